@@ -1,0 +1,13 @@
+#include "gui/links.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace gui {
+
+const char* const authorPageUrl = "https://corvana.org/team";
+const char* const projectPageUrl = "https://corvana.org";
+
+void openLink(const char* url) { QDesktopServices::openUrl(QUrl(QString::fromUtf8(url))); }
+
+}  // namespace gui

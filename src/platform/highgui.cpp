@@ -1,0 +1,41 @@
+#include "platform/highgui.h"
+
+#include <opencv2/highgui.hpp>
+
+namespace platform {
+
+void openWindow(const std::string& name) {
+    cv::namedWindow(name, cv::WINDOW_AUTOSIZE | cv::WINDOW_GUI_NORMAL);
+}
+
+bool windowVisible(const std::string& name) {
+    try {
+        return cv::getWindowProperty(name, cv::WND_PROP_VISIBLE) >= 1;
+    } catch (const cv::Exception&) {
+        return false;
+    }
+}
+
+void closeWindow(const std::string& name) {
+    try {
+        cv::destroyWindow(name);
+    } catch (const cv::Exception&) {
+    }
+}
+
+void closeAllWindows() {
+    try {
+        cv::destroyAllWindows();
+    } catch (const cv::Exception&) {
+    }
+}
+
+std::optional<int> trackbarPos(const std::string& trackbar, const std::string& window) {
+    try {
+        return cv::getTrackbarPos(trackbar, window);
+    } catch (const cv::Exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+#include <deque>
+
+namespace platform {
+
+// One poll of HighGUI's key wait. HighGUI keeps running as usual; when a test
+// has scripted keys, the next one is returned in place of the real result
+// (-1 stands for a poll that sees no key).
+int waitKey(int delayMs);
+
+void scriptKeys(std::deque<int> keys);
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+namespace platform {
+
+// The system mouse, in real screen coordinates. Every call has taken effect
+// on the display when it returns.
+class Mouse {
+public:
+    virtual ~Mouse() = default;
+    virtual void move(double x, double y) = 0;
+    virtual void press() = 0;
+    virtual void release() = 0;
+    // To the first point, left button down, to the second point, button up.
+    virtual void drag(double fromX, double fromY, double toX, double toY) = 0;
+};
+
+// The real XTest mouse unless a test installed another. The display is opened
+// at the first call; throws store::Failure when there is none.
+Mouse& mouse();
+
+// Tests install a recording double; nullptr restores the real mouse.
+void setMouse(std::unique_ptr<Mouse> replacement);
+
+// Lets the left button go if this process pressed it and has not released it:
+// an XTest press outlives the program that made it.
+void releaseLeftButtonIfHeld();
+
+}  // namespace platform

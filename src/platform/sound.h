@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Sound {
+public:
+    virtual ~Sound() = default;
+    // Plays one MP3 file to its end on the calling thread; throws
+    // store::Failure when the file or the sound device fails.
+    virtual void play(const std::string& path) = 0;
+};
+
+// Shared, so a cue thread keeps its player alive even if it is replaced.
+std::shared_ptr<Sound> sound();
+
+// Tests install a recording double; nullptr restores the real player.
+void setSound(std::shared_ptr<Sound> replacement);
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "sharedmodules/exit.h"
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QWidget>
+#include <csignal>
+#include <unistd.h>
+#include <sys/socket.h>
+
+#include "platform/mouse.h"
+#include "sharedmodules/tray.h"
+
+namespace sharedmodules {
+namespace {
+
+bool quitting = false;
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int signo) {
+    const unsigned char byte = static_cast<unsigned char>(signo);
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
+}
+
+}  // namespace
+
+void quitProgram(QWidget* root, Tray* tray, bool stopTray) {
+    if (stopTray && tray) tray->stop();
+    quitting = true;
+    QCoreApplication::quit();
+    if (root) {
+        root->hide();
+        // Deleted once control is back in the event loop: a close request
+        // handler runs inside the window itself.
+        root->deleteLater();
+    }
+}
+
+bool quitRequested() { return quitting; }
+
+void installSignalHandlers() {
+    if (signalPipe[0] >= 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+    // The handler only writes a byte; the mouse is let go on the GUI thread,
+    // where HighGUI's key waits keep delivering Qt events during the loops.
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        unsigned char signo = 0;
+        [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &signo, 1);
+        platform::releaseLeftButtonIfHeld();
+        std::_Exit(128 + signo);
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace sharedmodules

@@ -1,0 +1,45 @@
+#include "sharedmodules/tray.h"
+
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include "sharedmodules/exit.h"
+
+namespace sharedmodules {
+Tray::Tray(QWidget* root) : icon_(QIcon("data/images/winIcon.ico")) {
+    icon_.setToolTip("Corvana");
+    menu_.setTitle("Corvana");
+    QObject::connect(menu_.addAction("Quit"), &QAction::triggered,
+                     [this, root] { quitProgram(root, this, true); });
+    QObject::connect(menu_.addAction("Show"), &QAction::triggered,
+                     [this, root] { showProgram(root, this); });
+    icon_.setContextMenu(&menu_);
+}
+
+void Tray::run() {
+    icon_.show();
+    loop_.exec();
+}
+
+void Tray::stop() {
+    icon_.hide();
+    loop_.quit();
+}
+
+void showProgram(QWidget* root, Tray* tray) {
+    tray->stop();
+    QTimer::singleShot(0, root, [root] { root->showNormal(); });
+}
+
+void minToTray(QWidget* root) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        root->showMinimized();
+        return;
+    }
+    root->hide();
+    Tray tray(root);
+    tray.run();
+}
+
+}  // namespace sharedmodules

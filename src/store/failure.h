@@ -1,0 +1,13 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace store {
+
+// Anything the user can act on: a file that cannot be read or written, a
+// profile that does not parse. The text is shown to the user as it stands.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace store

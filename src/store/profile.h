@@ -1,0 +1,52 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include <opencv2/core/types.hpp>
+
+namespace store {
+
+extern const char* const profilePath;
+
+// The picked corners in click order, in camera-picture pixels.
+using Corners = std::vector<cv::Point>;
+
+// HSV bounds in OpenCV's 8-bit convention, both ends included.
+struct MaskParams {
+    std::array<int, 3> lower{};
+    std::array<int, 3> upper{};
+    bool operator==(const MaskParams& o) const { return lower == o.lower && upper == o.upper; }
+};
+
+std::string cornerText(const Corners& points);
+std::string boundsText(const MaskParams& maskparams);
+std::string profileText(const Corners& points, const MaskParams& maskparams);
+
+// Replaces the profile file atomically; throws Failure naming the file.
+void writeProfile(const Corners& points, const MaskParams& maskparams);
+
+// "points: " and "maskparams: " on two lines: what start-up repairs to and what
+// stands for a system not calibrated yet.
+std::string emptyProfile();
+
+// The start-up check: exactly two lines, each holding one of the markers.
+bool profileValid(const std::string& text);
+
+// True only for the empty profile itself, with any of the three line breaks.
+bool isEmptyProfile(const std::string& text);
+
+struct ProfileValues {
+    std::string points;      // the corner text
+    std::string maskparams;  // the bounds text
+};
+
+// Key and value split of every line; throws Failure when a line has no colon
+// or either key is missing.
+ProfileValues splitProfile(const std::vector<std::string>& lines);
+
+// Throw Failure with a description a user can act on.
+Corners parseCorners(const std::string& pointsText);
+MaskParams parseBounds(const std::string& boundsText);
+
+}  // namespace store

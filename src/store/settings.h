@@ -1,0 +1,49 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace store {
+
+extern const char* const settingsPath;
+
+// Key and value of one line: the key is the text before the first colon, the
+// value the text between the first and any second colon, both trimmed.
+struct KeyValue {
+    std::string key;
+    std::string value;
+};
+KeyValue lineKeyValue(const std::string& line);
+
+bool settingsValid(const std::string& text);
+
+std::string defaultText(int width, int height);
+
+// The text the settings page saves; width and height go in as typed.
+std::string settingsText(bool dark, const std::string& width, const std::string& height,
+                         bool startup, bool minimizeToTray);
+
+// One or more of the digits 0 to 9 and nothing else.
+bool isDigits(const std::string& s);
+
+struct StartupFiles {
+    std::vector<std::string> config;  // the settings lines after any repair
+    std::string defaultText;
+    std::string startup;         // as written in the file, trimmed
+    std::string minimizeToTray;  // likewise
+};
+
+// The start-up pass over both data files, for a screen of the given size.
+// Missing files are created; throws Failure naming the file when a data file
+// cannot be read or written.
+StartupFiles validateFiles(int screenWidth, int screenHeight);
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+};
+
+// Reads wsize and hsize afresh; throws Failure saying what is wrong when the
+// file lacks them or a value is not a whole number that fits.
+Resolution getRes();
+
+}  // namespace store

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <opencv2/core/mat.hpp>
+
+#include "platform/camera.h"
+
+// What a fake camera did, readable after the camera is gone.
+struct CameraLog {
+    int opened = 0;
+    int reads = 0;
+    int released = 0;
+    std::vector<double> exposures;
+};
+
+// Gives its frames in order, then fails every read, as a recording that ends.
+class FakeCamera : public platform::Camera {
+public:
+    FakeCamera(std::vector<cv::Mat> frames, std::shared_ptr<CameraLog> log);
+    bool read(cv::Mat& frame) override;
+    void setExposure(double value) override;
+    void release() override;
+
+private:
+    std::vector<cv::Mat> frames_;
+    std::shared_ptr<CameraLog> log_;
+    size_t next_ = 0;
+};
+
+// Installs a factory whose cameras play these frames; returns their log.
+// Uninstalled by restoreCamera (the fixture of each test that uses it).
+std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames);
+void restoreCamera();
