@@ -1,5 +1,129 @@
-// PLACEHOLDER
 #include "store/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+#include <map>
+
+#include "store/failure.h"
+#include "store/profile.h"
+#include "store/textfile.h"
+
 namespace store {
+
 const char* const settingsPath = "data/src/settings.txt";
+
+namespace {
+
+const std::array<const char*, 5> keys = {"theme", "wsize", "hsize", "startup", "minimizeToTray"};
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
 }
+
+bool valueValid(const std::string& key, const std::string& value) {
+    const std::string v = lower(value);
+    if (key == "theme") return v == "dark" || v == "light";
+    if (key == "wsize" || key == "hsize") return isDigits(value);
+    return v == "true" || v == "false";
+}
+
+std::string valueOf(const std::vector<std::string>& lines, const std::string& key) {
+    std::string value;
+    for (const auto& line : lines) {
+        const KeyValue kv = lineKeyValue(line);
+        if (kv.key == key) value = kv.value;
+    }
+    return value;
+}
+
+// A data file that is missing is created; a folder that cannot be read or
+// written is reported with the file's name before anything else is touched.
+std::string readOrCreate(const std::string& path, const std::string& initial) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) {
+        QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+        writeWhole(path, initial);
+    }
+    return readWhole(path);
+}
+
+int dimension(const std::string& key, const std::string& value) {
+    if (value.empty()) throw Failure("The settings file " + std::string(settingsPath) + " has no " + key + " value.");
+    if (!isDigits(value))
+        throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is not a whole number.");
+    long long number = 0;
+    for (char c : value) {
+        number = number * 10 + (c - '0');
+        if (number > INT_MAX)
+            throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is too large.");
+    }
+    return static_cast<int>(number);
+}
+
+}  // namespace
+
+KeyValue lineKeyValue(const std::string& line) {
+    const size_t first = line.find(':');
+    if (first == std::string::npos) return {trim(line), ""};
+    const size_t second = line.find(':', first + 1);
+    const size_t end = second == std::string::npos ? line.size() : second;
+    return {trim(line.substr(0, first)), trim(line.substr(first + 1, end - first - 1))};
+}
+
+bool isDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool settingsValid(const std::string& text) {
+    const std::vector<std::string> lines = splitLines(text);
+    if (lines.size() != keys.size()) return false;
+    std::map<std::string, int> seen;
+    for (const auto& line : lines) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos) return false;
+        const std::string key = line.substr(0, colon);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
+        if (++seen[key] > 1) return false;
+        if (!valueValid(key, lineKeyValue(line).value)) return false;
+    }
+    return true;
+}
+
+std::string defaultText(int width, int height) {
+    return joinLines({"theme: dark", "wsize: " + std::to_string(width), "hsize: " + std::to_string(height),
+                      "startup: False", "minimizeToTray: False"});
+}
+
+std::string settingsText(bool dark, const std::string& width, const std::string& height, bool startup,
+                         bool minimizeToTray) {
+    return joinLines({std::string("theme: ") + (dark ? "dark" : "light"), "wsize: " + width,
+                      "hsize: " + height, std::string("startup: ") + (startup ? "True" : "False"),
+                      std::string("minimizeToTray: ") + (minimizeToTray ? "True" : "False")});
+}
+
+StartupFiles validateFiles(int screenWidth, int screenHeight) {
+    StartupFiles files;
+    files.defaultText = defaultText(screenWidth, screenHeight);
+
+    const bool settingsOk = settingsValid(readOrCreate(settingsPath, files.defaultText));
+    const bool profileOk = profileValid(readOrCreate(profilePath, emptyProfile()));
+    if (!profileOk) writeWhole(profilePath, emptyProfile());
+    if (!settingsOk) writeWhole(settingsPath, files.defaultText);
+
+    files.config = splitLines(readWhole(settingsPath));
+    files.startup = valueOf(files.config, "startup");
+    files.minimizeToTray = valueOf(files.config, "minimizeToTray");
+    return files;
+}
+
+Resolution getRes() {
+    const std::vector<std::string> lines = splitLines(readWhole(settingsPath));
+    return {dimension("wsize", valueOf(lines, "wsize")), dimension("hsize", valueOf(lines, "hsize"))};
+}
+
+}  // namespace store

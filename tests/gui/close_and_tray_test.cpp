@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "gui/mainwin.h"
+#include "sharedmodules/exit.h"
+#include "sharedmodules/tray.h"
+#include "store/settings.h"
+#include "support/data_dir.h"
+
+namespace {
+
+class CloseRequest : public ::testing::Test {
+protected:
+    DataDir dir;
+
+    QPointer<gui::MainWindow> open(const std::string& minimizeToTray) {
+        writeFile("data/src/settings.txt",
+                  "theme: dark\nwsize: 1\nhsize: 1\nstartup: False\nminimizeToTray: " + minimizeToTray);
+        writeFile("data/src/profile.txt", "points: \nmaskparams: ");
+        QPointer<gui::MainWindow> root = gui::buildMainWindow(store::validateFiles(1920, 1080));
+        root->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(root));
+        return root;
+    }
+
+    // Runs the event loop the way start-up does, with a close request sent
+    // from inside it; true when the loop ended by itself.
+    static bool loopEndsAfterClose(QWidget* root) {
+        QTimer::singleShot(50, root, [root] { root->close(); });
+        bool timedOut = false;
+        QTimer::singleShot(1500, [&] {
+            timedOut = true;
+            QApplication::exit(1);
+        });
+        QApplication::exec();
+        return !timedOut;
+    }
+};
+
+TEST_F(CloseRequest, WithoutTrayModeEndsTheProgram) {
+    QPointer<gui::MainWindow> root = open("False");
+    EXPECT_TRUE(loopEndsAfterClose(root));
+    EXPECT_TRUE(sharedmodules::quitRequested());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(root.isNull());
+}
+
+// This display has no system tray: the window is minimised rather than
+// hidden where the user could never find it again.
+TEST_F(CloseRequest, InTrayModeWithoutATrayMinimisesAndKeepsRunning) {
+    for (const char* value : {"True", "true", "TRUE"}) {
+        QPointer<gui::MainWindow> root = open(value);
+        ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+        EXPECT_FALSE(loopEndsAfterClose(root)) << value;
+        ASSERT_FALSE(root.isNull());
+        EXPECT_TRUE(root->isMinimized()) << value;
+        EXPECT_FALSE(sharedmodules::quitRequested());
+        delete root.data();
+    }
+}
+
+TEST(Tray, ShowBringsTheWindowBackAsItWas) {
+    QWidget root;
+    root.resize(200, 100);
+    root.show();
+    root.hide();
+    sharedmodules::Tray tray(&root);
+    const QList<QAction*> entries = tray.menu().actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->text(), "Quit");
+    EXPECT_EQ(entries[1]->text(), "Show");
+    EXPECT_EQ(tray.icon().toolTip(), "Corvana");
+
+    QTimer::singleShot(50, [&] { entries[1]->trigger(); });
+    tray.run();
+    EXPECT_FALSE(tray.icon().isVisible());
+    EXPECT_FALSE(root.isVisible());
+    QTRY_VERIFY(root.isVisible());
+    EXPECT_FALSE(sharedmodules::quitRequested());
+}
+
+TEST(Tray, QuitEndsTheProgramWithoutShowingTheWindow) {
+    QPointer<QWidget> root = new QWidget;
+    root->show();
+    root->hide();
+    sharedmodules::Tray tray(root);
+    QTimer::singleShot(50, [&] { tray.menu().actions()[0]->trigger(); });
+    tray.run();
+    EXPECT_TRUE(sharedmodules::quitRequested());
+    EXPECT_FALSE(tray.icon().isVisible());
+    ASSERT_FALSE(root.isNull());
+    EXPECT_FALSE(root->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(root.isNull());
+}
+
+}  // namespace
