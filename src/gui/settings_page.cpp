@@ -1,5 +1,198 @@
-// PLACEHOLDER: replaced by the settings page work.
 #include "gui/settings_page.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/grid.h"
+#include "gui/pictures.h"
+#include "gui/settings_page_widgets.h"
+#include "sharedmodules/messagebox.h"
+#include "store/failure.h"
+
 namespace gui {
-void viewSettings(QWidget*, const Palette&, const std::vector<std::string>&, const std::string&) {}
+namespace {
+
+const QSize buttonPicture(125, 50);
+
+struct Pictures {
+    QPixmap save, setDefault;
+};
+
+// Loaded before the panel is touched, so a missing picture leaves the panel
+// showing what it showed.
+bool loadPictures(Pictures& pictures) {
+    try {
+        pictures.save = loadPicture("data/images/save.png", buttonPicture);
+        pictures.setDefault = loadPicture("data/images/default.png", buttonPicture);
+        return true;
+    } catch (const store::Failure& failure) {
+        sharedmodules::warning("Error", failure.what());
+        return false;
+    }
+}
+
+// Every rule names its widget, so that it does not spread to the children.
+void style(QWidget* widget, const QString& body) {
+    widget->setStyleSheet(QString("#%1 { %2 }").arg(widget->objectName(), body));
+}
+
+QString pageColours(const Palette& color) { return QString("background: %1; color: %2; ").arg(color.s, color.t); }
+
+// Half way between the page and its text, so that both edges of the groove
+// show without outshining the text.
+QString groove(const Palette& color) {
+    const QColor page(color.s), text(color.t);
+    const QColor edge((page.red() + text.red()) / 2, (page.green() + text.green()) / 2,
+                      (page.blue() + text.blue()) / 2);
+    return QString("border: 2px groove %1; ").arg(edge.name());
+}
+
+template <class Widget>
+Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QGridLayout* bareGrid(QWidget* frame) {
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    return grid;
+}
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const char* label, const Palette& color, Pad pad) {
+    auto* box = named(new QCheckBox(label, parent), name);
+    box->setFont(uiFont(12));
+    box->setFocusPolicy(Qt::NoFocus);
+    // The toolkit's own indicator is drawn in the page colours, which leaves
+    // an unticked box all but invisible on the dark page; a drawn square in
+    // the text colour reads in both themes.
+    box->setStyleSheet(QString("#%1 { %2 } "
+                               "#%1::indicator { width: 10px; height: 10px; padding: 2px; border: 1px solid %3; "
+                               "background: %4; background-clip: content; } "
+                               "#%1::indicator:checked { background: %3; }")
+                           .arg(name, pageColours(color) + "spacing: 8px; " + boxStyle(pad), color.t, color.s));
+    return box;
+}
+
+QLabel* fieldLabel(QWidget* parent, const char* name, const char* label, const Palette& color) {
+    auto* lbl = named(new QLabel(label, parent), name);
+    lbl->setFont(uiFont(12));
+    style(lbl, pageColours(color) + boxStyle({0, 5, 0, 0}));
+    lbl->hide();
+    return lbl;
+}
+
+QLineEdit* entry(QWidget* parent, const char* name, const Palette& color, Pad pad) {
+    auto* field = named(new QLineEdit(parent), name);
+    field->setFont(uiFont(12));
+    const int border = 2, inner = 2;
+    field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(QString(10, '0')) +
+                         2 * (border + inner) + pad.left + pad.right);
+    style(field, pageColours(color) + groove(color) +
+                     QString("selection-background-color: %1; selection-color: %2; ").arg(color.t, color.s) +
+                     boxStyle(pad, {inner, 0}));
+    field->hide();
+    return field;
+}
+
+QPushButton* imageButton(QWidget* parent, const char* name, const QPixmap& picture, const Palette& color,
+                         Pad pad) {
+    auto* button = named(new QPushButton(parent), name);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    plainClickable(button);
+    // The picture overflows the 90 x 35 request into the inner padding, which
+    // is exactly wide enough to show all of it.
+    style(button, QString("border: none; background: %1; min-width: 90px; max-width: 90px; "
+                          "min-height: 35px; max-height: 35px; ")
+                          .arg(color.s) +
+                      boxStyle(pad, {20, 10}));
+    return button;
+}
+
+QPushButton* resolutionButton(QWidget* parent, const Palette& color) {
+    auto* button = named(new QPushButton("Change resolution", parent), "resBtn");
+    button->setFont(uiFont(12));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QString("#resBtn { %1 } #resBtn:pressed { background: %2; }")
+                              .arg(pageColours(color) + groove(color) + boxStyle({0, 20, 25, 25}, {20, 10}), color.p));
+    return button;
+}
+
+void buildResolutionRow(SettingsPage& page, const Palette& color) {
+    auto* resFrm = named(new QFrame(page.frame), "resFrm");
+    style(resFrm, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 0}));
+    page.resGrid = bareGrid(resFrm);
+    place(page.resGrid, resolutionButton(resFrm, color), 0, 0, west);
+    page.wlbl = fieldLabel(resFrm, "wlbl", "Width:", color);
+    page.wtxt = entry(resFrm, "wtxt", color, {0, 20, 0, 0});
+    page.hlbl = fieldLabel(resFrm, "hlbl", "Height:", color);
+    page.htxt = entry(resFrm, "htxt", color, {0, 0, 0, 0});
+    place(page.grid, resFrm, 4, 0, west);
+}
+
+void buildTitle(QWidget* frame, const Palette& color) {
+    auto* title = named(new QLabel("SETTINGS", frame), "setTitle");
+    title->setFont(uiFont(26, true));
+    style(title, pageColours(color));
+    title->adjustSize();
+    title->move(350, 40);
+}
+
+void connectActions(const SettingsPage& page, const std::string& defaultText) {
+    for (QCheckBox* box : {page.themeChk, page.startupChk, page.minTrayChk})
+        QObject::connect(box, &QCheckBox::clicked, [page] { enableSave(page); });
+    auto* resBtn = page.frame->findChild<QPushButton*>("resBtn");
+    QObject::connect(resBtn, &QPushButton::clicked, [page] { showRes(page); });
+    QObject::connect(page.save, &QPushButton::clicked, [page] { onSave(page); });
+    QObject::connect(page.setDefault, &QPushButton::clicked,
+                     [page, defaultText] { onDefault(page, defaultText); });
+}
+
+}  // namespace
+
+void viewSettings(QWidget* main, const Palette& color, const std::vector<std::string>& config,
+                  const std::string& defaultText) {
+    Pictures pictures;
+    if (!loadPictures(pictures)) return;
+    clearMain(main);
+
+    SettingsPage page;
+    page.frame = named(new QFrame(main), "mainContent");
+    style(page.frame, QString("background: %1; ").arg(color.s));
+    page.grid = bareGrid(page.frame);
+    // The spare room goes below and to the right of everything, so the page
+    // keeps its natural size from the frame's top-left corner.
+    page.grid->setRowStretch(6, 1);
+    page.grid->setColumnStretch(2, 1);
+
+    buildTitle(page.frame, color);
+    page.themeChk = checkBox(page.frame, "themeChk", "Enables dark mode - requires restart", color, {50, 0, 147, 25});
+    page.startupChk = checkBox(page.frame, "startupChk", "Run on startup using saved profile - requires restart",
+                               color, {50, 0, 25, 25});
+    page.minTrayChk = checkBox(page.frame, "minTrayChk", "Minimize to system tray when closed - requires restart",
+                               color, {50, 0, 25, 25});
+    place(page.grid, page.themeChk, 1, 0, west);
+    place(page.grid, page.startupChk, 2, 0, west);
+    place(page.grid, page.minTrayChk, 3, 0, west);
+    buildResolutionRow(page, color);
+    setValues(config, page);
+
+    page.save = imageButton(page.frame, "save", pictures.save, color, {50, 0, 130, 0});
+    page.save->hide();
+    page.setDefault = imageButton(page.frame, "setDefault", pictures.setDefault, color, {70, 0, 150, 0});
+    place(page.grid, page.setDefault, 5, 0, west);
+
+    connectActions(page, defaultText);
+    place(static_cast<QGridLayout*>(main->layout()), page.frame, 0, 0, fill);
+}
+
 }  // namespace gui

@@ -1,0 +1,92 @@
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "gui/links.h"
+#include "gui/page_window.h"
+
+namespace {
+
+// Takes the place of the desktop's browser for https addresses.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    Browser() { QDesktopServices::setUrlHandler("https", this, "open"); }
+    ~Browser() override { QDesktopServices::unsetUrlHandler("https"); }
+    std::vector<std::string> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.push_back(url.toString().toStdString()); }
+};
+
+struct MoreInfo : PageWindow {
+    MoreInfo() : PageWindow(store::splitLines(store::defaultText(1920, 1080))) { press("howtouse"); }
+};
+
+TEST(MoreInfoPage, OpeningTwiceShowsTheTwoButtonsOnceInTheSamePlaces) {
+    MoreInfo page;
+    const QRect github = page.shown<QWidget>("githubbtn")->geometry();
+    const QRect website = page.shown<QWidget>("websitebtn")->geometry();
+    page.press("howtouse");
+
+    const std::vector<QWidget*> seen = page.visibleInPanel();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(page.cellOf(page.shown<QWidget>("githubbtn")), std::make_pair(0, 0));
+    EXPECT_EQ(page.cellOf(page.shown<QWidget>("websitebtn")), std::make_pair(0, 1));
+    EXPECT_EQ(page.shown<QWidget>("githubbtn")->geometry(), github);
+    EXPECT_EQ(page.shown<QWidget>("websitebtn")->geometry(), website);
+    EXPECT_EQ(page.window->findChildren<QPushButton*>("githubbtn").size(), 2);
+}
+
+TEST(MoreInfoPage, ButtonsStandSideBySideAtMidHeightFromThePanelsLeftEdge) {
+    MoreInfo page;
+    const QRect github = page.shown<QWidget>("githubbtn")->geometry();
+    const QRect website = page.shown<QWidget>("websitebtn")->geometry();
+    // Each is its 120-pixel left padding plus the picture with 5 pixels round it.
+    EXPECT_EQ(github.size(), QSize(120 + 266, 266));
+    EXPECT_EQ(website.size(), QSize(120 + 266, 266));
+    EXPECT_EQ(github.left(), 0);
+    EXPECT_EQ(website.left(), github.right() + 1);
+    EXPECT_EQ(github.top(), website.top());
+    EXPECT_NEAR(github.center().y(), page.main->height() / 2, 1);
+    EXPECT_EQ(page.shown<QPushButton>("githubbtn")->iconSize(), QSize(256, 256));
+}
+
+TEST(MoreInfoPage, EachPressAsksTheBrowserOnceAndLeavesThePageShown) {
+    MoreInfo page;
+    Browser browser;
+    page.press("githubbtn");
+    EXPECT_EQ(browser.opened, std::vector<std::string>{gui::authorPageUrl});
+    page.press("githubbtn");
+    page.press("websitebtn");
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{gui::authorPageUrl, gui::authorPageUrl, gui::projectPageUrl}));
+    EXPECT_EQ(page.visibleInPanel().size(), 2u);
+    EXPECT_TRUE(page.boxes.empty());
+}
+
+TEST(MoreInfoPage, SettingsAfterItSitAloneInTheFirstCell) {
+    MoreInfo page;
+    page.press("settings");
+    const std::vector<QWidget*> seen = page.visibleInPanel();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]->objectName(), "mainContent");
+    EXPECT_EQ(page.cellOf(seen[0]), std::make_pair(0, 0));
+    EXPECT_EQ(seen[0]->geometry().topLeft(), QPoint(0, 0));
+}
+
+TEST(MoreInfoPage, TheLogoBringsTheHomePictureBack) {
+    MoreInfo page;
+    page.press("settings");
+    page.press("howtouse");
+    page.press("span");
+    const std::vector<QWidget*> seen = page.visibleInPanel();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], gui::homeLabel());
+    EXPECT_EQ(page.cellOf(seen[0]), std::make_pair(0, 0));
+}
+
+}  // namespace
+
+#include "more_info_page_test.moc"
