@@ -1,8 +1,93 @@
-// PLACEHOLDER: replaced by the XTest mouse.
 #include "platform/mouse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 #include "store/failure.h"
+
 namespace platform {
-Mouse& mouse() { throw store::Failure("not built"); }
-void setMouse(std::unique_ptr<Mouse>) {}
-void releaseLeftButtonIfHeld() {}
+namespace {
+
+std::string displayName() {
+    const std::string name = XDisplayName(nullptr);
+    return name.empty() ? "(DISPLAY is not set)" : "\"" + name + "\"";
+}
+
+// X coordinates are 16-bit; clamping first keeps absurd positions from
+// overflowing the conversion.
+int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -32768.0, 32767.0))); }
+
+class XTestMouse : public Mouse {
+public:
+    XTestMouse() : display_(XOpenDisplay(nullptr)) {
+        if (!display_) throw store::Failure("Cannot open the X display " + displayName() + " to move the mouse.");
+        int event = 0, error = 0, major = 0, minor = 0;
+        if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+            XCloseDisplay(display_);
+            throw store::Failure("The X display " + displayName() +
+                                 " has no XTest extension, so the mouse cannot be moved.");
+        }
+    }
+    ~XTestMouse() override {
+        if (held_) release();
+        XCloseDisplay(display_);
+    }
+    XTestMouse(const XTestMouse&) = delete;
+    XTestMouse& operator=(const XTestMouse&) = delete;
+
+    void move(double x, double y) override {
+        XTestFakeMotionEvent(display_, DefaultScreen(display_), pixel(x), pixel(y), CurrentTime);
+        XSync(display_, False);
+    }
+    void press() override { button(true); }
+    void release() override { button(false); }
+    void drag(double fromX, double fromY, double toX, double toY) override {
+        move(fromX, fromY);
+        press();
+        move(toX, toY);
+        release();
+    }
+    bool held() const { return held_; }
+
+private:
+    void button(bool down) {
+        XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
+        XSync(display_, False);
+        held_ = down;
+    }
+
+    Display* display_;
+    bool held_ = false;
+};
+
+struct Mice {
+    std::unique_ptr<Mouse> replacement;
+    std::unique_ptr<XTestMouse> real;
+};
+
+Mice& mice() {
+    static Mice m;
+    return m;
+}
+
+}  // namespace
+
+Mouse& mouse() {
+    Mice& m = mice();
+    if (m.replacement) return *m.replacement;
+    if (!m.real) m.real = std::make_unique<XTestMouse>();
+    return *m.real;
+}
+
+void setMouse(std::unique_ptr<Mouse> replacement) { mice().replacement = std::move(replacement); }
+
+void releaseLeftButtonIfHeld() {
+    const auto& real = mice().real;
+    if (real && real->held()) real->release();
+}
+
 }  // namespace platform

@@ -1,12 +1,45 @@
-// PLACEHOLDER: replaced by the pointer modes work.
 #include "track/pointer.h"
+
+#include "calibrate/warp.h"
+#include "platform/mouse.h"
+
 namespace track {
-bool setHold(int, Hold&, Light) { return false; }
-bool getHold(Hold&) { return false; }
-bool changeMode(bool drawmode) { return !drawmode; }
-void sound(bool) {}
-cv::Point2d screenPosition(cv::Point, int, int) { return {}; }
-void drag(cv::Point, int, int) {}
-cv::Point2d draw(cv::Point, int, int, std::optional<cv::Point2d>) { return {}; }
-void pointerStep(PointerState&, Light, int, int) {}
+
+cv::Point2d screenPosition(cv::Point pos, int w, int h) {
+    const double side = calibrate::squareSide;
+    return {(pos.x / side) * w, (pos.y / side) * h};
+}
+
+void drag(cv::Point pos, int w, int h) {
+    const cv::Point2d screen = screenPosition(pos, w, h);
+    platform::Mouse& mouse = platform::mouse();
+    mouse.move(screen.x, screen.y);
+    mouse.press();
+}
+
+cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous) {
+    const cv::Point2d screen = screenPosition(pos, w, h);
+    platform::Mouse& mouse = platform::mouse();
+    mouse.move(screen.x, screen.y);
+    if (previous) mouse.drag(previous->x, previous->y, screen.x, screen.y);
+    return screen;
+}
+
+void pointerStep(PointerState& state, Light pts, int width, int height) {
+    if (!setHold(state.count, state.hold, pts)) ++state.count;
+    if (!pts) {
+        platform::mouse().release();
+        if (state.drawmode) state.previous.reset();
+        return;
+    }
+    if (getHold(state.hold)) {
+        state.count = 0;
+        state.drawmode = changeMode(state.drawmode);
+    }
+    if (state.drawmode)
+        state.previous = draw(*pts, width, height, state.previous);
+    else
+        drag(*pts, width, height);
+}
+
 }  // namespace track

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <deque>
 #include <optional>
 
@@ -11,6 +12,15 @@ using Light = std::optional<cv::Point>;
 
 // The light positions of the most recent frames, oldest first.
 using Hold = std::deque<Light>;
+
+// Frames a light must stay still to switch the mode, and how still: the
+// farthest two positions of the window lie strictly less than this apart.
+constexpr std::size_t holdLength = 20;
+constexpr double stillLimit = 5.0;
+
+// The cues name the mode being entered.
+extern const char* const drawingCue;
+extern const char* const draggingCue;
 
 bool setHold(int count, Hold& hold, Light pts);
 bool getHold(Hold& hold);

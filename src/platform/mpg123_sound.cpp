@@ -1,0 +1,101 @@
+#include "platform/mpg123_sound.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <mpg123.h>
+#include <out123.h>
+
+#include "store/failure.h"
+
+namespace platform {
+namespace {
+
+struct DecoderDelete {
+    void operator()(mpg123_handle* h) const { mpg123_delete(h); }
+};
+struct OutputDelete {
+    void operator()(out123_handle* h) const { out123_del(h); }
+};
+using Decoder = std::unique_ptr<mpg123_handle, DecoderDelete>;
+using Output = std::unique_ptr<out123_handle, OutputDelete>;
+
+struct Format {
+    long rate = 0;
+    int channels = 0;
+    int encoding = 0;
+};
+
+// Signed 16-bit at every rate the decoder knows: every output driver takes it.
+Decoder openDecoder(const std::string& path) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        throw store::Failure("The sound file " + path + " is missing.");
+    int error = MPG123_OK;
+    Decoder decoder(mpg123_new(nullptr, &error));
+    if (!decoder) throw store::Failure(std::string("Cannot start the MP3 decoder: ") + mpg123_plain_strerror(error));
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
+    mpg123_format_none(decoder.get());
+    const long* rates = nullptr;
+    size_t rateCount = 0;
+    mpg123_rates(&rates, &rateCount);
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(decoder.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+    if (mpg123_open(decoder.get(), path.c_str()) != MPG123_OK)
+        throw store::Failure("Cannot read the sound file " + path + ": " + mpg123_strerror(decoder.get()));
+    return decoder;
+}
+
+Format formatOf(mpg123_handle* decoder, const std::string& path) {
+    Format f;
+    if (mpg123_getformat(decoder, &f.rate, &f.channels, &f.encoding) != MPG123_OK)
+        throw store::Failure("The sound file " + path + " is not an MP3 file: " + mpg123_strerror(decoder));
+    return f;
+}
+
+Output openOutput(const std::string& driver, const std::string& device) {
+    Output output(out123_new());
+    if (!output) throw store::Failure("Cannot start the sound output.");
+    out123_param_int(output.get(), OUT123_ADD_FLAGS, OUT123_QUIET);
+    if (out123_open(output.get(), driver.c_str(), device.empty() ? nullptr : device.c_str()) != 0)
+        throw store::Failure("No sound device could be opened with " + driver + ": " +
+                             out123_strerror(output.get()));
+    return output;
+}
+
+void start(out123_handle* output, const Format& f, const std::string& path) {
+    if (out123_start(output, f.rate, f.channels, f.encoding) != 0)
+        throw store::Failure("The sound device cannot play " + path + ": " + out123_strerror(output));
+}
+
+}  // namespace
+
+Mpg123Sound::Mpg123Sound() : Mpg123Sound("pulse,alsa", "") {}
+
+Mpg123Sound::Mpg123Sound(std::string driver, std::string device)
+    : driver_(std::move(driver)), device_(std::move(device)) {}
+
+void Mpg123Sound::play(const std::string& path) {
+    const Decoder decoder = openDecoder(path);
+    const Format format = formatOf(decoder.get(), path);
+    const Output output = openOutput(driver_, device_);
+    start(output.get(), format, path);
+    std::vector<unsigned char> buffer(mpg123_outblock(decoder.get()));
+    for (;;) {
+        size_t done = 0;
+        const int status = mpg123_read(decoder.get(), buffer.data(), buffer.size(), &done);
+        if (done && out123_play(output.get(), buffer.data(), done) != done)
+            throw store::Failure("The sound device stopped playing " + path + ": " + out123_strerror(output.get()));
+        if (status == MPG123_DONE) break;
+        if (status == MPG123_NEW_FORMAT) {
+            out123_stop(output.get());
+            start(output.get(), formatOf(decoder.get(), path), path);
+        } else if (status != MPG123_OK) {
+            throw store::Failure("The sound file " + path + " is damaged: " + mpg123_strerror(decoder.get()));
+        }
+    }
+    out123_drain(output.get());
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#include <system_error>
+#include <thread>
+
+#include "platform/sound.h"
+#include "track/pointer.h"
+
+namespace track {
+
+const char* const drawingCue = "data/sound/drawing.mp3";
+const char* const draggingCue = "data/sound/dragging.mp3";
+
+bool changeMode(bool drawmode) {
+    try {
+        std::thread(sound, drawmode).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare means no cue; the switch itself must not fail.
+    }
+    return !drawmode;
+}
+
+void sound(bool drawmode) {
+    try {
+        platform::sound()->play(drawmode ? draggingCue : drawingCue);
+    } catch (...) {
+        // A cue is only a courtesy: nobody waits for this thread and there is
+        // no window it could speak through, and anything escaping here would
+        // end the program in the middle of tracking.
+    }
+}
+
+}  // namespace track

@@ -1,0 +1,97 @@
+#include <array>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include "platform/mouse.h"
+#include "track/pointer.h"
+
+namespace {
+
+struct Pointer {
+    int x = 0;
+    int y = 0;
+    bool leftDown = false;
+};
+
+// Reads the pointer back over a connection of its own, as any other client
+// on the display would see it.
+class RealMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::setMouse(nullptr);
+        observer = XOpenDisplay(nullptr);
+        ASSERT_NE(observer, nullptr);
+    }
+    void TearDown() override {
+        // The display outlives this test: never leave the button down for the next.
+        platform::mouse().release();
+        if (observer) XCloseDisplay(observer);
+    }
+
+    Pointer pointer() {
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, winX = 0, winY = 0;
+        unsigned int mask = 0;
+        XQueryPointer(observer, DefaultRootWindow(observer), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
+        return {rootX, rootY, (mask & Button1Mask) != 0};
+    }
+
+    Display* observer = nullptr;
+};
+
+TEST_F(RealMouse, DragHoldsTheButtonAtTheScaledPositionUntilReleased) {
+    track::drag({500, 500}, 800, 600);
+    Pointer now = pointer();
+    EXPECT_EQ(now.x, 400);
+    EXPECT_EQ(now.y, 300);
+    EXPECT_TRUE(now.leftDown);
+
+    track::drag({999, 999}, 800, 600);
+    now = pointer();
+    EXPECT_EQ(now.x, 799);
+    EXPECT_EQ(now.y, 599);
+    EXPECT_TRUE(now.leftDown);
+
+    platform::mouse().release();
+    EXPECT_FALSE(pointer().leftDown);
+}
+
+// A window over the whole screen sees the button go down at the previous
+// position and come up at the new one.
+TEST_F(RealMouse, DrawWithAPreviousPositionDragsFromThereAndEndsWithTheButtonUp) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.event_mask = StructureNotifyMask | ButtonPressMask | ButtonReleaseMask;
+    const Window canvas = XCreateWindow(observer, DefaultRootWindow(observer), 0, 0, 1920, 1080, 0, CopyFromParent,
+                                        InputOnly, CopyFromParent, CWOverrideRedirect | CWEventMask, &attributes);
+    XMapWindow(observer, canvas);
+    XEvent event;
+    XWindowEvent(observer, canvas, StructureNotifyMask, &event);
+
+    const cv::Point2d at = track::draw({250, 750}, 800, 600, cv::Point2d(700, 100));
+    EXPECT_EQ(at, cv::Point2d(200, 450));
+    const Pointer now = pointer();
+    EXPECT_EQ(now.x, 200);
+    EXPECT_EQ(now.y, 450);
+    EXPECT_FALSE(now.leftDown);
+
+    std::vector<std::array<int, 3>> buttons;
+    while (XCheckWindowEvent(observer, canvas, ButtonPressMask | ButtonReleaseMask, &event))
+        buttons.push_back({event.type, event.xbutton.x_root, event.xbutton.y_root});
+    EXPECT_EQ(buttons, (std::vector<std::array<int, 3>>{{ButtonPress, 700, 100}, {ButtonRelease, 200, 450}}));
+    XDestroyWindow(observer, canvas);
+}
+
+TEST_F(RealMouse, APressThisProcessMadeIsLetGoOnTheWayOut) {
+    platform::releaseLeftButtonIfHeld();
+    platform::mouse().move(10, 10);
+    platform::mouse().press();
+    ASSERT_TRUE(pointer().leftDown);
+    platform::releaseLeftButtonIfHeld();
+    EXPECT_FALSE(pointer().leftDown);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "support/recording_mouse.h"
+
+void PrintTo(const MouseCall& call, std::ostream* out) {
+    static const char* const names[] = {"move", "press", "release", "drag"};
+    *out << names[call.kind];
+    if (call.kind == MouseCall::Move || call.kind == MouseCall::Drag) *out << "(" << call.x << ", " << call.y;
+    if (call.kind == MouseCall::Drag) *out << " -> " << call.toX << ", " << call.toY;
+    if (call.kind == MouseCall::Move || call.kind == MouseCall::Drag) *out << ")";
+}
+
+void RecordingMouse::move(double x, double y) { log_->calls.push_back(MouseCall::move(x, y)); }
+void RecordingMouse::press() { log_->calls.push_back(MouseCall::press()); }
+void RecordingMouse::release() { log_->calls.push_back(MouseCall::release()); }
+void RecordingMouse::drag(double fromX, double fromY, double toX, double toY) {
+    log_->calls.push_back(MouseCall::drag(fromX, fromY, toX, toY));
+}
+
+std::shared_ptr<MouseLog> useRecordingMouse() {
+    auto log = std::make_shared<MouseLog>();
+    platform::setMouse(std::make_unique<RecordingMouse>(log));
+    return log;
+}

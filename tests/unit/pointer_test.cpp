@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "support/recording_mouse.h"
+#include "support/recording_sound.h"
+#include "track/pointer.h"
+
+using track::Light;
+using track::PointerState;
+
+namespace {
+
+constexpr int width = 800;
+constexpr int height = 600;
+
+class PointerLogic : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mouse = useRecordingMouse();
+        sound = useRecordingSound();
+    }
+    void TearDown() override {
+        platform::setMouse(nullptr);
+        platform::setSound(nullptr);
+    }
+
+    // Runs the per-frame step for each light and gives the mouse calls it made.
+    std::vector<MouseCall> frames(const std::vector<Light>& lights) {
+        mouse->calls.clear();
+        for (const Light& pts : lights) track::pointerStep(state, pts, width, height);
+        return mouse->calls;
+    }
+    std::vector<MouseCall> still(int count, cv::Point at) { return frames(std::vector<Light>(count, at)); }
+
+    static cv::Point2d screen(cv::Point p) { return track::screenPosition(p, width, height); }
+
+    std::shared_ptr<MouseLog> mouse;
+    std::shared_ptr<RecordingSound> sound;
+    PointerState state;
+};
+
+TEST_F(PointerLogic, ScalesTheWorkingSquareOntoTheScreen) {
+    track::drag({500, 500}, width, height);
+    EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(400.0, 300.0), MouseCall::press()}));
+
+    const cv::Point2d edge = track::screenPosition({999, 999}, width, height);
+    EXPECT_NEAR(edge.x, 799.2, 1e-9);
+    EXPECT_NEAR(edge.y, 599.4, 1e-9);
+    EXPECT_EQ(track::screenPosition({0, 0}, width, height), cv::Point2d(0, 0));
+}
+
+TEST_F(PointerLogic, DrawJoinsThePreviousPositionOnly) {
+    EXPECT_EQ(track::draw({500, 500}, width, height, std::nullopt), cv::Point2d(400, 300));
+    EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(400, 300)}));
+
+    mouse->calls.clear();
+    EXPECT_EQ(track::draw({250, 500}, width, height, cv::Point2d(400, 300)), cv::Point2d(200, 300));
+    EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(200, 300), MouseCall::drag(400, 300, 200, 300)}));
+}
+
+TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
+    const cv::Point light(500, 500);
+    const std::vector<std::pair<bool, std::string>> switches = {
+        {true, "data/sound/drawing.mp3"}, {false, "data/sound/dragging.mp3"}, {true, "data/sound/drawing.mp3"}};
+    for (size_t i = 0; i < switches.size(); ++i) {
+        SCOPED_TRACE("switch " + std::to_string(i + 1));
+        const bool before = state.drawmode;
+        still(19, light);
+        EXPECT_EQ(state.drawmode, before) << "switched before the 20th frame";
+        still(1, light);
+        EXPECT_EQ(state.drawmode, switches[i].first);
+        EXPECT_EQ(state.count, 0);
+        EXPECT_TRUE(state.hold.empty());
+        const std::vector<Played> plays = sound->waitForPlays(i + 1);
+        ASSERT_EQ(plays.size(), i + 1);
+        EXPECT_EQ(plays[i].path, switches[i].second);
+    }
+}
+
+TEST_F(PointerLogic, TheSwitchingFrameIsHandledInTheNewMode) {
+    const cv::Point2d at = screen({500, 500});
+    EXPECT_EQ(still(19, {500, 500}).back(), MouseCall::press());
+    // The first entry into draw mode only moves: there is no stroke to join.
+    EXPECT_EQ(still(1, {500, 500}), (std::vector<MouseCall>{MouseCall::move(at.x, at.y)}));
+    EXPECT_EQ(still(1, {500, 500}), (std::vector<MouseCall>{MouseCall::move(at.x, at.y), MouseCall::drag(at.x, at.y, at.x, at.y)}));
+    sound->waitForPlays(1);
+}
+
+TEST_F(PointerLogic, SpreadDecidesTheSwitch) {
+    const std::vector<std::pair<cv::Point, bool>> cases = {{{503, 504}, false}, {{503, 503}, true}};
+    for (const auto& [other, switches] : cases) {
+        SCOPED_TRACE(std::to_string(other.x) + "," + std::to_string(other.y));
+        state = PointerState{};
+        std::vector<Light> lights;
+        for (int i = 0; i < 20; ++i) lights.push_back(i % 2 ? cv::Point(500, 500) : other);
+        frames(lights);
+        EXPECT_EQ(state.drawmode, switches);
+    }
+    sound->waitForPlays(1);
+}
+
+TEST_F(PointerLogic, AFrameWithoutLightKeepsTheSwitchAwayForTwentyFrames) {
+    still(10, {500, 500});
+    frames({std::nullopt});
+    still(19, {500, 500});
+    EXPECT_FALSE(state.drawmode) << "switched with the dark frame still in the window";
+    still(1, {500, 500});
+    EXPECT_TRUE(state.drawmode);
+    sound->waitForPlays(1);
+}
+
+TEST_F(PointerLogic, DragModeKeepsTheLastDrawPosition) {
+    still(20, {100, 100});
+    ASSERT_TRUE(state.drawmode);
+    still(20, {300, 300});
+    ASSERT_FALSE(state.drawmode);
+    const cv::Point2d lastDrawn = screen({300, 300});
+    EXPECT_EQ(state.previous, lastDrawn);
+    const cv::Point2d back = screen({700, 700});
+    EXPECT_EQ(still(19, {700, 700}).back(), MouseCall::press());
+    EXPECT_EQ(still(1, {700, 700}),
+              (std::vector<MouseCall>{MouseCall::move(back.x, back.y), MouseCall::drag(lastDrawn.x, lastDrawn.y, back.x, back.y)}));
+    sound->waitForPlays(3);
+}
+
+TEST_F(PointerLogic, AFrameWithoutLightReleasesTheButton) {
+    const cv::Point2d kept(10, 20);
+    for (bool drawmode : {false, true}) {
+        SCOPED_TRACE(drawmode ? "draw mode" : "drag mode");
+        state = PointerState{};
+        state.drawmode = drawmode;
+        state.previous = kept;
+        EXPECT_EQ(frames({std::nullopt}), (std::vector<MouseCall>{MouseCall::release()}));
+        EXPECT_EQ(state.previous, drawmode ? std::nullopt : std::optional<cv::Point2d>(kept));
+        EXPECT_EQ(state.count, 1);
+    }
+}
+
+}  // namespace
