@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include <opencv2/core/mat.hpp>
+
+#include "store/profile.h"
+#include "track/pointer.h"
+
+namespace track {
+
+// Every picture the search makes of one frame, kept for the whole run: made
+// afresh per frame, their memory would come back as page faults and slow
+// each frame several times over.
+struct LightFinder {
+    cv::Mat warped, hsv, mask, masked, grey, blurred;
+    std::vector<std::vector<cv::Point>> contours;
+    std::vector<cv::Point> contourpts;
+};
+
+// The light in a frame: straightened onto the working square with mat, then
+// searched within the HSV bounds. None when no blob of the light's colour is
+// large enough.
+Light findLight(LightFinder& finder, const cv::Mat& frame, const cv::Mat& mat,
+                const store::MaskParams& maskparams);
+
+// The same search on a picture already on the working square.
+Light lightInSquare(LightFinder& finder, const cv::Mat& square, const store::MaskParams& maskparams);
+
+}  // namespace track

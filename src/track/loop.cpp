@@ -1,0 +1,91 @@
+#include "track/loop.h"
+
+#include <QWidget>
+#include <opencv2/highgui.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "calibrate/warp.h"
+#include "platform/camera.h"
+#include "platform/highgui.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "store/profile.h"
+#include "track/light_finder.h"
+#include "track/pointer.h"
+
+namespace track {
+namespace {
+
+const char* const statusWindow = "Corvana";
+constexpr int escKey = 27;
+constexpr double trackingExposure = -5;
+
+// White with the one instruction; HighGUI shows a CV_64F one as white.
+cv::Mat statusPicture() {
+    cv::Mat picture(300, 300, CV_64F, cv::Scalar(1));
+    cv::putText(picture, "Press ESC to quit", cv::Point(20, 150), cv::FONT_HERSHEY_SIMPLEX, 0.9,
+                cv::Scalar(0, 0, 0), 1, cv::LINE_AA);
+    return picture;
+}
+
+// ESC, or the close button, which only hides a HighGUI window.
+bool userQuits() {
+    if ((platform::waitKey(1) & 0xFF) == escKey) return true;
+    return !platform::windowVisible(statusWindow);
+}
+
+RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::MaskParams& maskparams,
+                 int width, int height) {
+    cv::Mat frame;
+    if (!camera.read(frame)) return RunEnd::noPicture;
+    LightFinder finder;
+    PointerState state;
+    const cv::Mat status = statusPicture();
+    platform::openWindow(statusWindow);
+    do {
+        pointerStep(state, findLight(finder, frame, mat, maskparams), width, height);
+        cv::imshow(statusWindow, status);
+        if (userQuits()) break;
+    } while (camera.read(frame));
+    return RunEnd::stopped;
+}
+
+// On the way out of a failed run: an XTest press outlives the program, and
+// the camera stays lit while it is held. Neither may hide the failure itself.
+void letGoQuietly(platform::Camera& camera) {
+    try {
+        platform::mouse().release();
+    } catch (...) {
+    }
+    try {
+        camera.release();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+RunEnd start(QWidget* root, const std::string& pointsstr, const std::string& maskparamsmalformed,
+             int width, int height) {
+    const store::Corners points = store::parseCorners(pointsstr);
+    const store::MaskParams maskparams = store::parseBounds(maskparamsmalformed);
+    root->hide();
+    const auto camera = platform::openCamera();
+    try {
+        camera->setExposure(trackingExposure);
+        const cv::Mat mat = calibrate::warpImage(points);
+        const RunEnd end = runFrames(*camera, mat, maskparams, width, height);
+        // The button is down after a last frame in drag mode; the desktop
+        // must not be left with it held.
+        platform::mouse().release();
+        camera->release();
+        platform::closeAllWindows();
+        root->show();
+        return end;
+    } catch (...) {
+        letGoQuietly(*camera);
+        throw;
+    }
+}
+
+}  // namespace track

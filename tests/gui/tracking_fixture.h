@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <opencv2/core/types.hpp>
+
+#include "gui/mainwin.h"
+#include "platform/highgui.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "platform/sound.h"
+#include "sharedmodules/messagebox.h"
+#include "store/settings.h"
+#include "support/data_dir.h"
+#include "support/fake_camera.h"
+#include "support/recording_sound.h"
+
+// A box as the program asked for it, and whether the main window was on
+// screen behind it.
+struct TrackingBox {
+    std::string title;
+    std::string message;
+    bool rootVisible = false;
+};
+
+// The display fills the whole 400 x 400 camera picture, so the working square
+// is the picture stretched 2.5 times; the screen is 1920 x 1080.
+const cv::Size pictureSize(400, 400);
+const std::string calibratedProfile =
+    "points: [[0, 0], [400, 0], [0, 400], [400, 400]]\n"
+    "maskparams: [array([100, 120,  60]), array([130, 255, 255])]";
+
+// Where the pointer goes for a light at picture pixel p.
+inline QPoint screenOf(cv::Point p) {
+    return {static_cast<int>(p.x * 2.5 / 1000 * 1920), static_cast<int>(p.y * 2.5 / 1000 * 1080)};
+}
+
+// A real main window on screen in a data folder holding a calibrated profile;
+// boxes answered and cues recorded.
+class TrackingFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
+        writeFile("data/src/profile.txt", calibratedProfile);
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
+        root->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+        sharedmodules::setAnswerer([this](const std::string& title, const std::string& message, int) {
+            boxes.push_back({title, message, root->isVisible()});
+            if (onBox) onBox();
+            return false;
+        });
+        cues = useRecordingSound();
+    }
+
+    void TearDown() override {
+        sharedmodules::setAnswerer(nullptr);
+        restoreCamera();
+        platform::setSound(nullptr);
+        platform::setMouse(nullptr);
+        platform::scriptKeys({});
+        platform::closeAllWindows();
+        platform::releaseLeftButtonIfHeld();
+        unsetenv("CORVANA_CAMERA");
+    }
+
+    DataDir dir;
+    std::unique_ptr<gui::MainWindow> root;
+    std::vector<TrackingBox> boxes;
+    std::function<void()> onBox;
+    std::shared_ptr<RecordingSound> cues;
+};

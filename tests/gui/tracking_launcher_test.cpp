@@ -1,0 +1,234 @@
+// What ">> START" does before, around and after a run: refusals, failures,
+// a camera without a picture, and the main window's clicks during a run.
+#include <cstdlib>
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <opencv2/core.hpp>
+
+#include "gui/tracking_launcher.h"
+#include "gui/tracking_fixture.h"
+#include "sharedmodules/exit.h"
+#include "store/failure.h"
+#include "support/box_answer.h"
+#include "support/highgui_window.h"
+#include "support/recording_mouse.h"
+#include "support/scripted_camera.h"
+#include "support/synthetic_video.h"
+#include "support/x_desktop.h"
+
+namespace {
+
+const std::string failurePrefix = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
+
+cv::Mat lightInView() { return lightPicture(pictureSize, cv::Point(200, 200)); }
+
+Step failWith(const char* description) {
+    return act([description] { CV_Error(cv::Error::StsError, description); });
+}
+
+class Launcher : public TrackingFixture {
+protected:
+    void expectOneBox(const std::string& message) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Error");
+        EXPECT_EQ(boxes[0].message, message);
+    }
+
+    // After any ending the program goes on as before the run.
+    void expectProgramGoesOn() {
+        EXPECT_TRUE(root->isVisible());
+        EXPECT_EQ(highguiWindow("Corvana"), nullptr);
+        EXPECT_FALSE(readPointer().leftDown);
+        EXPECT_FALSE(sharedmodules::quitRequested());
+    }
+};
+
+TEST_F(Launcher, EmptyProfileIsRefusedWithoutOpeningTheCamera) {
+    writeFile("data/src/profile.txt", "points: \r\nmaskparams: ");
+    const auto log = useScriptedCameras({{lightInView(), {}}});
+    gui::startTracking(root.get());
+    expectOneBox("No Profile Detected.\nClick CALIBRATION to create a profile");
+    EXPECT_TRUE(boxes[0].rootVisible);
+    EXPECT_EQ(log->opened, 0);
+    expectProgramGoesOn();
+}
+
+// Every failure inside the protected span: the box with the failure's own
+// description, then the end of the run, and the program carries on.
+struct FailingProfile {
+    const char* name;
+    const char* text;
+    bool failsAfterHiding;  // the corners parse, so the run has begun
+};
+
+class ProfileFailure : public Launcher, public testing::WithParamInterface<FailingProfile> {};
+
+TEST_P(ProfileFailure, ShowsTheFailureBoxAndGoesOn) {
+    writeFile("data/src/profile.txt", GetParam().text);
+    const auto log = useScriptedCameras({{lightInView(), {}}});
+    gui::startTracking(root.get());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    ASSERT_GT(boxes[0].message.size(), failurePrefix.size()) << "the box gives no description";
+    EXPECT_EQ(boxes[0].message.substr(0, failurePrefix.size()), failurePrefix);
+    EXPECT_EQ(boxes[0].rootVisible, !GetParam().failsAfterHiding);
+    EXPECT_EQ(log->opened, GetParam().failsAfterHiding ? 1 : 0);
+    EXPECT_EQ(log->released, log->opened);
+    expectProgramGoesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, ProfileFailure,
+    testing::Values(
+        FailingProfile{"LineWithoutColon", "points [[0, 0], [400, 0], [0, 400], [400, 400]]\n"
+                                           "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
+                       false},
+        FailingProfile{"NoMaskparamsLine", "points: \npoints: ", false},
+        FailingProfile{"BlankValuesWithATrailingBreak", "points: \nmaskparams: \n", false},
+        FailingProfile{"ThreeCorners", "points: [[0, 0], [400, 0], [0, 400]]\n"
+                                       "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
+                       true}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(Launcher, FailureDuringTheRunIsShownBeforeTheRunEnds) {
+    // The light keeps the button down until the failure.
+    const auto log = useScriptedCameras({{lightInView(), {pause(5), failWith("The camera stopped answering")}}});
+    bool statusShownBehindBox = false;
+    bool cameraReleasedBeforeBox = false;
+    bool buttonDownBehindBox = true;
+    onBox = [&] {
+        statusShownBehindBox = highguiShown("Corvana");
+        cameraReleasedBeforeBox = log->released == 1;
+        buttonDownBehindBox = readPointer().leftDown;
+    };
+    gui::startTracking(root.get());
+
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].message.find("The camera stopped answering"), std::string::npos) << boxes[0].message;
+    EXPECT_FALSE(boxes[0].rootVisible);
+    EXPECT_TRUE(statusShownBehindBox);
+    EXPECT_TRUE(cameraReleasedBeforeBox);
+    EXPECT_FALSE(buttonDownBehindBox);
+    expectProgramGoesOn();
+}
+
+// A mouse that cannot let go of the button.
+class StuckMouse : public RecordingMouse {
+public:
+    using RecordingMouse::RecordingMouse;
+    void release() override { throw store::Failure("The mouse is stuck"); }
+};
+
+TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
+    platform::setMouse(std::make_unique<StuckMouse>(std::make_shared<MouseLog>()));
+    const auto log = useScriptedCameras({{lightInView(), {pause(3), failWith("The camera stopped answering")}}});
+    gui::startTracking(root.get());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].message.find("The camera stopped answering"), std::string::npos) << boxes[0].message;
+    EXPECT_EQ(log->released, 1);
+    EXPECT_TRUE(root->isVisible());
+}
+
+TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
+    sharedmodules::setAnswerer(nullptr);
+    useScriptedCameras({{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
+    const auto seen = answerNextBox(QMessageBox::Ok);
+    gui::startTracking(root.get());
+    ASSERT_TRUE(seen->shown);
+    EXPECT_EQ(seen->title, "Error");
+    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    EXPECT_TRUE(seen->text.startsWith(QString::fromStdString(failurePrefix)));
+    expectProgramGoesOn();
+}
+
+TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
+    const auto log = useScriptedCameras({{cv::Mat(), {}}});
+    gui::startTracking(root.get());
+    expectOneBox("The camera device 0 gave no picture.\nCheck that it is connected and not in use "
+                 "by another program, then click START again.");
+    EXPECT_EQ(log->released, 1);
+    expectProgramGoesOn();
+}
+
+TEST_F(Launcher, CameraSettingThatOpensNothingIsNamed) {
+    const std::string missing = dir.path() + "/no-such-recording.avi";
+    setenv("CORVANA_CAMERA", missing.c_str(), 1);
+    gui::startTracking(root.get());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_NE(boxes[0].message.find("\"" + missing + "\" gave no picture"), std::string::npos)
+        << boxes[0].message;
+    expectProgramGoesOn();
+}
+
+struct UnreadableFile {
+    const char* name;
+    const char* path;
+    const char* text;  // nullptr: the file is gone
+    const char* mentioned;
+};
+
+class FileFailure : public Launcher, public testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(FileFailure, IsReportedAndTrackingDoesNotStart) {
+    if (GetParam().text)
+        writeFile(GetParam().path, GetParam().text);
+    else
+        std::remove(GetParam().path);
+    const auto log = useScriptedCameras({{lightInView(), {}}});
+    gui::startTracking(root.get());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_NE(boxes[0].message.find(GetParam().mentioned), std::string::npos) << boxes[0].message;
+    EXPECT_EQ(log->opened, 0);
+    expectProgramGoesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, FileFailure,
+    testing::Values(
+        UnreadableFile{"NoWsize", "data/src/settings.txt",
+                       "theme: dark\nhsize: 1080\nstartup: False\nminimizeToTray: False", "wsize"},
+        UnreadableFile{"HsizeNotANumber", "data/src/settings.txt",
+                       "theme: dark\nwsize: 1920\nhsize: 10a0\nstartup: False\nminimizeToTray: False",
+                       "hsize"},
+        UnreadableFile{"ProfileGone", "data/src/profile.txt", nullptr, "profile.txt"}),
+    [](const auto& info) { return info.param.name; });
+
+// A click queued on the main window, as when START is clicked twice, reaches
+// the window during the run's key waits.
+void postClick(QPushButton* button) {
+    const QPointF centre = button->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(button, new QMouseEvent(type, centre, Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress
+                                                                ? Qt::LeftButton
+                                                                : Qt::NoButton,
+                                                            Qt::NoModifier));
+}
+
+TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
+    auto* start = root->findChild<QPushButton*>("start");
+    ASSERT_NE(start, nullptr);
+    int clicks = 0;
+    QObject::connect(start, &QPushButton::clicked, [&clicks] { ++clicks; });
+    // The second camera gives nothing, so a second run would end at once.
+    const auto log = useScriptedCameras(
+        {{lightInView(), {pause(2), act([start] { postClick(start); }), pause(5), pressKey(27)}},
+         {cv::Mat(), {}}});
+
+    gui::startTracking(root.get());
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(log->opened, 1);
+    EXPECT_TRUE(boxes.empty());
+
+    // The same click after the run starts tracking: the block is gone.
+    postClick(start);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(log->opened, 2);
+}
+
+}  // namespace
