@@ -1,0 +1,275 @@
+// ">> CALIBRATION" on the real main window: real X clicks on the button and
+// in the "Calibration" window, real message boxes answered as a user would,
+// a camera that plays a synthetic picture.
+#include <gtest/gtest.h>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <opencv2/core.hpp>
+#include <string>
+#include <vector>
+
+#include "calibrate/corner_picking.h"
+#include "gui/mainwin.h"
+#include "platform/highgui.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "platform/sound.h"
+#include "store/profile.h"
+#include "store/settings.h"
+#include "support/box_sequence.h"
+#include "support/data_dir.h"
+#include "support/highgui_window.h"
+#include "support/recording_mouse.h"
+#include "support/recording_sound.h"
+#include "support/scripted_camera.h"
+#include "support/synthetic_video.h"
+#include "support/x_click.h"
+
+namespace {
+
+using Button = QMessageBox::StandardButton;
+
+const cv::Size pictureSize(640, 480);
+const char* const noticeText = "Calibration in progress...";
+const std::string oldProfile =
+    "points: [[0, 0], [640, 0], [0, 480], [640, 480]]\n"
+    "maskparams: [array([100,  50,  20]), array([130, 255, 255])]";
+const store::Corners corners = {{100, 80}, {540, 80}, {100, 400}, {540, 400}};
+const std::string savedProfile =
+    "points: [[100, 80], [540, 80], [100, 400], [540, 400]]\n"
+    "maskparams: [array([100,  50,  20]), array([130, 255, 255])]";
+
+std::deque<Step> operator+(std::deque<Step> a, const std::deque<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The user clicks the four corners in the real window, then presses Enter.
+std::deque<Step> pickCorners() {
+    std::deque<Step> steps{pause(5)};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        steps.push_back(clickPicture("Calibration", corners[i]));
+        steps.push_back(waitUntil([i] { return calibrate::pickedPoints().size() == i + 1; }));
+    }
+    steps.push_back(pressKey(13));
+    return steps;
+}
+
+class CalibrationLauncher : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeFile(store::profilePath, oldProfile);
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
+        // Beside the HighGUI windows, which open at the screen's top-left,
+        // so that a click on the sidebar lands on the sidebar.
+        root->move(640, 0);
+        root->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+        main = root->findChild<QWidget*>("main");
+        ASSERT_NE(main, nullptr);
+    }
+
+    void TearDown() override {
+        restoreCamera();
+        platform::setMouse(nullptr);
+        platform::setSound(nullptr);
+        platform::scriptKeys({});
+        platform::closeAllWindows();
+    }
+
+    // A real click on a sidebar button; returns once what it started is over.
+    void clickSidebar(const char* name) {
+        auto* button = root->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        xClick(button->mapToGlobal(button->rect().center()));
+        QTest::qWait(100);
+    }
+
+    // ">> CALIBRATION" with one camera playing `steps`, the boxes answered in turn.
+    void calibrate(std::deque<Step> steps, std::vector<Button> answers) {
+        log = useScriptedCameras({{lightPicture(pictureSize, std::nullopt), std::move(steps)}});
+        seen = answerBoxes(std::move(answers));
+        clickSidebar("calibration");
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return log->released > 0 && notices().empty(); }, 60000));
+    }
+
+    std::vector<QLabel*> notices() const {
+        std::vector<QLabel*> found;
+        for (QLabel* label : main->findChildren<QLabel*>())
+            if (label->text() == noticeText) found.push_back(label);
+        return found;
+    }
+
+    // Row and column of a widget in the panel's grid.
+    QPoint cellOf(QWidget* widget) const {
+        auto* grid = static_cast<QGridLayout*>(main->layout());
+        int row = -1, column = -1, rows = 0, columns = 0;
+        const int index = grid->indexOf(widget);
+        if (index >= 0) grid->getItemPosition(index, &row, &column, &rows, &columns);
+        return {column, row};
+    }
+
+    QWidget* inCellZero() const {
+        auto* grid = static_cast<QGridLayout*>(main->layout());
+        QLayoutItem* item = grid->itemAtPosition(0, 0);
+        return item ? item->widget() : nullptr;
+    }
+
+    // Only the home picture is shown in the panel, in cell (0, 0).
+    void expectHomeBack() {
+        EXPECT_EQ(inCellZero(), gui::homeLabel());
+        for (QWidget* child : main->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_EQ(child->isVisible(), child == gui::homeLabel())
+                << child->metaObject()->className();
+        EXPECT_TRUE(notices().empty());
+    }
+
+    std::vector<QString> titles() const {
+        std::vector<QString> t;
+        for (const SeenBox& box : *seen) t.push_back(box.title);
+        return t;
+    }
+
+    DataDir dir;
+    std::unique_ptr<gui::MainWindow> root;
+    QWidget* main = nullptr;
+    std::shared_ptr<CameraLog> log;
+    std::shared_ptr<std::vector<SeenBox>> seen;
+};
+
+TEST_F(CalibrationLauncher, SavedProfileHoldsTheClickedCornersAndTheAutomaticBounds) {
+    calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes});
+    EXPECT_EQ(readFile(store::profilePath), savedProfile);
+    const std::vector<QString> expected = {"Select points", "Select a masking method",
+                                           "Save Profile"};
+    EXPECT_EQ(titles(), expected);
+    EXPECT_EQ(log->opened, 1);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_TRUE(log->exposures.empty());
+    expectHomeBack();
+}
+
+TEST_F(CalibrationLauncher, NoToSaveProfileAbortsAndKeepsTheOldProfile) {
+    calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::No, Button::Ok});
+    EXPECT_EQ(readFile(store::profilePath), oldProfile);
+    ASSERT_EQ(seen->size(), 4u);
+    EXPECT_EQ(seen->back().title, "Aborted");
+    EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
+    EXPECT_EQ(seen->back().icon, QMessageBox::Critical);
+    expectHomeBack();
+}
+
+// While it runs: the notice in the panel, the main window in view but deaf,
+// so a second click cannot start a calibration inside this one.
+TEST_F(CalibrationLauncher, NoticeShowsAndTheMainWindowTakesNoClick) {
+    bool noticeShown = false, homeHidden = false, rootShown = false;
+    QLabel* notice = nullptr;
+    const std::deque<Step> during{pause(5), act([&] {
+                                      const auto found = notices();
+                                      noticeShown = found.size() == 1 && found[0]->isVisible() &&
+                                                    cellOf(found[0]) == QPoint(0, 0);
+                                      if (noticeShown) notice = found[0];
+                                      homeHidden = !gui::homeLabel()->isVisible();
+                                      rootShown = root->isVisible();
+                                      if (notice) {
+                                          EXPECT_EQ(notice->font().pointSize(), 22);
+                                          EXPECT_TRUE(notice->font().bold());
+                                          EXPECT_EQ(notice->x(), 0);
+                                          EXPECT_EQ(notice->contentsRect().left(), 200);
+                                      }
+                                      auto* button = root->findChild<QPushButton*>("calibration");
+                                      xClick(button->mapToGlobal(button->rect().center()));
+                                  }),
+                                  pause(30), pressKey(27)};
+    calibrate(during, {Button::Ok, Button::Ok});
+    EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(homeHidden);
+    EXPECT_TRUE(rootShown);
+    EXPECT_EQ(log->opened, 1);
+    ASSERT_EQ(seen->size(), 2u);
+    EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
+    expectHomeBack();
+}
+
+// Started from the settings page, twice in a row: each run has its own one
+// notice, and the home picture, not the page, comes back.
+TEST_F(CalibrationLauncher, FromTheSettingsPageTheHomePictureComesBack) {
+    clickSidebar("settings");
+    ASSERT_FALSE(gui::homeLabel()->isVisible());
+    for (int run = 0; run < 2; ++run) {
+        size_t noticesDuring = 0;
+        calibrate({pause(3), act([&] { noticesDuring = notices().size(); }), pressKey(27)},
+                  {Button::Ok, Button::Ok});
+        EXPECT_EQ(noticesDuring, 1u) << "run " << run;
+        expectHomeBack();
+    }
+}
+
+TEST_F(CalibrationLauncher, NoCameraPictureAborts) {
+    log = useScriptedCameras({{cv::Mat(), {}}});
+    seen = answerBoxes({Button::Ok, Button::Ok});
+    clickSidebar("calibration");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return seen->size() == 2; }, 60000));
+    EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(readFile(store::profilePath), oldProfile);
+    expectHomeBack();
+}
+
+// A profile that cannot be written: the user is told which file, the home
+// picture still comes back.
+TEST_F(CalibrationLauncher, UnwritableProfileIsReported) {
+    std::filesystem::remove(store::profilePath);
+    std::filesystem::create_directory(store::profilePath);
+    calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes, Button::Ok});
+    ASSERT_EQ(seen->size(), 4u);
+    EXPECT_EQ(seen->back().title, "Error");
+    EXPECT_NE(seen->back().text.indexOf("data/src/profile.txt"), -1)
+        << seen->back().text.toStdString();
+    expectHomeBack();
+}
+
+// A library failure in the middle of picking must not escape into the
+// button's handler: it is reported, the camera let go, the panel restored.
+TEST_F(CalibrationLauncher, FailureDuringCalibrationIsReported) {
+    calibrate({pause(3), act([] { CV_Error(cv::Error::StsError, "the camera broke down"); })},
+              {Button::Ok, Button::Ok});
+    ASSERT_EQ(seen->size(), 2u);
+    EXPECT_EQ(seen->back().title, "Error");
+    EXPECT_NE(seen->back().text.indexOf("the camera broke down"), -1);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(highguiWindow("Calibration"), nullptr);
+    EXPECT_EQ(readFile(store::profilePath), oldProfile);
+    expectHomeBack();
+}
+
+// The next ">> START" reads the profile this calibration saved, without a
+// restart: the pointer follows the light through the new corners.
+TEST_F(CalibrationLauncher, NextStartTracksWithTheSavedProfile) {
+    calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes});
+    ASSERT_EQ(readFile(store::profilePath), savedProfile);
+
+    // (210, 160) lies a quarter of the way into the new corners' display,
+    // and elsewhere within the old profile's.
+    const auto mouse = useRecordingMouse();
+    useRecordingSound();
+    const auto tracking =
+        useScriptedCameras({{lightPicture(pictureSize, cv::Point(210, 160)), {}, 10}});
+    clickSidebar("start");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return tracking->released > 0 && root->isVisible(); }, 60000));
+    const auto move = std::find_if(mouse->calls.begin(), mouse->calls.end(),
+                                   [](const MouseCall& c) { return c.kind == MouseCall::Move; });
+    ASSERT_NE(move, mouse->calls.end());
+    EXPECT_NEAR(move->x, 1920 * 0.25, 10);
+    EXPECT_NEAR(move->y, 1080 * 0.25, 10);
+}
+
+}  // namespace

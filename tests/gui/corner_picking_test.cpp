@@ -1,0 +1,263 @@
+#include "calibrate/corner_picking.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <opencv2/core.hpp>
+#include <opencv2/highgui.hpp>
+#include <optional>
+
+#include "calibrate/mask.h"
+#include "gui/calibration_fixture.h"
+#include "support/highgui_window.h"
+#include "support/scripted_camera.h"
+
+namespace {
+
+using calibrate::pickedPoints;
+
+const store::Corners clicked = {{100, 80}, {540, 90}, {90, 400}, {550, 410}};
+const char* const window = "Calibration";
+
+cv::Mat cameraPicture() { return cv::Mat(480, 640, CV_8UC3, cv::Scalar(90, 60, 30)); }
+
+// Clicks each corner in the real window and waits until the handler has it.
+std::deque<Step> clickCorners(const store::Corners& corners) {
+    std::deque<Step> steps;
+    for (const cv::Point& p : corners) {
+        steps.push_back(clickPicture(window, p));
+        const size_t before = steps.size() / 2;
+        steps.push_back(waitUntil([before] { return pickedPoints().size() == before + 1; }));
+    }
+    return steps;
+}
+
+std::deque<Step> operator+(std::deque<Step> a, const std::deque<Step>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string echo(const store::Corners& corners) {
+    std::string text;
+    for (const cv::Point& p : corners)
+        text += "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]\n";
+    return text;
+}
+
+class CornerPicking : public CalibrationFixture {
+protected:
+    std::optional<calibrate::Calibration> run(std::deque<Step> steps, int frameLimit = 3000) {
+        // The first frames raise the window; clicks go in once it has settled.
+        steps.push_front(pause(5));
+        log = useScriptedCameras({{cameraPicture(), std::move(steps), frameLimit}});
+        return calibrate::selectPoints();
+    }
+    std::shared_ptr<CameraLog> log;
+};
+
+TEST_F(CornerPicking, FifthClickAddsNothingAndEchoesNothing) {
+    const auto result =
+        run(clickCorners(clicked) +
+            std::deque<Step>{clickPicture(window, {320, 240}), pause(30), pressKey(27)});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(pickedPoints(), clicked);
+    EXPECT_EQ(out.str(), echo(clicked));
+}
+
+TEST_F(CornerPicking, ResetThenFourNewCornersEchoesAllSeven) {
+    const store::Corners first = {{10, 10}, {20, 20}, {30, 30}};
+    const auto result =
+        run(clickCorners(first) +
+            std::deque<Step>{pressKey(114), waitUntil([] { return pickedPoints().empty(); })} +
+            clickCorners(clicked) + std::deque<Step>{pressKey(27)});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(pickedPoints(), clicked);
+    EXPECT_EQ(out.str(), echo(first) + echo(clicked));
+}
+
+// A key whose condition does not hold changes nothing and picking goes on;
+// keys are told apart by their low eight bits.
+struct KeyCase {
+    const char* name;
+    size_t cornersBefore;
+    int key;
+    size_t cornersAfter;
+    bool handsOver;
+};
+
+class CornerKeys : public CornerPicking, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(CornerKeys, ActOnlyUnderTheirCondition) {
+    const KeyCase c = GetParam();
+    const store::Corners before(clicked.begin(), clicked.begin() + c.cornersBefore);
+    answers["Save Profile"] = false;
+    size_t cornersAfter = 99;
+    const auto result =
+        run(clickCorners(before) +
+            std::deque<Step>{pressKey(c.key), pause(5),
+                             act([&] { cornersAfter = pickedPoints().size(); }), pressKey(27)});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(asked("Select a masking method"), c.handsOver);
+    if (!c.handsOver) EXPECT_EQ(cornersAfter, c.cornersAfter);
+    EXPECT_EQ(log->released, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calibration, CornerKeys,
+                         ::testing::Values(KeyCase{"EnterWithThreeCorners", 3, 13, 3, false},
+                                           KeyCase{"ResetWithNoCorner", 0, 114, 0, false},
+                                           KeyCase{"UpperCaseR", 2, 82, 2, false},
+                                           KeyCase{"LowerCaseR", 2, 114, 0, false},
+                                           KeyCase{"ResetWithModifierBits", 2, 0x10000 | 114, 0,
+                                                   false},
+                                           KeyCase{"EnterWithFourCorners", 4, 13, 4, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CornerPicking, EscWithModifierBitsAborts) {
+    const auto result = run(clickCorners({{5, 5}}) + std::deque<Step>{pressKey(0x10000 | 27)});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(highguiWindow(window), nullptr);
+}
+
+// Each way a calibration ends: what it returns, whether the profile question
+// came, and that the camera is released once and every window is gone.
+struct EndingCase {
+    const char* name;
+    bool automatic;
+    std::deque<int> maskKeys;
+    bool save;
+    bool saveAsked;
+    std::optional<store::MaskParams> bounds;
+};
+
+class CalibrationEndings : public CornerPicking,
+                           public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(CalibrationEndings, ReleaseTheCameraAndCloseEveryWindow) {
+    const EndingCase c = GetParam();
+    answers["Select a masking method"] = c.automatic;
+    answers["Save Profile"] = c.save;
+    const auto result =
+        run(clickCorners(clicked) +
+            std::deque<Step>{pressKey(13), act([&] { platform::scriptKeys(c.maskKeys); })});
+    ASSERT_EQ(result.has_value(), c.bounds.has_value());
+    if (result) {
+        EXPECT_EQ(result->points, clicked);
+        EXPECT_EQ(result->maskparams, *c.bounds);
+    }
+    EXPECT_EQ(asked("Save Profile"), c.saveAsked);
+    EXPECT_EQ(log->released, 1);
+    for (const char* name : {"Calibration", "Create Mask", "Windows"})
+        EXPECT_EQ(highguiWindow(name), nullptr) << name;
+}
+
+const store::MaskParams automatic{{100, 50, 20}, {130, 255, 255}};
+const store::MaskParams wideOpen{{0, 0, 0}, {255, 255, 255}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Calibration, CalibrationEndings,
+    ::testing::Values(EndingCase{"AutomaticSaved", true, {}, true, true, automatic},
+                      EndingCase{"AutomaticNotSaved", true, {}, false, true, std::nullopt},
+                      EndingCase{"ManualSaved", false, {13}, true, true, wideOpen},
+                      EndingCase{
+                          "ManualSavedAfterPollThree", false, {-1, -1, 13}, true, true, wideOpen},
+                      EndingCase{"EscInManualMask", false, {-1, 27}, true, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
+    const auto result = run({}, 0);
+    EXPECT_FALSE(result);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Select points");
+    EXPECT_EQ(boxes[0].message,
+              "To calibrate, please select the corners of your screen \n\nPress 'ENTER' to save "
+              "config or 'R' to reset points");
+    EXPECT_EQ(boxes[0].kind, 1);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(highguiWindow(window), nullptr);
+}
+
+TEST_F(CornerPicking, FailedReadWhilePickingAborts) {
+    const auto result = run({}, 5);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(highguiWindow(window), nullptr);
+    EXPECT_FALSE(asked("Select a masking method"));
+}
+
+TEST_F(CornerPicking, ClosedWindowComesBackWithItsCorners) {
+    const store::Corners firstTwo(clicked.begin(), clicked.begin() + 2);
+    const store::Corners lastTwo(clicked.begin() + 2, clicked.end());
+    const auto result =
+        run(clickCorners(firstTwo) +
+            std::deque<Step>{act([] { highguiWindow(window)->close(); }),
+                             waitUntil([] { return highguiShown(window); }), pause(5)} +
+            std::deque<Step>{clickPicture(window, lastTwo[0]),
+                             waitUntil([] { return pickedPoints().size() == 3; }),
+                             clickPicture(window, lastTwo[1]),
+                             waitUntil([] { return pickedPoints().size() == 4; }), pressKey(27)});
+    EXPECT_FALSE(result);
+    EXPECT_EQ(pickedPoints(), clicked);
+    EXPECT_EQ(out.str(), echo(clicked));
+}
+
+// The outline, read from the pixels of the drawn frame.
+struct OutlineCase {
+    const char* name;
+    store::Corners corners;
+    std::vector<cv::Point> green;
+    std::vector<cv::Point> black;
+};
+
+class CornerOutline : public CalibrationFixture,
+                      public ::testing::WithParamInterface<OutlineCase> {};
+
+TEST_P(CornerOutline, JoinsEachCornerToItsTwoNearest) {
+    const OutlineCase c = GetParam();
+    calibrate::clearPoints();
+    for (const cv::Point& p : c.corners)
+        calibrate::click(cv::EVENT_LBUTTONDOWN, p.x, p.y, 0, nullptr);
+    cv::Mat frame(200, 200, CV_8UC3, cv::Scalar::all(0));
+    calibrate::displayPoints(frame);
+    for (const cv::Point& p : c.green)
+        EXPECT_EQ(frame.at<cv::Vec3b>(p), cv::Vec3b(0, 255, 0)) << "no line at " << p;
+    for (const cv::Point& p : c.black)
+        EXPECT_EQ(frame.at<cv::Vec3b>(p), cv::Vec3b(0, 0, 0)) << "a line at " << p;
+    for (const cv::Point& p : c.corners)
+        EXPECT_EQ(frame.at<cv::Vec3b>(p + cv::Point(3, 3)), cv::Vec3b(0, 0, 255))
+            << "no dot at " << p;
+    EXPECT_TRUE(highguiShown(window));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calibration, CornerOutline,
+    ::testing::Values(OutlineCase{"Square",
+                                  {{0, 0}, {100, 0}, {0, 100}, {100, 100}},
+                                  {{50, 0}, {0, 50}, {100, 50}, {50, 100}},
+                                  {{50, 50}, {25, 25}, {75, 25}}},
+                      OutlineCase{"Rectangle",
+                                  {{0, 0}, {100, 0}, {0, 50}, {100, 50}},
+                                  {{50, 0}, {0, 25}, {100, 25}, {50, 50}},
+                                  {{50, 25}, {20, 10}, {80, 10}}},
+                      // Two corners on one pixel are each other's nearest; of the two
+                      // corners equally far from them, the one clicked first is joined.
+                      OutlineCase{"TwoCornersOnOnePixel",
+                                  {{20, 20}, {20, 20}, {120, 20}, {20, 120}},
+                                  {{70, 20}, {20, 70}},
+                                  {{70, 70}, {60, 80}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CornerPicking, ThreeCornersGetDotsButNoOutline) {
+    calibrate::clearPoints();
+    for (const cv::Point& p : {cv::Point(20, 20), cv::Point(120, 20), cv::Point(20, 120)})
+        calibrate::click(cv::EVENT_LBUTTONDOWN, p.x, p.y, 0, nullptr);
+    calibrate::click(cv::EVENT_RBUTTONDOWN, 60, 60, 0, nullptr);
+    cv::Mat frame(200, 200, CV_8UC3, cv::Scalar::all(0));
+    calibrate::displayPoints(frame);
+    EXPECT_EQ(pickedPoints().size(), 3u);
+    EXPECT_EQ(frame.at<cv::Vec3b>(20, 70), cv::Vec3b(0, 0, 0));
+    EXPECT_EQ(frame.at<cv::Vec3b>(23, 23), cv::Vec3b(0, 0, 255));
+    EXPECT_EQ(out.str(), "[20, 20]\n[120, 20]\n[20, 120]\n");
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <opencv2/core.hpp>
+#include <opencv2/highgui.hpp>
+#include <opencv2/imgproc.hpp>
+#include <optional>
+
+#include "calibrate/mask.h"
+#include "calibrate/warp.h"
+#include "gui/calibration_fixture.h"
+#include "support/highgui_window.h"
+
+namespace {
+
+const store::MaskParams automatic{{100, 50, 20}, {130, 255, 255}};
+const store::MaskParams wideOpen{{0, 0, 0}, {255, 255, 255}};
+const cv::Vec3b blue(255, 0, 0), red(0, 0, 255), black(0, 0, 0);
+
+// Left half a blue light, right half red.
+cv::Mat bluePicture() {
+    cv::Mat picture(480, 640, CV_8UC3, cv::Scalar(red));
+    picture(cv::Rect(0, 0, 320, 480)).setTo(cv::Scalar(blue));
+    return picture;
+}
+
+bool anyMaskWindow() {
+    for (const char* name : {"Create Mask", "Windows", "Calibration"})
+        if (highguiWindow(name)) return true;
+    return false;
+}
+
+class MaskCreation : public CalibrationFixture {
+protected:
+    std::optional<store::MaskParams> run(size_t frames) {
+        FakeCamera camera(std::vector<cv::Mat>(frames, bluePicture()), log);
+        const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+        return calibrate::maskImage(camera, mat);
+    }
+    std::shared_ptr<CameraLog> log = std::make_shared<CameraLog>();
+};
+
+TEST_F(MaskCreation, AutomaticMethodTakesOneFrameAndNoWindow) {
+    answers["Select a masking method"] = true;
+    EXPECT_EQ(run(3), automatic);
+    EXPECT_EQ(log->reads, 1);
+    EXPECT_EQ(log->released, 0);
+    EXPECT_FALSE(anyMaskWindow());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Select a masking method");
+    EXPECT_EQ(boxes[0].message,
+              "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
+              "mask.\n\nIf unsure, automatic mask generation is recommended");
+    EXPECT_EQ(boxes[0].kind, 2);
+}
+
+TEST_F(MaskCreation, NoFirstFrameFailsWithoutAnyBox) {
+    EXPECT_FALSE(run(0));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(log->released, 1);
+}
+
+TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
+    answers["Select a masking method"] = false;
+    std::vector<std::optional<int>> atInfo;
+    onBox = [&](const std::string& title) {
+        if (title != "Info") return;
+        for (const char* bar : {"Lower H", "Lower S", "Lower V", "Upper H", "Upper S", "Upper V"})
+            atInfo.push_back(platform::trackbarPos(bar, "Create Mask"));
+    };
+    platform::scriptKeys({13});
+    EXPECT_EQ(run(3), wideOpen);
+    const std::vector<std::optional<int>> start = {0, 0, 0, 255, 255, 255};
+    EXPECT_EQ(atInfo, start);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].message,
+              "Press 'ENTER' to save the mask.\nFor more info on how to create a manual mask, "
+              "click 'How to Use'.");
+    EXPECT_EQ(boxes[1].kind, 1);
+    EXPECT_FALSE(anyMaskWindow());
+    EXPECT_EQ(log->released, 0);
+}
+
+// The three key polls of one manual frame: poll 1 takes Enter, poll 2 ESC,
+// poll 3 Enter; a key reaching a poll that does not look for it is lost.
+struct PollCase {
+    const char* name;
+    std::deque<int> keys;
+    size_t frames;
+    std::optional<store::MaskParams> result;
+    int reads;
+    bool previewLeftOpen;
+};
+
+class MaskPolls : public MaskCreation, public ::testing::WithParamInterface<PollCase> {};
+
+TEST_P(MaskPolls, TakeOnlyTheirOwnKey) {
+    const PollCase c = GetParam();
+    answers["Select a masking method"] = false;
+    platform::scriptKeys(c.keys);
+    EXPECT_EQ(run(c.frames), c.result);
+    EXPECT_EQ(log->reads, c.reads);
+    EXPECT_EQ(log->released, c.result ? 0 : 1);
+    EXPECT_EQ(highguiWindow("Create Mask"), nullptr);
+    EXPECT_EQ(highguiShown("Windows"), c.previewLeftOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calibration, MaskPolls,
+    ::testing::Values(
+        PollCase{"EnterAtPollOne", {13}, 5, wideOpen, 1, false},
+        PollCase{"EscAtPollTwo", {-1, 27}, 5, std::nullopt, 1, false},
+        PollCase{"EscAtPollOneIsLost", {27, -1, -1, 13}, 5, wideOpen, 2, false},
+        PollCase{"EscAtPollThreeIsLost", {-1, -1, 27, 13}, 5, wideOpen, 2, false},
+        PollCase{"EnterAtPollTwoIsLost", {-1, 13, -1, -1, -1, -1, 13}, 5, wideOpen, 3, false},
+        PollCase{"EnterAtPollThreeReturnsNextFrame", {-1, -1, 13}, 5, wideOpen, 2, true},
+        PollCase{"EnterAtPollThreeThenFailedRead", {-1, -1, 13}, 1, std::nullopt, 2, false},
+        PollCase{"ReadFailsWhileTuning", {}, 3, std::nullopt, 4, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MaskCreation, EnterReturnsTheBoundsAsSetEvenWhenTheyPassNothing) {
+    answers["Select a masking method"] = false;
+    const store::MaskParams set{{200, 40, 200}, {10, 250, 255}};
+    onBox = [&](const std::string& title) {
+        if (title != "Info") return;
+        const char* bars[] = {"Lower H", "Lower S", "Lower V", "Upper H", "Upper S", "Upper V"};
+        for (int i = 0; i < 6; ++i)
+            cv::setTrackbarPos(bars[i], "Create Mask", i < 3 ? set.lower[i] : set.upper[i - 3]);
+    };
+    platform::scriptKeys({-1, -1, -1, 13});
+    EXPECT_EQ(run(5), set);
+}
+
+// Closing "Create Mask" only hides it: its trackbars keep their positions.
+TEST_F(MaskCreation, ClosedTrackbarWindowKeepsItsBounds) {
+    answers["Select a masking method"] = false;
+    onBox = [&](const std::string& title) {
+        if (title != "Info") return;
+        cv::setTrackbarPos("Upper H", "Create Mask", 130);
+        highguiWindow("Create Mask")->close();
+    };
+    platform::scriptKeys({-1, -1, -1, -1, -1, -1, 13});
+    EXPECT_EQ(run(5), (store::MaskParams{{0, 0, 0}, {130, 255, 255}}));
+}
+
+TEST_F(MaskCreation, MissingTrackbarWindowKeepsTheLastBounds) {
+    const store::MaskParams last{{1, 2, 3}, {4, 5, 6}};
+    platform::scriptKeys({-1});
+    const calibrate::ManualBounds read = calibrate::manualMaskParams(last);
+    EXPECT_EQ(read.maskparams, last);
+    EXPECT_FALSE(read.saved);
+}
+
+// The preview of one small picture: blue on the left, red on the right.
+struct PreviewCase {
+    const char* name;
+    store::MaskParams bounds;
+    cv::Vec3b left, right;
+};
+
+class MaskPreview : public CalibrationFixture, public ::testing::WithParamInterface<PreviewCase> {};
+
+TEST_P(MaskPreview, BlacksOutWhatLiesOutsideTheBounds) {
+    const PreviewCase c = GetParam();
+    cv::Mat frame(10, 20, CV_8UC3, cv::Scalar(red)), hsv;
+    frame(cv::Rect(0, 0, 10, 10)).setTo(cv::Scalar(blue));
+    cv::cvtColor(frame, hsv, cv::COLOR_BGR2HSV);
+    calibrate::PreviewBuffers buffers;
+    // A first, wide-open preview leaves every pixel in the reused buffer.
+    calibrate::showMaskCreation(wideOpen, frame, hsv, false, buffers);
+    calibrate::showMaskCreation(c.bounds, frame, hsv, false, buffers);
+    EXPECT_EQ(buffers.masked.at<cv::Vec3b>(5, 5), c.left);
+    EXPECT_EQ(buffers.masked.at<cv::Vec3b>(5, 15), c.right);
+    EXPECT_TRUE(highguiShown("Windows"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calibration, MaskPreview,
+    ::testing::Values(PreviewCase{"WideOpen", wideOpen, blue, red},
+                      PreviewCase{"Automatic", automatic, blue, black},
+                      PreviewCase{"LowerAboveUpper", {{0, 200, 0}, {255, 100, 255}}, black, black},
+                      PreviewCase{
+                          "LowerHueBeyondRange", {{180, 0, 0}, {255, 255, 255}}, black, black}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MaskCreation, FinalPreviewClosesEveryWindow) {
+    cv::Mat frame(10, 10, CV_8UC3, cv::Scalar(blue)), hsv;
+    cv::cvtColor(frame, hsv, cv::COLOR_BGR2HSV);
+    calibrate::PreviewBuffers buffers;
+    calibrate::showMaskCreation(wideOpen, frame, hsv, true, buffers);
+    EXPECT_EQ(highguiWindow("Windows"), nullptr);
+}
+
+}  // namespace
