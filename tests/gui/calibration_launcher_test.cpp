@@ -29,7 +29,7 @@
 #include "support/recording_sound.h"
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
-#include "support/x_click.h"
+#include "support/x_desktop.h"
 
 namespace {
 

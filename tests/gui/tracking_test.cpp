@@ -9,7 +9,7 @@
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
-#include "support/watched_camera.h"
+#include "support/fake_camera.h"
 #include "support/x_desktop.h"
 #include "track/pointer.h"
 
@@ -49,7 +49,7 @@ protected:
     // Runs tracking on these lights and notes what every frame left behind.
     std::vector<AfterFrame> trackLights(const std::vector<Light>& lights) {
         auto seen = std::make_shared<std::vector<AfterFrame>>();
-        log = useWatchedCamera(pictures(lights), [this, seen](int served) {
+        log = useFakeCamera(pictures(lights), [this, seen](int served) {
             if (served > 0) seen->push_back({readPointer(), root->isVisible(), highguiShown("Corvana")});
         });
         gui::startTracking(root.get());

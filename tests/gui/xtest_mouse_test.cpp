@@ -3,18 +3,15 @@
 
 #include <gtest/gtest.h>
 
+// Qt before Xlib: Xlib's macros break Qt's headers.
+#include "support/x_desktop.h"
+
 #include <X11/Xlib.h>
 
 #include "platform/mouse.h"
 #include "track/pointer.h"
 
 namespace {
-
-struct Pointer {
-    int x = 0;
-    int y = 0;
-    bool leftDown = false;
-};
 
 // Reads the pointer back over a connection of its own, as any other client
 // on the display would see it.
@@ -31,32 +28,24 @@ protected:
         if (observer) XCloseDisplay(observer);
     }
 
-    Pointer pointer() {
-        Window root = 0, child = 0;
-        int rootX = 0, rootY = 0, winX = 0, winY = 0;
-        unsigned int mask = 0;
-        XQueryPointer(observer, DefaultRootWindow(observer), &root, &child, &rootX, &rootY, &winX, &winY, &mask);
-        return {rootX, rootY, (mask & Button1Mask) != 0};
-    }
-
     Display* observer = nullptr;
 };
 
 TEST_F(RealMouse, DragHoldsTheButtonAtTheScaledPositionUntilReleased) {
     track::drag({500, 500}, 800, 600);
-    Pointer now = pointer();
-    EXPECT_EQ(now.x, 400);
-    EXPECT_EQ(now.y, 300);
+    PointerReading now = readPointer();
+    EXPECT_EQ(now.at.x(), 400);
+    EXPECT_EQ(now.at.y(), 300);
     EXPECT_TRUE(now.leftDown);
 
     track::drag({999, 999}, 800, 600);
-    now = pointer();
-    EXPECT_EQ(now.x, 799);
-    EXPECT_EQ(now.y, 599);
+    now = readPointer();
+    EXPECT_EQ(now.at.x(), 799);
+    EXPECT_EQ(now.at.y(), 599);
     EXPECT_TRUE(now.leftDown);
 
     platform::mouse().release();
-    EXPECT_FALSE(pointer().leftDown);
+    EXPECT_FALSE(readPointer().leftDown);
 }
 
 // A window over the whole screen sees the button go down at the previous
@@ -73,9 +62,9 @@ TEST_F(RealMouse, DrawWithAPreviousPositionDragsFromThereAndEndsWithTheButtonUp)
 
     const cv::Point2d at = track::draw({250, 750}, 800, 600, cv::Point2d(700, 100));
     EXPECT_EQ(at, cv::Point2d(200, 450));
-    const Pointer now = pointer();
-    EXPECT_EQ(now.x, 200);
-    EXPECT_EQ(now.y, 450);
+    const PointerReading now = readPointer();
+    EXPECT_EQ(now.at.x(), 200);
+    EXPECT_EQ(now.at.y(), 450);
     EXPECT_FALSE(now.leftDown);
 
     std::vector<std::array<int, 3>> buttons;
@@ -89,9 +78,9 @@ TEST_F(RealMouse, APressThisProcessMadeIsLetGoOnTheWayOut) {
     platform::releaseLeftButtonIfHeld();
     platform::mouse().move(10, 10);
     platform::mouse().press();
-    ASSERT_TRUE(pointer().leftDown);
+    ASSERT_TRUE(readPointer().leftDown);
     platform::releaseLeftButtonIfHeld();
-    EXPECT_FALSE(pointer().leftDown);
+    EXPECT_FALSE(readPointer().leftDown);
 }
 
 }  // namespace

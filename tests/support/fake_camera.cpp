@@ -1,12 +1,14 @@
 #include "support/fake_camera.h"
 
-FakeCamera::FakeCamera(std::vector<cv::Mat> frames, std::shared_ptr<CameraLog> log)
-    : frames_(std::move(frames)), log_(std::move(log)) {
+FakeCamera::FakeCamera(std::vector<cv::Mat> frames, std::shared_ptr<CameraLog> log, BeforeRead before)
+    : frames_(std::move(frames)), log_(std::move(log)), before_(std::move(before)) {
     ++log_->opened;
 }
 
 bool FakeCamera::read(cv::Mat& frame) {
     ++log_->reads;
+    if (released_) return false;
+    if (before_) before_(static_cast<int>(next_));
     if (next_ >= frames_.size()) return false;
     frames_[next_++].copyTo(frame);
     return true;
@@ -16,12 +18,13 @@ void FakeCamera::setExposure(double value) { log_->exposures.push_back(value); }
 
 void FakeCamera::release() {
     ++log_->released;
-    next_ = frames_.size();
+    released_ = true;
 }
 
-std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames) {
+std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames, BeforeRead before) {
     auto log = std::make_shared<CameraLog>();
-    platform::setCameraFactory([frames, log] { return std::make_unique<FakeCamera>(frames, log); });
+    platform::setCameraFactory(
+        [frames, before, log] { return std::make_unique<FakeCamera>(frames, log, before); });
     return log;
 }
 

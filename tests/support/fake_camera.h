@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,10 +15,14 @@ struct CameraLog {
     std::vector<double> exposures;
 };
 
+// Called before each read with the number of frames handed out so far, so a
+// test sees what the program made of one frame before the next one comes.
+using BeforeRead = std::function<void(int served)>;
+
 // Gives its frames in order, then fails every read, as a recording that ends.
 class FakeCamera : public platform::Camera {
 public:
-    FakeCamera(std::vector<cv::Mat> frames, std::shared_ptr<CameraLog> log);
+    FakeCamera(std::vector<cv::Mat> frames, std::shared_ptr<CameraLog> log, BeforeRead before = {});
     bool read(cv::Mat& frame) override;
     void setExposure(double value) override;
     void release() override;
@@ -25,10 +30,12 @@ public:
 private:
     std::vector<cv::Mat> frames_;
     std::shared_ptr<CameraLog> log_;
+    BeforeRead before_;
     size_t next_ = 0;
+    bool released_ = false;
 };
 
-// Installs a factory whose cameras play these frames; returns their log.
+// Every camera the program opens plays these frames; returns their log.
 // Uninstalled by restoreCamera (the fixture of each test that uses it).
-std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames);
+std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames, BeforeRead before = {});
 void restoreCamera();

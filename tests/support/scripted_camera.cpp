@@ -3,39 +3,20 @@
 #include "platform/camera.h"
 #include "platform/keys.h"
 #include "support/highgui_window.h"
-#include "support/x_click.h"
+#include "support/x_desktop.h"
 
 namespace {
 
-class ScriptedCamera : public platform::Camera {
-public:
-    ScriptedCamera(CameraScript script, std::shared_ptr<CameraLog> log)
-        : script_(std::move(script)), log_(std::move(log)) {
-        ++log_->opened;
-    }
-
-    bool read(cv::Mat& frame) override {
-        ++log_->reads;
-        if (!script_.steps.empty() && script_.steps.front()()) script_.steps.pop_front();
-        if (released_ || served_ >= script_.frameLimit || script_.picture.empty()) return false;
-        ++served_;
-        script_.picture.copyTo(frame);
-        return true;
-    }
-
-    void setExposure(double value) override { log_->exposures.push_back(value); }
-
-    void release() override {
-        ++log_->released;
-        released_ = true;
-    }
-
-private:
-    CameraScript script_;
-    std::shared_ptr<CameraLog> log_;
-    int served_ = 0;
-    bool released_ = false;
-};
+// The picture again and again, running the script's steps one by one: each
+// is tried before a read until it says it is done.
+std::unique_ptr<platform::Camera> scriptedCamera(CameraScript script, std::shared_ptr<CameraLog> log) {
+    auto steps = std::make_shared<std::deque<Step>>(std::move(script.steps));
+    std::vector<cv::Mat> frames;
+    if (!script.picture.empty()) frames.assign(script.frameLimit, script.picture);
+    return std::make_unique<FakeCamera>(std::move(frames), std::move(log), [steps](int) {
+        if (!steps->empty() && steps->front()()) steps->pop_front();
+    });
+}
 
 }  // namespace
 
@@ -48,7 +29,7 @@ std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts)
             script = std::move(pending->front());
             pending->pop_front();
         }
-        return std::make_unique<ScriptedCamera>(std::move(script), log);
+        return scriptedCamera(std::move(script), log);
     });
     return log;
 }

@@ -26,6 +26,14 @@ PointerReading readPointer() {
     return {{rootX, rootY}, (mask & Button1Mask) != 0};
 }
 
+void xClick(QPoint screen) {
+    Display* d = display();
+    XTestFakeMotionEvent(d, -1, screen.x(), screen.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XSync(d, False);
+}
+
 void xTypeKey(QWidget* window, unsigned long keysym) {
     Display* d = display();
     XSetInputFocus(d, static_cast<Window>(window->winId()), RevertToParent, CurrentTime);

@@ -10,6 +10,11 @@ struct PointerReading {
 };
 PointerReading readPointer();
 
+// A left click at a screen position as a real mouse gives it: motion, press,
+// release. The server has taken all three when this returns; the toolkit sees
+// them at its next event processing.
+void xClick(QPoint screen);
+
 // A key typed into the window as on a keyboard: the window gets the X input
 // focus, then the key goes down and up. keysym is an X keysym (XK_Escape...).
 void xTypeKey(QWidget* window, unsigned long keysym);
