@@ -4,21 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "store/failure.h"
+#include "support/failure_of.h"
 #include "store/list_parser.h"
 #include "store/profile.h"
 
 using namespace store;
 
 namespace {
-
-std::string failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& e) {
-        return e.what();
-    }
-    return "no failure";
-}
 
 TEST(ListParser, ReadsNestedListsOfWholeNumbers) {
     const ListItem list = parseList(" \t[ [1,-2] ,[], 3 ,[[ 2147483647, -2147483648 ]]]\r\n");

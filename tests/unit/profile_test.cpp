@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/failure.h"
+#include "support/failure_of.h"
 #include "store/profile.h"
 #include "store/textfile.h"
 #include "support/data_dir.h"
@@ -13,15 +14,6 @@ namespace {
 
 const Corners clicked = {{598, 91}, {95, 412}, {102, 87}, {590, 405}};
 const MaskParams automatic = {{100, 50, 20}, {130, 255, 255}};
-
-std::string failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& e) {
-        return e.what();
-    }
-    return "no failure";
-}
 
 TEST(ProfileText, MatchesTheStoredForms) {
     EXPECT_EQ(cornerText(clicked), "[[598, 91], [95, 412], [102, 87], [590, 405]]");

@@ -6,6 +6,7 @@
 #include "store/settings.h"
 #include "store/textfile.h"
 #include "support/data_dir.h"
+#include "support/failure_of.h"
 
 namespace {
 
@@ -141,12 +142,8 @@ TEST_F(StartupPass, RepairsEachFileIndependently) {
 TEST_F(StartupPass, UnwritableDataFolderFailsNamingTheFile) {
     std::filesystem::remove_all("data/src");
     writeFile("data/src", "a file where the folder should be");
-    try {
-        store::validateFiles(640, 480);
-        FAIL() << "expected a failure";
-    } catch (const store::Failure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("data/src/settings.txt"), std::string::npos) << failure.what();
-    }
+    const std::string failure = failureOf([] { store::validateFiles(640, 480); });
+    EXPECT_NE(failure.find("data/src/settings.txt"), std::string::npos) << failure;
 }
 
 TEST_F(StartupPass, GetResReadsTheFileAfresh) {
@@ -179,12 +176,8 @@ TEST_F(StartupPass, GetResFailsWithADescriptionInsteadOfWrapping) {
     };
     for (const auto& c : cases) {
         writeFile(settings, c.text);
-        try {
-            store::getRes();
-            ADD_FAILURE() << "no failure for " << c.text;
-        } catch (const store::Failure& failure) {
-            EXPECT_NE(std::string(failure.what()).find(c.mentions), std::string::npos) << failure.what();
-        }
+        const std::string failure = failureOf([] { store::getRes(); });
+        EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.text << ": " << failure;
     }
     std::filesystem::remove(settings);
     EXPECT_THROW(store::getRes(), store::Failure);

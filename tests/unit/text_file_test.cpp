@@ -9,6 +9,7 @@
 #include "store/failure.h"
 #include "store/textfile.h"
 #include "support/data_dir.h"
+#include "support/failure_of.h"
 
 namespace fs = std::filesystem;
 
@@ -42,12 +43,8 @@ TEST(WholeFileWrite, ReplacesTheContentWithExactlyTheBytesGiven) {
 TEST(WholeFileWrite, FailureNamesTheFileAndChangesNothing) {
     DataDir dir;
     fs::create_directory("data/src/settings.txt");
-    try {
-        store::writeWhole("data/src/settings.txt", "text");
-        FAIL() << "expected a failure";
-    } catch (const store::Failure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("data/src/settings.txt"), std::string::npos);
-    }
+    const std::string failure = failureOf([] { store::writeWhole("data/src/settings.txt", "text"); });
+    EXPECT_NE(failure.find("data/src/settings.txt"), std::string::npos) << failure;
     EXPECT_TRUE(fs::is_directory("data/src/settings.txt"));
 }
 
