@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <filesystem>
+#include <opencv2/core.hpp>
+
+#include "gui/mainwin.h"
+#include "platform/highgui.h"
+#include "sharedmodules/exit.h"
+#include "sharedmodules/messagebox.h"
+#include "store/settings.h"
+#include "support/data_dir.h"
+#include "support/fake_camera.h"
+#include "support/recording_mouse.h"
+
+namespace {
+
+const std::string startupSettings = "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False";
+
+struct Seen {
+    std::string title;
+    std::string message;
+    bool windowShown = false;
+};
+
+// The tracking status window bears the same title; only the main window counts.
+gui::MainWindow* shownMainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* root = dynamic_cast<gui::MainWindow*>(w); root && root->isVisible()) return root;
+    return nullptr;
+}
+
+bool mainWindowShown() { return shownMainWindow() != nullptr; }
+
+// Runs the whole start-up as the program does; the user closes the main
+// window as soon as it is on screen.
+class StartUp : public ::testing::Test {
+protected:
+    DataDir dir;
+    std::vector<Seen> boxes;
+    bool shownBeforeFirstFrame = true;
+
+    void SetUp() override {
+        sharedmodules::setAnswerer([this](const std::string& title, const std::string& message, int) {
+            boxes.push_back({title, message, mainWindowShown()});
+            return false;
+        });
+        auto* closer = new QTimer(qApp);
+        QObject::connect(closer, &QTimer::timeout, [closer] {
+            if (gui::MainWindow* root = shownMainWindow()) {
+                closer->stop();
+                root->close();
+            }
+        });
+        closer->start(50);
+    }
+    void TearDown() override {
+        sharedmodules::setAnswerer(nullptr);
+        restoreCamera();
+        platform::setMouse(nullptr);
+    }
+};
+
+TEST_F(StartUp, WithStartupAndNoProfileWarnsBeforeTheWindowThenRunsAsUsual) {
+    writeFile("data/src/settings.txt", startupSettings);
+    writeFile("data/src/profile.txt", "points: \nmaskparams: ");
+    const auto camera = useFakeCamera({});
+
+    EXPECT_EQ(gui::mainWin(), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "No Profile Detected.\nClick CALIBRATION to create a profile");
+    EXPECT_FALSE(boxes[0].windowShown);
+    EXPECT_EQ(camera->opened, 0);
+    EXPECT_TRUE(sharedmodules::quitRequested());
+}
+
+// Tracking at launch runs before the main window first appears; when it ends
+// the window appears and the program runs on.
+TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
+    writeFile("data/src/settings.txt", startupSettings);
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    useRecordingMouse();
+    const std::vector<cv::Mat> frames(3, cv::Mat(100, 100, CV_8UC3, cv::Scalar(0, 0, 0)));
+    const auto camera = useFakeCamera(frames, [this](int) {
+        if (mainWindowShown()) shownBeforeFirstFrame = true;
+    });
+    shownBeforeFirstFrame = false;
+
+    EXPECT_EQ(gui::mainWin(), 0);
+    EXPECT_EQ(camera->opened, 1);
+    EXPECT_EQ(camera->released, 1);
+    EXPECT_FALSE(shownBeforeFirstFrame);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(sharedmodules::quitRequested());
+}
+
+TEST_F(StartUp, WithoutStartupOpensNoCamera) {
+    writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
+    const auto camera = useFakeCamera({});
+    EXPECT_EQ(gui::mainWin(), 0);
+    EXPECT_EQ(camera->opened, 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
+    std::filesystem::remove_all("data/src");
+    writeFile("data/src", "a file where the folder should be");
+    EXPECT_NE(gui::mainWin(), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_NE(boxes[0].message.find("data/src/settings.txt"), std::string::npos) << boxes[0].message;
+    EXPECT_FALSE(boxes[0].windowShown);
+}
+
+}  // namespace
