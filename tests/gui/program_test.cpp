@@ -8,12 +8,15 @@
 
 #include "store/settings.h"
 #include "support/data_dir.h"
+#include "support/synthetic_video.h"
+#include "support/x_desktop.h"
 
 namespace {
 
-pid_t startProgram() {
+pid_t startProgram(const char* camera = nullptr) {
     const pid_t pid = fork();
     if (pid == 0) {
+        if (camera) setenv("CORVANA_CAMERA", camera, 1);
         execl(CORVANA_BINARY, CORVANA_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -45,6 +48,30 @@ TEST(Program, FirstStartCreatesTheDataFilesAndEndsOnRequest) {
     kill(pid, SIGTERM);
     ASSERT_TRUE(waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
+}
+
+// An XTest press outlives the program that made it: a program stopped in
+// the middle of a drag must let go of the button on its way out.
+TEST(Program, TerminatedWhileDraggingLetsGoOfTheButton) {
+    DataDir dir;
+    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    // A light that never holds still keeps tracking in drag mode, button down.
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
+    writeRecording("moving.avi", frames);
+
+    const pid_t pid = startProgram("moving.avi");
+    ASSERT_GT(pid, 0);
+    const bool held = waitFor([] { return readPointer().leftDown; });
+    int status = 0;
+    kill(pid, SIGTERM);
+    ASSERT_TRUE(waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+    ASSERT_TRUE(held) << "tracking never pressed the button";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
+    EXPECT_FALSE(readPointer().leftDown);
 }
 
 }  // namespace
