@@ -82,9 +82,8 @@ QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, 
     button->setObjectName(name);
     button->setFont(uiFont(15, true));
     plainClickable(button);
-    button->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: none; %3 }"
-                                  "QPushButton:pressed { background: %4; }")
-                              .arg(color.p, color.t, boxStyle(pad, ipad), color.s));
+    button->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: none; %3 }")
+                              .arg(color.p, color.t, boxStyle(pad, ipad)));
     return button;
 }
 
@@ -216,8 +215,10 @@ int mainWin() {
 
     store::StartupFiles files;
     try {
+        // Device pixels, as the mouse is driven, also where the desktop
+        // scales its widgets.
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize size = screen ? screen->size() : QSize(0, 0);
+        const QSize size = screen ? screen->size() * screen->devicePixelRatio() : QSize(0, 0);
         files = store::validateFiles(size.width(), size.height());
     } catch (const store::Failure& failure) {
         sharedmodules::warning("Error", failure.what());

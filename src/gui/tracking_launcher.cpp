@@ -46,8 +46,10 @@ void run(QWidget* root, const std::string& text, const store::Resolution& res) {
     // HighGUI's key wait runs every pending Qt event, clicks on root included.
     const InputBlock block(root);
     if (track::start(root, values.points, values.maskparams, res.width, res.height) ==
-        track::RunEnd::noPicture)
+        track::RunEnd::noPicture) {
         reportNoPicture();
+        root->show();
+    }
 }
 
 }  // namespace

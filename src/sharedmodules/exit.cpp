@@ -17,6 +17,9 @@ bool quitting = false;
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int signo) {
+    // A second request ends the program at once, should the GUI thread be
+    // stuck where the first cannot reach it (a stalled camera read).
+    signal(signo, SIG_DFL);
     const unsigned char byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
 }

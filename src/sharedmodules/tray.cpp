@@ -7,7 +7,11 @@
 #include "sharedmodules/exit.h"
 
 namespace sharedmodules {
-Tray::Tray(QWidget* root) : icon_(QIcon("data/images/winIcon.ico")) {
+namespace {
+const char* const trayIconPath = "data/images/winIcon.ico";
+}
+
+Tray::Tray(QWidget* root) : icon_(QIcon(trayIconPath)) {
     icon_.setToolTip("Corvana");
     menu_.setTitle("Corvana");
     QObject::connect(menu_.addAction("Quit"), &QAction::triggered,
@@ -33,7 +37,9 @@ void showProgram(QWidget* root, Tray* tray) {
 }
 
 void minToTray(QWidget* root) {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    // Without a tray, or with an icon that cannot be drawn, the user would
+    // have nothing to click to get the window back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || QIcon(trayIconPath).availableSizes().isEmpty()) {
         root->showMinimized();
         return;
     }

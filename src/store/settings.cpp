@@ -7,6 +7,7 @@
 #include <cctype>
 #include <climits>
 #include <map>
+#include <optional>
 
 #include "store/failure.h"
 #include "store/profile.h"
@@ -42,14 +43,16 @@ std::string valueOf(const std::vector<std::string>& lines, const std::string& ke
     return value;
 }
 
-// A data file that is missing is created; a folder that cannot be read or
-// written is reported with the file's name before anything else is touched.
-std::string readOrCreate(const std::string& path, const std::string& initial) {
-    if (!QFileInfo::exists(QString::fromStdString(path))) {
-        QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-        writeWhole(path, initial);
-    }
+// Nothing for a file that is not there yet; a file that is there but cannot
+// be read is a failure naming it.
+std::optional<std::string> readIfPresent(const std::string& path) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
     return readWhole(path);
+}
+
+void replace(const std::string& path, const std::string& text) {
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    writeWhole(path, text);
 }
 
 int dimension(const std::string& key, const std::string& value) {
@@ -110,10 +113,13 @@ StartupFiles validateFiles(int screenWidth, int screenHeight) {
     StartupFiles files;
     files.defaultText = defaultText(screenWidth, screenHeight);
 
-    const bool settingsOk = settingsValid(readOrCreate(settingsPath, files.defaultText));
-    const bool profileOk = profileValid(readOrCreate(profilePath, emptyProfile()));
-    if (!profileOk) writeWhole(profilePath, emptyProfile());
-    if (!settingsOk) writeWhole(settingsPath, files.defaultText);
+    // Both files are read before either is written: a data folder that
+    // cannot be read is reported with nothing touched. A missing file is
+    // created as an invalid one is repaired.
+    const std::optional<std::string> settings = readIfPresent(settingsPath);
+    const std::optional<std::string> profile = readIfPresent(profilePath);
+    if (!profile || !profileValid(*profile)) replace(profilePath, emptyProfile());
+    if (!settings || !settingsValid(*settings)) replace(settingsPath, files.defaultText);
 
     files.config = splitLines(readWhole(settingsPath));
     files.startup = valueOf(files.config, "startup");

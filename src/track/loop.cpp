@@ -20,12 +20,15 @@ const char* const statusWindow = "Corvana";
 constexpr int escKey = 27;
 constexpr double trackingExposure = -5;
 
-// White with the one instruction; HighGUI shows a CV_64F one as white.
+// White with the one instruction. Drawn on ones, which HighGUI shows as
+// white, then made 8-bit once, so no frame pays for that conversion again.
 cv::Mat statusPicture() {
     cv::Mat picture(300, 300, CV_64F, cv::Scalar(1));
     cv::putText(picture, "Press ESC to quit", cv::Point(20, 150), cv::FONT_HERSHEY_SIMPLEX, 0.9,
                 cv::Scalar(0, 0, 0), 1, cv::LINE_AA);
-    return picture;
+    cv::Mat shown;
+    picture.convertTo(shown, CV_8U, 255);
+    return shown;
 }
 
 // ESC, or the close button, which only hides a HighGUI window.
@@ -80,7 +83,9 @@ RunEnd start(QWidget* root, const std::string& pointsstr, const std::string& mas
         platform::mouse().release();
         camera->release();
         platform::closeAllWindows();
-        root->show();
+        // A camera that gave nothing is explained first; the caller then
+        // brings the window back behind its box.
+        if (end == RunEnd::stopped) root->show();
         return end;
     } catch (...) {
         letGoQuietly(*camera);

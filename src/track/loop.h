@@ -12,7 +12,8 @@ enum class RunEnd {
 };
 
 // One tracking run on the GUI thread: root is hidden for its length and shown
-// again at its end. A profile that does not parse fails while root still
+// again at its end, except after noPicture, where the caller shows it once it
+// has told the user. A profile that does not parse fails while root still
 // shows. Any failure leaves at once, but only after the left button and the
 // camera have been let go; closing the windows and showing root are then the
 // caller's.

@@ -32,7 +32,8 @@ protected:
     static bool loopEndsAfterClose(QWidget* root) {
         QTimer::singleShot(50, root, [root] { root->close(); });
         bool timedOut = false;
-        QTimer::singleShot(1500, [&] {
+        const QObject scope;  // the timer dies with this call, not after it
+        QTimer::singleShot(1500, &scope, [&] {
             timedOut = true;
             QApplication::exit(1);
         });
@@ -75,7 +76,7 @@ TEST(Tray, ShowBringsTheWindowBackAsItWas) {
     EXPECT_EQ(entries[1]->text(), "Show");
     EXPECT_EQ(tray.icon().toolTip(), "Corvana");
 
-    QTimer::singleShot(50, [&] { entries[1]->trigger(); });
+    QTimer::singleShot(50, &tray.menu(), [&] { entries[1]->trigger(); });
     tray.run();
     EXPECT_FALSE(tray.icon().isVisible());
     EXPECT_FALSE(root.isVisible());
@@ -88,7 +89,7 @@ TEST(Tray, QuitEndsTheProgramWithoutShowingTheWindow) {
     root->show();
     root->hide();
     sharedmodules::Tray tray(root);
-    QTimer::singleShot(50, [&] { tray.menu().actions()[0]->trigger(); });
+    QTimer::singleShot(50, &tray.menu(), [&] { tray.menu().actions()[0]->trigger(); });
     tray.run();
     EXPECT_TRUE(sharedmodules::quitRequested());
     EXPECT_FALSE(tray.icon().isVisible());

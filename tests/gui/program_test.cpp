@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "store/settings.h"
 #include "support/data_dir.h"
@@ -13,10 +17,11 @@
 
 namespace {
 
-pid_t startProgram(const char* camera = nullptr) {
+// Starts the program with these environment settings added.
+pid_t startProgram(const std::vector<std::pair<const char*, const char*>>& environment = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
-        if (camera) setenv("CORVANA_CAMERA", camera, 1);
+        for (const auto& [name, value] : environment) setenv(name, value, 1);
         execl(CORVANA_BINARY, CORVANA_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -50,6 +55,23 @@ TEST(Program, FirstStartCreatesTheDataFilesAndEndsOnRequest) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
 }
 
+// The mouse moves in device pixels: a desktop that scales its widgets must
+// not shrink the default resolution tracking scales to.
+TEST(Program, DefaultResolutionIsTheScreenInDevicePixels) {
+    DataDir dir;
+    const pid_t pid = startProgram({{"QT_SCALE_FACTOR", "2"}});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(waitFor([] { return fileExists("data/src/settings.txt"); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const store::Resolution res = store::getRes();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    EXPECT_EQ(res.width, screen.width());
+    EXPECT_EQ(res.height, screen.height());
+}
+
 // An XTest press outlives the program that made it: a program stopped in
 // the middle of a drag must let go of the button on its way out.
 TEST(Program, TerminatedWhileDraggingLetsGoOfTheButton) {
@@ -63,7 +85,7 @@ TEST(Program, TerminatedWhileDraggingLetsGoOfTheButton) {
     for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
     writeRecording("moving.avi", frames);
 
-    const pid_t pid = startProgram("moving.avi");
+    const pid_t pid = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
     ASSERT_GT(pid, 0);
     const bool held = waitFor([] { return readPointer().leftDown; });
     int status = 0;

@@ -40,20 +40,20 @@ protected:
     DataDir dir;
     std::vector<Seen> boxes;
     bool shownBeforeFirstFrame = true;
+    QTimer closer;
 
     void SetUp() override {
         sharedmodules::setAnswerer([this](const std::string& title, const std::string& message, int) {
             boxes.push_back({title, message, mainWindowShown()});
             return false;
         });
-        auto* closer = new QTimer(qApp);
-        QObject::connect(closer, &QTimer::timeout, [closer] {
+        QObject::connect(&closer, &QTimer::timeout, [this] {
             if (gui::MainWindow* root = shownMainWindow()) {
-                closer->stop();
+                closer.stop();
                 root->close();
             }
         });
-        closer->start(50);
+        closer.start(50);
     }
     void TearDown() override {
         sharedmodules::setAnswerer(nullptr);
@@ -111,7 +111,7 @@ TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
     EXPECT_NE(gui::mainWin(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_NE(boxes[0].message.find("data/src/settings.txt"), std::string::npos) << boxes[0].message;
+    EXPECT_NE(boxes[0].message.find("data/src/profile.txt"), std::string::npos) << boxes[0].message;
     EXPECT_FALSE(boxes[0].windowShown);
 }
 

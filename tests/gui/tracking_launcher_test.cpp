@@ -148,6 +148,8 @@ TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
     gui::startTracking(root.get());
     expectOneBox("The camera device 0 gave no picture.\nCheck that it is connected and not in use "
                  "by another program, then click START again.");
+    // The reason comes first; the window comes back behind it.
+    EXPECT_FALSE(boxes[0].rootVisible);
     EXPECT_EQ(log->released, 1);
     expectProgramGoesOn();
 }

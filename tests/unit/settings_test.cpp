@@ -143,7 +143,14 @@ TEST_F(StartupPass, UnwritableDataFolderFailsNamingTheFile) {
     std::filesystem::remove_all("data/src");
     writeFile("data/src", "a file where the folder should be");
     const std::string failure = failureOf([] { store::validateFiles(640, 480); });
-    EXPECT_NE(failure.find("data/src/settings.txt"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("data/src/profile.txt"), std::string::npos) << failure;
+}
+
+TEST_F(StartupPass, AnUnreadableProfileIsReportedBeforeAnythingIsWritten) {
+    std::filesystem::create_directory(profile);
+    const std::string failure = failureOf([] { store::validateFiles(640, 480); });
+    EXPECT_NE(failure.find(profile), std::string::npos) << failure;
+    EXPECT_FALSE(fileExists(settings));
 }
 
 TEST_F(StartupPass, GetResReadsTheFileAfresh) {
