@@ -72,8 +72,10 @@ TEST(Program, DefaultResolutionIsTheScreenInDevicePixels) {
     EXPECT_EQ(res.height, screen.height());
 }
 
-// An XTest press outlives the program that made it: a program stopped in
-// the middle of a drag must let go of the button on its way out.
+// A program stopped in the middle of a drag must leave the button up. Some X
+// servers keep an XTest press after its client is gone, so the program lets
+// go itself; this test server drops the press at the disconnect as well, so
+// here the exit status is what shows the program's own handler ran.
 TEST(Program, TerminatedWhileDraggingLetsGoOfTheButton) {
     DataDir dir;
     writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
