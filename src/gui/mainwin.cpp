@@ -50,11 +50,6 @@ std::string themeOf(const std::vector<std::string>& config) {
     return "";
 }
 
-std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // A picture that cannot be loaded is reported, and the window goes on without it.
 QPixmap pictureOrWarning(const std::string& path, QSize size = QSize()) {
     try {
@@ -168,7 +163,7 @@ void homepage(QWidget* main, QLabel* lbl) {
 
 MainWindow* buildMainWindow(const store::StartupFiles& files) {
     auto* root = new MainWindow;
-    if (lower(files.minimizeToTray) == "true")
+    if (store::lower(files.minimizeToTray) == "true")
         root->onClose = [root] { sharedmodules::minToTray(root); };
     else
         root->onClose = [root] { sharedmodules::quitProgram(root); };
@@ -226,7 +221,7 @@ int mainWin() {
     }
 
     QPointer<MainWindow> root = buildMainWindow(files);
-    if (lower(files.startup) == "true") startTracking(root);
+    if (store::lower(files.startup) == "true") startTracking(root);
     int status = 0;
     if (!sharedmodules::quitRequested()) {
         root->show();

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <climits>
 
 #include "gui/grid.h"
 #include "gui/settings_page_widgets.h"
@@ -18,18 +17,6 @@ namespace {
 
 const char* const savedTitle = "Changes Saved";
 const char* const savedText = "Changes have been saved.\nPlease restart to apply changes.";
-
-// Tracking reads the resolution into an int, so a number that does not fit
-// would be saved only to break the next start of tracking.
-bool validDimension(const std::string& text) {
-    if (!store::isDigits(text)) return false;
-    long long number = 0;
-    for (char c : text) {
-        number = number * 10 + (c - '0');
-        if (number > INT_MAX) return false;
-    }
-    return true;
-}
 
 void tickFrom(QCheckBox* box, const std::string& value, const char* on, const char* off) {
     if (value == on) box->setChecked(true);
@@ -87,7 +74,9 @@ void showRes(const SettingsPage& page) {
 void onSave(const SettingsPage& page) {
     const std::string width = text(page.wtxt);
     const std::string height = text(page.htxt);
-    if (!validDimension(width) || !validDimension(height)) {
+    // Tracking reads the resolution into an int, so a number that does not fit
+    // would be saved only to break the next start of tracking.
+    if (!store::toDimension(width) || !store::toDimension(height)) {
         sharedmodules::warning("Invalid Resolution",
                                "Resolution not valid.\n\nPlease re-enter the width and height of your monitor");
         return;

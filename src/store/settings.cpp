@@ -21,12 +21,6 @@ namespace {
 
 const std::array<const char*, 5> keys = {"theme", "wsize", "hsize", "startup", "minimizeToTray"};
 
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 bool valueValid(const std::string& key, const std::string& value) {
     const std::string v = lower(value);
     if (key == "theme") return v == "dark" || v == "light";
@@ -59,16 +53,18 @@ int dimension(const std::string& key, const std::string& value) {
     if (value.empty()) throw Failure("The settings file " + std::string(settingsPath) + " has no " + key + " value.");
     if (!isDigits(value))
         throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is not a whole number.");
-    long long number = 0;
-    for (char c : value) {
-        number = number * 10 + (c - '0');
-        if (number > INT_MAX)
-            throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is too large.");
-    }
-    return static_cast<int>(number);
+    const std::optional<int> number = toDimension(value);
+    if (!number) throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is too large.");
+    return *number;
 }
 
 }  // namespace
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
 
 KeyValue lineKeyValue(const std::string& line) {
     const size_t first = line.find(':');
@@ -76,6 +72,16 @@ KeyValue lineKeyValue(const std::string& line) {
     const size_t second = line.find(':', first + 1);
     const size_t end = second == std::string::npos ? line.size() : second;
     return {trim(line.substr(0, first)), trim(line.substr(first + 1, end - first - 1))};
+}
+
+std::optional<int> toDimension(const std::string& s) {
+    if (!isDigits(s)) return std::nullopt;
+    long long number = 0;
+    for (char c : s) {
+        number = number * 10 + (c - '0');
+        if (number > INT_MAX) return std::nullopt;
+    }
+    return static_cast<int>(number);
 }
 
 bool isDigits(const std::string& s) {

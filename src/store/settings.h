@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ std::string settingsText(bool dark, const std::string& width, const std::string&
 
 // One or more of the digits 0 to 9 and nothing else.
 bool isDigits(const std::string& s);
+
+// A width or height: digits only, and a number that fits an int.
+std::optional<int> toDimension(const std::string& s);
+
+// Values compared without regard to letter case go through this.
+std::string lower(std::string s);
 
 struct StartupFiles {
     std::vector<std::string> config;  // the settings lines after any repair
