@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "gui/mainwin.h"
+#include "gui/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

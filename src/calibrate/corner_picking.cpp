@@ -19,13 +19,6 @@ namespace {
 
 const char* const window = "Calibration";
 constexpr size_t cornerCount = 4;
-constexpr int escKey = 27;
-constexpr int enterKey = 13;
-constexpr int resetKey = 114;
-
-// Module state: click() runs inside the key wait of the frame loop, on the
-// same thread, so the two share it without a lock.
-store::Corners points;
 
 double distance(const cv::Point& a, const cv::Point& b) {
     return std::hypot(double(a.x - b.x), double(a.y - b.y));
@@ -33,7 +26,7 @@ double distance(const cv::Point& a, const cv::Point& b) {
 
 // The two other corners nearest to points[i]; on equal distance the one
 // clicked first counts as nearer, which the stable sort keeps.
-std::vector<cv::Point> nearestTwo(size_t i) {
+std::vector<cv::Point> nearestTwo(const store::Corners& points, size_t i) {
     std::vector<cv::Point> others;
     for (size_t j = 0; j < points.size(); ++j)
         if (j != i) others.push_back(points[j]);
@@ -58,25 +51,28 @@ void raiseWindow() {
     cv::setWindowProperty(window, cv::WND_PROP_FULLSCREEN, cv::WINDOW_NORMAL);
 }
 
-std::optional<Calibration> aborted(platform::Camera& cap) {
+std::optional<store::Calibration> aborted(platform::Camera& cap) {
     cap.release();
     platform::closeWindow(window);
     return std::nullopt;
 }
 
-std::optional<Calibration> handOver(platform::Camera& cap) {
+std::optional<store::Calibration> handOver(platform::Camera& cap, const store::Corners& points) {
     platform::closeWindow(window);
     const cv::Mat mat = warpImage(points);
     const auto maskparams = maskImage(cap, mat);
     if (!maskparams) return std::nullopt;
-    const bool save = sharedmodules::popUp("Save Profile", "Do you want to save this profile?", 2);
+    const bool save = sharedmodules::popUp("Save Profile", "Do you want to save this profile?",
+                                           sharedmodules::BoxKind::question);
     platform::closeAllWindows();
     cap.release();
     if (!save) return std::nullopt;
-    return Calibration{points, *maskparams};
+    return store::Calibration{points, *maskparams};
 }
 
-std::optional<Calibration> pickCorners(platform::Camera& cap) {
+// click() runs inside the key wait of this loop, on the same thread, so the
+// two share the corner list without a lock.
+std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corners& points) {
     cv::Mat frame;
     if (!cap.read(frame)) {
         cap.release();
@@ -87,49 +83,47 @@ std::optional<Calibration> pickCorners(platform::Camera& cap) {
         if (!cap.read(frame)) return aborted(cap);
         show(frame);
         if (first) raiseWindow();
-        cv::setMouseCallback(window, click);
-        displayPoints(frame);
+        cv::setMouseCallback(window, click, &points);
+        displayPoints(frame, points);
         const int key = platform::waitKey(1) & 0xFF;
-        if (key == escKey) return aborted(cap);
-        if (key == resetKey && !points.empty()) {
-            clearPoints();
-            displayPoints(frame);
+        if (key == platform::escKey) return aborted(cap);
+        if (key == platform::resetKey && !points.empty()) {
+            points.clear();
+            displayPoints(frame, points);
         }
-        if (key == enterKey && points.size() == cornerCount) return handOver(cap);
+        if (key == platform::enterKey && points.size() == cornerCount) return handOver(cap, points);
     }
 }
 
 }  // namespace
 
-const store::Corners& pickedPoints() { return points; }
-
-void clearPoints() { points.clear(); }
-
-void click(int event, int x, int y, int, void*) {
+void click(int event, int x, int y, int, void* params) {
+    auto& points = *static_cast<store::Corners*>(params);
     if (event != cv::EVENT_LBUTTONDOWN || points.size() >= cornerCount) return;
     points.emplace_back(x, y);
     std::cout << '[' << x << ", " << y << ']' << std::endl;
 }
 
-void displayPoints(cv::Mat& frame) {
+void displayPoints(cv::Mat& frame, const store::Corners& points) {
     for (const cv::Point& p : points) cv::circle(frame, p, 5, cv::Scalar(0, 0, 255), cv::FILLED);
     if (points.size() == cornerCount)
         for (size_t i = 0; i < points.size(); ++i)
-            for (const cv::Point& other : nearestTwo(i))
+            for (const cv::Point& other : nearestTwo(points, i))
                 cv::line(frame, points[i], other, cv::Scalar(0, 255, 0), 1);
     show(frame);
 }
 
-std::optional<Calibration> selectPoints() {
-    clearPoints();
+std::optional<store::Calibration> selectPoints() {
+    // Outlives every window whose mouse handler may still write to it.
+    store::Corners points;
     const auto cap = platform::openCamera();
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
                          "'ENTER' to save config or 'R' to reset points",
-                         1);
+                         sharedmodules::BoxKind::information);
     // HighGUI or the mapping may throw; the camera must not stay open then.
     try {
-        return pickCorners(*cap);
+        return pickCorners(*cap, points);
     } catch (...) {
         cap->release();
         platform::closeAllWindows();

@@ -6,28 +6,19 @@
 
 namespace calibrate {
 
-struct Calibration {
-    store::Corners points;
-    store::MaskParams maskparams;
-};
-
 // One calibration from camera to "Save Profile": the four corners clicked in
 // the camera picture and the bounds of the light. Nothing when the user
 // aborted, answered no, or the camera failed. The camera is released and the
 // HighGUI windows are closed however it ends.
-std::optional<Calibration> selectPoints();
+std::optional<store::Calibration> selectPoints();
 
-// The mouse handler of "Calibration": a left-button press adds a corner while
-// fewer than four exist and echoes it on standard output.
+// The mouse handler of "Calibration": a left-button press adds a corner to
+// the store::Corners that params points to, while fewer than four exist, and
+// echoes it on standard output.
 void click(int event, int x, int y, int flags, void* params);
 
 // Draws the corners, and with four of them the outline, into `frame` and
 // shows it in "Calibration".
-void displayPoints(cv::Mat& frame);
-
-// The corners picked so far, in click order; they stay until the next
-// calibration starts.
-const store::Corners& pickedPoints();
-void clearPoints();
+void displayPoints(cv::Mat& frame, const store::Corners& points);
 
 }  // namespace calibrate

@@ -15,8 +15,6 @@ namespace {
 
 const char* const trackbarWindow = "Create Mask";
 const char* const previewWindow = "Windows";
-constexpr int enterKey = 13;
-constexpr int escKey = 27;
 
 // In the order they are created and read: the lower bound, then the upper.
 const std::array<const char*, 6> trackbars = {"Lower H", "Lower S", "Lower V",
@@ -38,7 +36,7 @@ bool askAutomatic() {
         "Select a masking method",
         "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
         "mask.\n\nIf unsure, automatic mask generation is recommended",
-        2);
+        sharedmodules::BoxKind::question);
 }
 
 void openTrackbars() {
@@ -52,7 +50,7 @@ void openTrackbars() {
     sharedmodules::popUp("Info",
                          "Press 'ENTER' to save the mask.\nFor more info on how to create a "
                          "manual mask, click 'How to Use'.",
-                         1);
+                         sharedmodules::BoxKind::information);
 }
 
 std::optional<store::MaskParams> failed(platform::Camera& cap) {
@@ -72,7 +70,7 @@ ManualBounds manualMaskParams(const store::MaskParams& last) {
         if (const auto pos = platform::trackbarPos(trackbars[i], trackbarWindow))
             bound[i % 3] = *pos;
     }
-    if (platform::waitKey(1) == enterKey) {
+    if (platform::waitKey(1) == platform::enterKey) {
         platform::closeWindow(trackbarWindow);
         result.saved = true;
     }
@@ -121,8 +119,8 @@ std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat&
             showMaskCreation(maskparams, buffers.warped, buffers.hsv, saved, buffers.preview);
         }
         if (saved) return maskparams;
-        if (platform::waitKey(1) == escKey) return failed(cap);
-        if (platform::waitKey(1) == enterKey) {
+        if (platform::waitKey(1) == platform::escKey) return failed(cap);
+        if (platform::waitKey(1) == platform::enterKey) {
             platform::closeWindow(trackbarWindow);
             saved = true;
         }

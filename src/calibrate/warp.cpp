@@ -5,13 +5,13 @@
 
 #include <opencv2/imgproc.hpp>
 
-#include "store/failure.h"
+#include "base/failure.h"
 
 namespace calibrate {
 
 CornerRoles orderCorners(const store::Corners& points) {
     if (points.size() != 4)
-        throw store::Failure("Cannot build the screen mapping: expected four corners of the display, found " +
+        throw base::Failure("Cannot build the screen mapping: expected four corners of the display, found " +
                              std::to_string(points.size()) + ".");
     store::Corners sorted = points;
     std::sort(sorted.begin(), sorted.end(),

@@ -16,7 +16,7 @@ struct CornerRoles {
 CornerRoles orderCorners(const store::Corners& points);
 
 // The perspective matrix from the camera picture onto the working square.
-// Throws store::Failure unless there are exactly four corners.
+// Throws base::Failure unless there are exactly four corners.
 cv::Mat warpImage(const store::Corners& points);
 
 // The frame straightened onto the working square, into a reused buffer.

@@ -1,12 +1,11 @@
 #pragma once
-#include "gui/palette.h"
-
-class QLabel;
-class QWidget;
 
 namespace gui {
 
-// One calibration; the profile is written only after the user said yes.
-void startCalibration(QWidget* main, const Palette& color, QLabel* lbl);
+class MainWindow;
+
+// One calibration, with the notice in the main panel meanwhile and the home
+// picture after; the profile is written only after the user said yes.
+void startCalibration(MainWindow& root);
 
 }  // namespace gui

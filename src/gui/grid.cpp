@@ -20,12 +20,13 @@ void place(QGridLayout* grid, QWidget* widget, int row, int column, Qt::Alignmen
     widget->show();
 }
 
-void clearMain(QWidget* frame) {
-    auto* grid = frame->layout();
-    for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (grid) grid->removeWidget(child);
-        child->hide();
-    }
+QGridLayout* panelGrid(QWidget* page) {
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(99, 1);
+    return grid;
 }
 
 void plainClickable(QWidget* widget) {

@@ -29,9 +29,10 @@ constexpr Qt::Alignment east = Qt::AlignRight | Qt::AlignVCenter;
 
 void place(QGridLayout* grid, QWidget* widget, int row, int column, Qt::Alignment align);
 
-// Takes every child widget of the frame out of its grid and hides it; nothing
-// is destroyed.
-void clearMain(QWidget* frame);
+// The grid of a page of the main panel: the first row takes the spare
+// height, and the columns stay as wide as their contents against the left
+// edge, the spare width going to a column nothing is ever put in.
+QGridLayout* panelGrid(QWidget* page);
 
 // Makes a widget look like a plain link: no border or focus ring, a hand cursor.
 void plainClickable(QWidget* widget);

@@ -1,37 +1,30 @@
 #include "gui/mainwin.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-#include <QScreen>
+#include <QStackedWidget>
 #include <sys/utsname.h>
 
+#include "base/failure.h"
 #include "gui/calibration_launcher.h"
 #include "gui/grid.h"
+#include "gui/home_page.h"
 #include "gui/links.h"
 #include "gui/more_info_page.h"
-#include "gui/palette.h"
 #include "gui/pictures.h"
 #include "gui/settings_page.h"
 #include "gui/tracking_launcher.h"
-#include "platform/mouse.h"
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "sharedmodules/exit.h"
 #include "sharedmodules/messagebox.h"
 #include "sharedmodules/tray.h"
-#include "store/failure.h"
 
 namespace gui {
 namespace {
-
-// The home picture lives for the whole run, as its label does.
-QPixmap& mainimage() {
-    static QPixmap picture;
-    return picture;
-}
-QLabel* mainimglbl = nullptr;
 
 const char* const versionText = "v1.0";
 const char* const creditText = "Made by the Corvana team";
@@ -41,20 +34,11 @@ bool isLinux() {
     return uname(&name) == 0 && std::string(name.sysname) == "Linux";
 }
 
-std::string themeOf(const std::vector<std::string>& config) {
-    for (const auto& line : config) {
-        const size_t colon = line.find(':');
-        if (colon != std::string::npos && line.substr(0, colon) == "theme")
-            return store::lineKeyValue(line).value;
-    }
-    return "";
-}
-
 // A picture that cannot be loaded is reported, and the window goes on without it.
 QPixmap pictureOrWarning(const std::string& path, QSize size = QSize()) {
     try {
         return loadPicture(path, size);
-    } catch (const store::Failure& failure) {
+    } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
         return QPixmap();
     }
@@ -82,9 +66,11 @@ QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, 
     return button;
 }
 
-QWidget* buildSidebar(QWidget* root, QWidget* main, const store::StartupFiles& files,
-                      const Palette& color, const QPixmap& logo) {
-    QWidget* sidebar = frame(root, "sidebar", color.p);
+}  // namespace
+
+QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
+    const Palette& color = color_;
+    QWidget* sidebar = frame(this, "sidebar", color.p);
     auto* grid = static_cast<QGridLayout*>(sidebar->layout());
 
     auto* span = new QPushButton(sidebar);
@@ -95,35 +81,33 @@ QWidget* buildSidebar(QWidget* root, QWidget* main, const store::StartupFiles& f
     span->setStyleSheet(QString("QPushButton { background: transparent; border: none; %1 }"
                                 "QPushButton:hover, QPushButton:pressed { background: %2; }")
                             .arg(boxStyle({20, 20, 20, 20}), color.p));
-    QObject::connect(span, &QPushButton::clicked, [main] { homepage(main, mainimglbl); });
+    QObject::connect(span, &QPushButton::clicked, this, [this] { showHome(); });
     place(grid, span, 0, 0, centred);
 
     QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
-    QObject::connect(start, &QPushButton::clicked, [root] { startTracking(root); });
+    QObject::connect(start, &QPushButton::clicked, this, [this] { startTracking(this); });
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
         sidebarButton(sidebar, "calibration", ">> CALIBRATION", {0, 0, 10, 10}, {50, 0}, color);
-    QObject::connect(calibration, &QPushButton::clicked,
-                     [main, color] { startCalibration(main, color, mainimglbl); });
+    QObject::connect(calibration, &QPushButton::clicked, this, [this] { startCalibration(*this); });
     place(grid, calibration, 2, 0, fill);
 
     QPushButton* settings = sidebarButton(sidebar, "settings", ">> SETTINGS", {0, 0, 30, 30}, {}, color);
-    QObject::connect(settings, &QPushButton::clicked, [main, color, files] {
-        viewSettings(main, color, files.config, files.defaultText);
-    });
+    QObject::connect(settings, &QPushButton::clicked, this, [this] { showSettings(); });
     place(grid, settings, 3, 0, fill);
 
     QPushButton* howtouse = sidebarButton(sidebar, "howtouse", ">> MORE INFO", {0, 0, 10, 10}, {50, 0}, color);
-    QObject::connect(howtouse, &QPushButton::clicked, [main, color] { howToUse(main, color); });
+    QObject::connect(howtouse, &QPushButton::clicked, this, [this] { showMoreInfo(); });
     place(grid, howtouse, 4, 0, fill);
 
     grid->setRowStretch(5, 1);
     return sidebar;
 }
 
-QWidget* buildBottomLeft(QWidget* root, const Palette& color) {
-    QWidget* bottomleft = frame(root, "bottomleft", color.p);
+QWidget* MainWindow::buildBottomLeft() {
+    const Palette& color = color_;
+    QWidget* bottomleft = frame(this, "bottomleft", color.p);
     auto* grid = static_cast<QGridLayout*>(bottomleft->layout());
 
     auto* credit = new QPushButton(creditText, bottomleft);
@@ -145,7 +129,47 @@ QWidget* buildBottomLeft(QWidget* root, const Palette& color) {
     return bottomleft;
 }
 
-}  // namespace
+void MainWindow::buildMainPanel(const QPixmap& homePicture) {
+    QWidget* main = frame(this, "main", color_.s);
+    pages_ = new QStackedWidget(main);
+    pages_->setObjectName("pages");
+    static_cast<QGridLayout*>(main->layout())->addWidget(pages_, 0, 0);
+    home_ = new HomePage(homePicture, pages_);
+    pages_->addWidget(home_);
+
+    auto* notice = new QLabel("Calibration in progress...");
+    notice->setObjectName("calibrateLbl");
+    notice->setFont(uiFont(22, true));
+    notice->setStyleSheet(QString("QLabel { background: %1; color: %2; %3 }")
+                              .arg(color_.s, color_.t, boxStyle({200, 0, 0, 0})));
+    calibrationNotice_ = new QWidget(pages_);
+    place(panelGrid(calibrationNotice_), notice, 0, 0, centred);
+    pages_->addWidget(calibrationNotice_);
+}
+
+MainWindow::MainWindow(const store::StartupFiles& files)
+    : files_(files), color_(paletteFor(files.settings.theme)) {
+    setFixedSize(1280, 720);
+    setWindowTitle("Corvana");
+    const std::string icon = isLinux() ? platform::assets::linuxIcon : platform::assets::windowsIcon;
+    setWindowIcon(QIcon(QPixmap(QString::fromStdString(platform::assetPath(icon)))));
+
+    const bool light = files.settings.theme == store::Theme::light;
+    const QPixmap homePicture = pictureOrWarning(light ? platform::assets::homeLight : platform::assets::homeDark);
+    const QPixmap logo =
+        pictureOrWarning(light ? platform::assets::logoLight : platform::assets::logoDark, QSize(360, 72));
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    buildMainPanel(homePicture);
+    place(grid, buildSidebar(logo), 0, 0, fill);
+    place(grid, findChild<QWidget*>("main"), 0, 1, fill);
+    place(grid, buildBottomLeft(), 1, 0, fill);
+    place(grid, frame(this, "bottomright", color_.s), 1, 1, fill);
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // The window is never closed by Qt itself: the wired handler decides
@@ -154,82 +178,42 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (onClose) onClose();
 }
 
-QLabel* homeLabel() { return mainimglbl; }
+QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }
 
-void homepage(QWidget* main, QLabel* lbl) {
-    clearMain(main);
-    place(static_cast<QGridLayout*>(main->layout()), lbl, 0, 0, centred);
+void MainWindow::showHome() { pages_->setCurrentWidget(home_); }
+
+void MainWindow::showCalibrationNotice() { pages_->setCurrentWidget(calibrationNotice_); }
+
+void MainWindow::showSettings() {
+    if (!settings_) {
+        // Loaded before the panel changes, so a missing picture leaves it
+        // showing what it showed.
+        const auto pictures = SettingsPage::loadPictures();
+        if (!pictures) return;
+        settings_ = new SettingsPage(color_, *pictures, files_.settings, files_.defaults, pages_);
+        pages_->addWidget(settings_);
+    }
+    settings_->refresh();
+    pages_->setCurrentWidget(settings_);
+}
+
+void MainWindow::showMoreInfo() {
+    if (!moreInfo_) {
+        const auto pictures = MoreInfoPage::loadPictures();
+        if (!pictures) return;
+        moreInfo_ = new MoreInfoPage(color_, *pictures, pages_);
+        pages_->addWidget(moreInfo_);
+    }
+    pages_->setCurrentWidget(moreInfo_);
 }
 
 MainWindow* buildMainWindow(const store::StartupFiles& files) {
-    auto* root = new MainWindow;
-    if (store::lower(files.minimizeToTray) == "true")
+    auto* root = new MainWindow(files);
+    if (files.settings.minimizeToTray)
         root->onClose = [root] { sharedmodules::minToTray(root); };
     else
         root->onClose = [root] { sharedmodules::quitProgram(root); };
-
-    root->setFixedSize(1280, 720);
-    root->setWindowTitle("Corvana");
-    root->setWindowIcon(isLinux() ? QIcon(QPixmap("data/images/linuxIcon.xbm"))
-                                  : QIcon("data/images/winIcon.ico"));
-
-    const std::string theme = themeOf(files.config);
-    const Palette color = paletteFor(theme);
-    const char* suffix = theme == "light" ? "light" : "dark";
-    mainimage() = pictureOrWarning(std::string("data/images/main") + suffix + ".png");
-    const QPixmap logo = pictureOrWarning(std::string("data/images/span") + suffix + ".png", QSize(360, 72));
-
-    auto* grid = new QGridLayout(root);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-
-    QWidget* main = frame(root, "main", color.s);
-    auto* mainGrid = static_cast<QGridLayout*>(main->layout());
-    mainGrid->setRowStretch(0, 1);
-    // Columns of the panel stay as wide as their contents, against its left
-    // edge: the spare width goes to a column nothing is ever put in.
-    mainGrid->setColumnStretch(99, 1);
-    mainimglbl = new QLabel(main);
-    mainimglbl->setObjectName("mainimglbl");
-    mainimglbl->setPixmap(mainimage());
-    place(mainGrid, mainimglbl, 0, 0, centred);
-
-    place(grid, buildSidebar(root, main, files, color, logo), 0, 0, fill);
-    place(grid, main, 0, 1, fill);
-    place(grid, buildBottomLeft(root, color), 1, 0, fill);
-    place(grid, frame(root, "bottomright", color.s), 1, 1, fill);
     return root;
-}
-
-int mainWin() {
-    registerFont();
-    QApplication::setQuitOnLastWindowClosed(false);
-    sharedmodules::installSignalHandlers();
-
-    store::StartupFiles files;
-    try {
-        // Device pixels, as the mouse is driven, also where the desktop
-        // scales its widgets.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const QSize size = screen ? screen->size() * screen->devicePixelRatio() : QSize(0, 0);
-        files = store::validateFiles(size.width(), size.height());
-    } catch (const store::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
-        return 1;
-    }
-
-    QPointer<MainWindow> root = buildMainWindow(files);
-    if (store::lower(files.startup) == "true") startTracking(root);
-    int status = 0;
-    if (!sharedmodules::quitRequested()) {
-        root->show();
-        status = QApplication::exec();
-    }
-    platform::releaseLeftButtonIfHeld();
-    delete root.data();
-    return status;
 }
 
 }  // namespace gui

@@ -3,34 +3,54 @@
 
 #include <QWidget>
 
+#include "gui/palette.h"
 #include "store/settings.h"
 
 class QCloseEvent;
-class QLabel;
+class QStackedWidget;
 
 namespace gui {
 
-// The program's one window. Its close request goes where start-up wired it.
+class HomePage;
+class MoreInfoPage;
+class SettingsPage;
+
+// The program's one window: the sidebar, and the main panel that shows one
+// page at a time. Each page is built the first time it is opened and kept.
 class MainWindow : public QWidget {
 public:
+    explicit MainWindow(const store::StartupFiles& files);
+
+    // Where a close request goes; start-up wires it to the tray or to exit.
     std::function<void()> onClose;
+
+    void showHome();
+    void showSettings();
+    void showMoreInfo();
+    void showCalibrationNotice();
+
+    // The page the main panel shows now.
+    QWidget* currentPage() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-};
 
-// The home picture's label in the main panel, set once by the main window.
-QLabel* homeLabel();
+private:
+    QWidget* buildSidebar(const QPixmap& logo);
+    QWidget* buildBottomLeft();
+    void buildMainPanel(const QPixmap& homePicture);
+
+    store::StartupFiles files_;
+    Palette color_;
+    QStackedWidget* pages_ = nullptr;
+    HomePage* home_ = nullptr;
+    QWidget* calibrationNotice_ = nullptr;
+    SettingsPage* settings_ = nullptr;
+    MoreInfoPage* moreInfo_ = nullptr;
+};
 
 // Builds the themed main window from the start-up pass's results, with its
 // close request wired to the tray or to exit. Nothing is shown yet.
 MainWindow* buildMainWindow(const store::StartupFiles& files);
-
-// Hides all the main panel shows and puts the home picture back in cell (0, 0).
-void homepage(QWidget* main, QLabel* lbl);
-
-// The program: font, start-up pass, main window, tracking at launch when
-// asked, then the event loop. Returns the exit status.
-int mainWin();
 
 }  // namespace gui

@@ -4,20 +4,21 @@
 #include <QIcon>
 #include <QPushButton>
 
+#include "base/failure.h"
 #include "gui/grid.h"
 #include "gui/links.h"
 #include "gui/pictures.h"
+#include "platform/assets.h"
 #include "sharedmodules/messagebox.h"
-#include "store/failure.h"
 
 namespace gui {
 namespace {
 
 const QSize linkPicture(256, 256);
 
-QPushButton* linkButton(QWidget* main, const char* name, const QPixmap& picture, const Palette& color,
+QPushButton* linkButton(QWidget* page, const char* name, const QPixmap& picture, const Palette& color,
                         const char* url) {
-    auto* button = new QPushButton(main);
+    auto* button = new QPushButton(page);
     button->setObjectName(name);
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
@@ -33,21 +34,21 @@ QPushButton* linkButton(QWidget* main, const char* name, const QPixmap& picture,
 
 }  // namespace
 
-void howToUse(QWidget* main, const Palette& color) {
-    // Both pictures are loaded before the panel is touched, so one that is
-    // missing leaves the panel showing what it showed.
-    QPixmap github, website;
+std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
     try {
-        github = loadPicture("data/images/github.png", linkPicture);
-        website = loadPicture("data/images/corvana.png", linkPicture);
-    } catch (const store::Failure& failure) {
+        return Pictures{loadPicture(platform::assets::authorLink, linkPicture),
+                        loadPicture(platform::assets::projectLink, linkPicture)};
+    } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
-        return;
+        return std::nullopt;
     }
-    clearMain(main);
-    auto* grid = static_cast<QGridLayout*>(main->layout());
-    place(grid, linkButton(main, "githubbtn", github, color, authorPageUrl), 0, 0, centred);
-    place(grid, linkButton(main, "websitebtn", website, color, projectPageUrl), 0, 1, centred);
+}
+
+MoreInfoPage::MoreInfoPage(const Palette& color, const Pictures& pictures, QWidget* parent) : QWidget(parent) {
+    setObjectName("moreInfoPage");
+    QGridLayout* grid = panelGrid(this);
+    place(grid, linkButton(this, "githubbtn", pictures.author, color, authorPageUrl), 0, 0, centred);
+    place(grid, linkButton(this, "websitebtn", pictures.project, color, projectPageUrl), 0, 1, centred);
 }
 
 }  // namespace gui

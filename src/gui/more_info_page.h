@@ -1,10 +1,24 @@
 #pragma once
-#include "gui/palette.h"
+#include <QPixmap>
+#include <QWidget>
+#include <optional>
 
-class QWidget;
+#include "gui/palette.h"
 
 namespace gui {
 
-void howToUse(QWidget* main, const Palette& color);
+// The two link buttons: the author's page and the project's page.
+class MoreInfoPage : public QWidget {
+public:
+    struct Pictures {
+        QPixmap author, project;
+    };
+
+    // Nothing, after an "Error" box naming the file, when a picture cannot
+    // be loaded.
+    static std::optional<Pictures> loadPictures();
+
+    MoreInfoPage(const Palette& color, const Pictures& pictures, QWidget* parent);
+};
 
 }  // namespace gui

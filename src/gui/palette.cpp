@@ -2,17 +2,22 @@
 
 #include <QFontDatabase>
 
+#include "platform/assets.h"
+#include "platform/paths.h"
+
 namespace gui {
 
-const char* const fontPath = "data/src/RobotoMono-Light.ttf";
 const char* const fontFamily = "Roboto Mono Light";
 
-Palette paletteFor(const std::string& theme) {
-    if (theme == "light") return {"#ffffff", "#f3f3ff", "#665ab5", "#857a87"};
+Palette paletteFor(store::Theme theme) {
+    if (theme == store::Theme::light) return {"#ffffff", "#f3f3ff", "#665ab5", "#857a87"};
     return {"#111111", "#232323", "#adadad", "#202020"};
 }
 
-bool registerFont() { return QFontDatabase::addApplicationFont(fontPath) >= 0; }
+bool registerFont() {
+    const std::string path = platform::assetPath(platform::assets::font);
+    return QFontDatabase::addApplicationFont(QString::fromStdString(path)) >= 0;
+}
 
 QFont uiFont(int pointSize, bool bold) {
     QFont font(fontFamily, pointSize);

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QString>
 
+#include "store/settings.h"
+
 namespace gui {
 
 // Colours by role: p sidebar and bottom-left, s main panel and pages,
@@ -12,10 +14,8 @@ struct Palette {
     QString p, s, t, c;
 };
 
-// The light palette only for exactly "light"; anything else is dark.
-Palette paletteFor(const std::string& theme);
+Palette paletteFor(store::Theme theme);
 
-extern const char* const fontPath;
 extern const char* const fontFamily;
 
 // Registers the private font for this process; false when the file is missing

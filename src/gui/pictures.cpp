@@ -4,13 +4,15 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include "store/failure.h"
+#include "base/failure.h"
+#include "platform/paths.h"
 
 namespace gui {
 
-QPixmap loadPicture(const std::string& path, QSize size) {
+QPixmap loadPicture(const std::string& asset, QSize size) {
+    const std::string path = platform::assetPath(asset);
     cv::Mat picture = cv::imread(path, cv::IMREAD_UNCHANGED);
-    if (picture.empty()) throw store::Failure("Cannot load the picture " + path);
+    if (picture.empty()) throw base::Failure("Cannot load the picture " + path);
     if (size.isValid() && (picture.cols != size.width() || picture.rows != size.height()))
         cv::resize(picture, picture, cv::Size(size.width(), size.height()), 0, 0, cv::INTER_LANCZOS4);
     if (picture.depth() != CV_8U) picture.convertTo(picture, CV_8U, 1.0 / 257);

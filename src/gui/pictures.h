@@ -6,8 +6,8 @@
 
 namespace gui {
 
-// Loads a PNG, resampled with a Lanczos filter when a size is given.
-// Throws store::Failure naming the file when it cannot be loaded.
-QPixmap loadPicture(const std::string& path, QSize size = QSize());
+// Loads one of platform::assets, resampled with a Lanczos filter when a size
+// is given. Throws base::Failure naming the file when it cannot be loaded.
+QPixmap loadPicture(const std::string& asset, QSize size = QSize());
 
 }  // namespace gui

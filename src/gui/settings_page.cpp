@@ -12,34 +12,17 @@
 
 #include "gui/grid.h"
 #include "gui/pictures.h"
-#include "gui/settings_page_widgets.h"
+#include "platform/assets.h"
 #include "sharedmodules/messagebox.h"
-#include "store/failure.h"
+#include "base/failure.h"
 
 namespace gui {
 namespace {
 
 const QSize buttonPicture(125, 50);
 
-struct Pictures {
-    QPixmap save, setDefault;
-};
-
-// Loaded before the panel is touched, so a missing picture leaves the panel
-// showing what it showed.
-bool loadPictures(Pictures& pictures) {
-    try {
-        pictures.save = loadPicture("data/images/save.png", buttonPicture);
-        pictures.setDefault = loadPicture("data/images/default.png", buttonPicture);
-        return true;
-    } catch (const store::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
-        return false;
-    }
-}
-
 // Every rule names its widget, so that it does not spread to the children.
-void style(QWidget* widget, const QString& body) {
+void styleNamed(QWidget* widget, const QString& body) {
     widget->setStyleSheet(QString("#%1 { %2 }").arg(widget->objectName(), body));
 }
 
@@ -85,7 +68,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* label, const 
 QLabel* fieldLabel(QWidget* parent, const char* name, const char* label, const Palette& color) {
     auto* lbl = named(new QLabel(label, parent), name);
     lbl->setFont(uiFont(12));
-    style(lbl, pageColours(color) + boxStyle({0, 5, 0, 0}));
+    styleNamed(lbl, pageColours(color) + boxStyle({0, 5, 0, 0}));
     lbl->hide();
     return lbl;
 }
@@ -96,7 +79,7 @@ QLineEdit* entry(QWidget* parent, const char* name, const Palette& color, Pad pa
     const int border = 2, inner = 2;
     field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(QString(10, '0')) +
                          2 * (border + inner) + pad.left + pad.right);
-    style(field, pageColours(color) + groove(color) +
+    styleNamed(field, pageColours(color) + groove(color) +
                      QString("selection-background-color: %1; selection-color: %2; ").arg(color.t, color.s) +
                      boxStyle(pad, {inner, 0}));
     field->hide();
@@ -111,7 +94,7 @@ QPushButton* imageButton(QWidget* parent, const char* name, const QPixmap& pictu
     plainClickable(button);
     // The picture overflows the 90 x 35 request into the inner padding, which
     // is exactly wide enough to show all of it.
-    style(button, QString("border: none; background: %1; min-width: 90px; max-width: 90px; "
+    styleNamed(button, QString("border: none; background: %1; min-width: 90px; max-width: 90px; "
                           "min-height: 35px; max-height: 35px; ")
                           .arg(color.s) +
                       boxStyle(pad, {20, 10}));
@@ -127,72 +110,82 @@ QPushButton* resolutionButton(QWidget* parent, const Palette& color) {
     return button;
 }
 
-void buildResolutionRow(SettingsPage& page, const Palette& color) {
-    auto* resFrm = named(new QFrame(page.frame), "resFrm");
-    style(resFrm, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 0}));
-    page.resGrid = bareGrid(resFrm);
-    place(page.resGrid, resolutionButton(resFrm, color), 0, 0, west);
-    page.wlbl = fieldLabel(resFrm, "wlbl", "Width:", color);
-    page.wtxt = entry(resFrm, "wtxt", color, {0, 20, 0, 0});
-    page.hlbl = fieldLabel(resFrm, "hlbl", "Height:", color);
-    page.htxt = entry(resFrm, "htxt", color, {0, 0, 0, 0});
-    place(page.grid, resFrm, 4, 0, west);
-}
-
 void buildTitle(QWidget* frame, const Palette& color) {
     auto* title = named(new QLabel("SETTINGS", frame), "setTitle");
     title->setFont(uiFont(26, true));
-    style(title, pageColours(color));
+    styleNamed(title, pageColours(color));
     title->adjustSize();
     title->move(350, 40);
 }
 
-void connectActions(const SettingsPage& page, const std::string& defaultText) {
-    for (QCheckBox* box : {page.themeChk, page.startupChk, page.minTrayChk})
-        QObject::connect(box, &QCheckBox::clicked, [page] { enableSave(page); });
-    auto* resBtn = page.frame->findChild<QPushButton*>("resBtn");
-    QObject::connect(resBtn, &QPushButton::clicked, [page] { showRes(page); });
-    QObject::connect(page.save, &QPushButton::clicked, [page] { onSave(page); });
-    QObject::connect(page.setDefault, &QPushButton::clicked,
-                     [page, defaultText] { onDefault(page, defaultText); });
-}
-
 }  // namespace
 
-void viewSettings(QWidget* main, const Palette& color, const std::vector<std::string>& config,
-                  const std::string& defaultText) {
-    Pictures pictures;
-    if (!loadPictures(pictures)) return;
-    clearMain(main);
+std::optional<SettingsPage::Pictures> SettingsPage::loadPictures() {
+    try {
+        return Pictures{loadPicture(platform::assets::saveButton, buttonPicture),
+                        loadPicture(platform::assets::defaultButton, buttonPicture)};
+    } catch (const base::Failure& failure) {
+        sharedmodules::warning("Error", failure.what());
+        return std::nullopt;
+    }
+}
 
-    SettingsPage page;
-    page.frame = named(new QFrame(main), "mainContent");
-    style(page.frame, QString("background: %1; ").arg(color.s));
-    page.grid = bareGrid(page.frame);
+SettingsPage::SettingsPage(const Palette& color, const Pictures& pictures, const store::Settings& saved,
+                           const store::Settings& defaults, QWidget* parent)
+    : QWidget(parent), saved_(saved), defaults_(defaults) {
+    setObjectName("settingsPage");
+    build(color, pictures);
+    connectActions();
+    refresh();
+}
+
+void SettingsPage::build(const Palette& color, const Pictures& pictures) {
+    frame_ = named(new QFrame(this), "mainContent");
+    styleNamed(frame_, QString("background: %1; ").arg(color.s));
+    grid_ = bareGrid(frame_);
     // The spare room goes below and to the right of everything, so the page
     // keeps its natural size from the frame's top-left corner.
-    page.grid->setRowStretch(6, 1);
-    page.grid->setColumnStretch(2, 1);
+    grid_->setRowStretch(6, 1);
+    grid_->setColumnStretch(2, 1);
 
-    buildTitle(page.frame, color);
-    page.themeChk = checkBox(page.frame, "themeChk", "Enables dark mode - requires restart", color, {50, 0, 147, 25});
-    page.startupChk = checkBox(page.frame, "startupChk", "Run on startup using saved profile - requires restart",
-                               color, {50, 0, 25, 25});
-    page.minTrayChk = checkBox(page.frame, "minTrayChk", "Minimize to system tray when closed - requires restart",
-                               color, {50, 0, 25, 25});
-    place(page.grid, page.themeChk, 1, 0, west);
-    place(page.grid, page.startupChk, 2, 0, west);
-    place(page.grid, page.minTrayChk, 3, 0, west);
-    buildResolutionRow(page, color);
-    setValues(config, page);
+    buildTitle(frame_, color);
+    themeChk_ = checkBox(frame_, "themeChk", "Enables dark mode - requires restart", color, {50, 0, 147, 25});
+    startupChk_ = checkBox(frame_, "startupChk", "Run on startup using saved profile - requires restart", color,
+                           {50, 0, 25, 25});
+    minTrayChk_ = checkBox(frame_, "minTrayChk", "Minimize to system tray when closed - requires restart", color,
+                           {50, 0, 25, 25});
+    place(grid_, themeChk_, 1, 0, west);
+    place(grid_, startupChk_, 2, 0, west);
+    place(grid_, minTrayChk_, 3, 0, west);
+    buildResolutionRow(color);
 
-    page.save = imageButton(page.frame, "save", pictures.save, color, {50, 0, 130, 0});
-    page.save->hide();
-    page.setDefault = imageButton(page.frame, "setDefault", pictures.setDefault, color, {70, 0, 150, 0});
-    place(page.grid, page.setDefault, 5, 0, west);
+    save_ = imageButton(frame_, "save", pictures.save, color, {50, 0, 130, 0});
+    save_->hide();
+    setDefault_ = imageButton(frame_, "setDefault", pictures.setDefault, color, {70, 0, 150, 0});
+    place(grid_, setDefault_, 5, 0, west);
 
-    connectActions(page, defaultText);
-    place(static_cast<QGridLayout*>(main->layout()), page.frame, 0, 0, fill);
+    place(panelGrid(this), frame_, 0, 0, fill);
+}
+
+void SettingsPage::buildResolutionRow(const Palette& color) {
+    auto* resFrm = named(new QFrame(frame_), "resFrm");
+    styleNamed(resFrm, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 0}));
+    resGrid_ = bareGrid(resFrm);
+    resBtn_ = resolutionButton(resFrm, color);
+    place(resGrid_, resBtn_, 0, 0, west);
+    wlbl_ = fieldLabel(resFrm, "wlbl", "Width:", color);
+    wtxt_ = entry(resFrm, "wtxt", color, {0, 20, 0, 0});
+    hlbl_ = fieldLabel(resFrm, "hlbl", "Height:", color);
+    htxt_ = entry(resFrm, "htxt", color, {0, 0, 0, 0});
+    place(grid_, resFrm, 4, 0, west);
+}
+
+void SettingsPage::connectActions() {
+    for (QCheckBox* box : {themeChk_, startupChk_, minTrayChk_})
+        QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
+    QObject::connect(resBtn_, &QPushButton::clicked, this, [this] { showRes(); });
+    QObject::connect(save_, &QPushButton::clicked, this, [this] { onSave(); });
+    QObject::connect(setDefault_, &QPushButton::clicked, this, [this] { onDefault(); });
 }
 
 }  // namespace gui

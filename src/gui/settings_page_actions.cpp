@@ -5,12 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "base/failure.h"
 #include "gui/grid.h"
-#include "gui/settings_page_widgets.h"
+#include "gui/settings_page.h"
 #include "sharedmodules/messagebox.h"
-#include "store/failure.h"
 #include "store/settings.h"
-#include "store/textfile.h"
 
 namespace gui {
 namespace {
@@ -18,88 +17,90 @@ namespace {
 const char* const savedTitle = "Changes Saved";
 const char* const savedText = "Changes have been saved.\nPlease restart to apply changes.";
 
-void tickFrom(QCheckBox* box, const std::string& value, const char* on, const char* off) {
-    if (value == on) box->setChecked(true);
-    if (value == off) box->setChecked(false);
-}
-
 bool laidOut(QGridLayout* grid, QWidget* widget) { return grid->indexOf(widget) >= 0; }
-
-void hideSave(const SettingsPage& page) {
-    page.grid->removeWidget(page.save);
-    page.save->hide();
-}
 
 // Writes the settings file; a failure is told to the user and the page stays
 // as it was.
-bool writeSettings(const std::string& text) {
+bool written(const store::Settings& settings) {
     try {
-        store::writeWhole(store::settingsPath, text);
+        store::writeSettings(settings);
         return true;
-    } catch (const store::Failure& failure) {
+    } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
         return false;
     }
 }
 
-std::string text(const QLineEdit* entry) { return entry->text().toStdString(); }
+void takeOut(QGridLayout* grid, QWidget* widget) {
+    grid->removeWidget(widget);
+    widget->hide();
+}
 
 }  // namespace
 
-void setValues(const std::vector<std::string>& lines, const SettingsPage& page) {
-    for (const std::string& line : lines) {
-        const store::KeyValue kv = store::lineKeyValue(line);
-        if (kv.key == "theme") tickFrom(page.themeChk, kv.value, "dark", "light");
-        if (kv.key == "startup") tickFrom(page.startupChk, kv.value, "True", "False");
-        if (kv.key == "minimizeToTray") tickFrom(page.minTrayChk, kv.value, "True", "False");
-        if (kv.key == "wsize") page.wtxt->setText(QString::fromStdString(kv.value));
-        if (kv.key == "hsize") page.htxt->setText(QString::fromStdString(kv.value));
+void SettingsPage::refresh() {
+    setValues(saved_);
+    hideRes();
+    hideSave();
+}
+
+void SettingsPage::setValues(const store::Settings& settings) {
+    // setChecked runs no clicked() action, so the save button stays as it is.
+    themeChk_->setChecked(settings.theme == store::Theme::dark);
+    startupChk_->setChecked(settings.startup);
+    minTrayChk_->setChecked(settings.minimizeToTray);
+    wtxt_->setText(QString::fromStdString(settings.width));
+    htxt_->setText(QString::fromStdString(settings.height));
+}
+
+void SettingsPage::enableSave() {
+    if (!laidOut(grid_, save_)) place(grid_, save_, 5, 1, east);
+}
+
+void SettingsPage::hideSave() { takeOut(grid_, save_); }
+
+void SettingsPage::showRes() {
+    if (!laidOut(resGrid_, wlbl_)) {
+        place(resGrid_, wlbl_, 0, 1, west);
+        place(resGrid_, wtxt_, 0, 2, west);
+        place(resGrid_, hlbl_, 0, 3, west);
+        place(resGrid_, htxt_, 0, 4, west);
     }
+    enableSave();
 }
 
-void enableSave(const SettingsPage& page) {
-    if (!laidOut(page.grid, page.save)) place(page.grid, page.save, 5, 1, east);
+void SettingsPage::hideRes() {
+    for (QWidget* field : {static_cast<QWidget*>(wlbl_), static_cast<QWidget*>(wtxt_),
+                           static_cast<QWidget*>(hlbl_), static_cast<QWidget*>(htxt_)})
+        takeOut(resGrid_, field);
 }
 
-void showRes(const SettingsPage& page) {
-    if (!laidOut(page.resGrid, page.wlbl)) {
-        place(page.resGrid, page.wlbl, 0, 1, west);
-        place(page.resGrid, page.wtxt, 0, 2, west);
-        place(page.resGrid, page.hlbl, 0, 3, west);
-        place(page.resGrid, page.htxt, 0, 4, west);
-    }
-    enableSave(page);
-}
-
-void onSave(const SettingsPage& page) {
-    const std::string width = text(page.wtxt);
-    const std::string height = text(page.htxt);
+void SettingsPage::onSave() {
+    store::Settings settings;
+    settings.theme = themeChk_->isChecked() ? store::Theme::dark : store::Theme::light;
+    settings.width = wtxt_->text().toStdString();
+    settings.height = htxt_->text().toStdString();
+    settings.startup = startupChk_->isChecked();
+    settings.minimizeToTray = minTrayChk_->isChecked();
     // Tracking reads the resolution into an int, so a number that does not fit
     // would be saved only to break the next start of tracking.
-    if (!store::toDimension(width) || !store::toDimension(height)) {
+    if (!store::toDimension(settings.width) || !store::toDimension(settings.height)) {
         sharedmodules::warning("Invalid Resolution",
                                "Resolution not valid.\n\nPlease re-enter the width and height of your monitor");
         return;
     }
-    if (!writeSettings(store::settingsText(page.themeChk->isChecked(), width, height,
-                                           page.startupChk->isChecked(), page.minTrayChk->isChecked())))
-        return;
-    sharedmodules::popUp(savedTitle, savedText, 1);
-    hideSave(page);
+    if (!written(settings)) return;
+    saved_ = settings;
+    sharedmodules::popUp(savedTitle, savedText, sharedmodules::BoxKind::information);
+    hideSave();
 }
 
-void onDefault(const SettingsPage& page, const std::string& defaultText) {
-    if (!writeSettings(defaultText)) return;
-    std::vector<std::string> lines;
-    try {
-        lines = store::splitLines(store::readWhole(store::settingsPath));
-    } catch (const store::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
-        return;
-    }
-    setValues(lines, page);
-    hideSave(page);
-    sharedmodules::popUp(savedTitle, savedText, 1);
+void SettingsPage::onDefault() {
+    if (!written(defaults_)) return;
+    saved_ = defaults_;
+    setValues(saved_);
+    hideSave();
+    sharedmodules::popUp(savedTitle, savedText, sharedmodules::BoxKind::information);
 }
 
 }  // namespace gui

@@ -1,5 +1,6 @@
 #include "gui/tracking_launcher.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <exception>
 
@@ -8,7 +9,7 @@
 #include "platform/highgui.h"
 #include "platform/mouse.h"
 #include "sharedmodules/messagebox.h"
-#include "store/failure.h"
+#include "base/failure.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
@@ -20,18 +21,22 @@ namespace {
 const char* const noProfileText = "No Profile Detected.\nClick CALIBRATION to create a profile";
 const char* const failureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
 
-// A failed run has let go of the button and the camera itself; the rest of
-// its end comes after the box, so the user reads it before anything moves.
-void endFailedRun(QWidget* root) {
-    platform::closeAllWindows();
-    platform::releaseLeftButtonIfHeld();
-    root->show();
-}
+// The main window is out of sight for the whole run and comes back however
+// the run ends; boxes about the run are shown before it does.
+class HiddenForRun {
+public:
+    explicit HiddenForRun(QWidget* root) : root_(root) { root_->hide(); }
+    ~HiddenForRun() {
+        if (root_) root_->show();
+    }
+    HiddenForRun(const HiddenForRun&) = delete;
+    HiddenForRun& operator=(const HiddenForRun&) = delete;
 
-void reportFailure(QWidget* root, const std::string& description) {
-    sharedmodules::warning("Error", failureText + description);
-    endFailedRun(root);
-}
+private:
+    QPointer<QWidget> root_;
+};
+
+void reportFailure(const std::string& description) { sharedmodules::warning("Error", failureText + description); }
 
 // A run whose camera shows nothing would otherwise look like a window that
 // blinks and nothing else.
@@ -41,26 +46,31 @@ void reportNoPicture() {
                                         "in use by another program, then click START again.");
 }
 
-void run(QWidget* root, const std::string& text, const store::Resolution& res) {
-    const store::ProfileValues values = store::splitProfile(store::splitLines(text));
+void run(QWidget* root, const store::Calibration& calibration, const store::Resolution& screen) {
     // HighGUI's key wait runs every pending Qt event, clicks on root included.
     const InputBlock block(root);
-    if (track::start(root, values.points, values.maskparams, res.width, res.height) ==
-        track::RunEnd::noPicture) {
-        reportNoPicture();
-        root->show();
+    const HiddenForRun hidden(root);
+    try {
+        if (track::start(calibration, screen) == track::RunEnd::noPicture) reportNoPicture();
+    } catch (const std::exception& failure) {  // cv::Exception is one too
+        // The run has let go of the button and the camera itself; the rest
+        // of its end comes after the box, so the user reads it before
+        // anything moves.
+        reportFailure(failure.what());
+        platform::closeAllWindows();
+        platform::releaseLeftButtonIfHeld();
     }
 }
 
 }  // namespace
 
 void startTracking(QWidget* root) {
-    store::Resolution res;
+    store::Resolution screen;
     std::string text;
     try {
-        res = store::getRes();
+        screen = store::getRes();
         text = store::readWhole(store::profilePath);
-    } catch (const store::Failure& failure) {
+    } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
         return;
     }
@@ -68,11 +78,14 @@ void startTracking(QWidget* root) {
         sharedmodules::warning("Error", noProfileText);
         return;
     }
+    store::Calibration calibration;
     try {
-        run(root, text, res);
-    } catch (const std::exception& failure) {  // cv::Exception is one too
-        reportFailure(root, failure.what());
+        calibration = store::parseProfile(text);
+    } catch (const base::Failure& failure) {
+        reportFailure(failure.what());
+        return;
     }
+    run(root, calibration, screen);
 }
 
 }  // namespace gui

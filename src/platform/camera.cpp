@@ -4,13 +4,10 @@
 
 #include <opencv2/videoio.hpp>
 
+#include "platform/seams.h"
+
 namespace platform {
 namespace {
-
-CameraFactory& factory() {
-    static CameraFactory f;
-    return f;
-}
 
 std::string cameraSetting() {
     const char* value = std::getenv("CORVANA_CAMERA");
@@ -47,7 +44,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Camera> openCamera() {
-    if (factory()) return factory()();
+    if (const CameraFactory& factory = seams().cameraFactory) return factory();
     return std::make_unique<VideoCamera>();
 }
 
@@ -58,6 +55,6 @@ std::string cameraName() {
     return "camera \"" + setting + "\"";
 }
 
-void setCameraFactory(CameraFactory f) { factory() = std::move(f); }
+void setCameraFactory(CameraFactory factory) { seams().cameraFactory = std::move(factory); }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "platform/seams.h"
+
 namespace platform {
 
 // The one camera of a calibration or tracking run.
@@ -26,7 +28,6 @@ std::unique_ptr<Camera> openCamera();
 std::string cameraName();
 
 // Tests replace the real camera; an empty factory restores it.
-using CameraFactory = std::function<std::unique_ptr<Camera>()>;
 void setCameraFactory(CameraFactory factory);
 
 }  // namespace platform

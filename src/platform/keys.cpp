@@ -2,22 +2,19 @@
 
 #include <opencv2/highgui.hpp>
 
+#include "platform/seams.h"
+
 namespace platform {
-namespace {
-std::deque<int>& script() {
-    static std::deque<int> keys;
-    return keys;
-}
-}  // namespace
 
 int waitKey(int delayMs) {
     const int real = cv::waitKey(delayMs);
-    if (script().empty()) return real;
-    const int key = script().front();
-    script().pop_front();
+    std::deque<int>& script = seams().keyScript;
+    if (script.empty()) return real;
+    const int key = script.front();
+    script.pop_front();
     return key;
 }
 
-void scriptKeys(std::deque<int> keys) { script() = std::move(keys); }
+void scriptKeys(std::deque<int> keys) { seams().keyScript = std::move(keys); }
 
 }  // namespace platform

@@ -3,6 +3,11 @@
 
 namespace platform {
 
+// Key codes of HighGUI's key wait.
+constexpr int escKey = 27;
+constexpr int enterKey = 13;
+constexpr int resetKey = 114;  // lower-case r only
+
 // One poll of HighGUI's key wait. HighGUI keeps running as usual; when a test
 // has scripted keys, the next one is returned in place of the real result
 // (-1 stands for a poll that sees no key).

@@ -7,7 +7,8 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include "store/failure.h"
+#include "base/failure.h"
+#include "platform/seams.h"
 
 namespace platform {
 namespace {
@@ -24,11 +25,11 @@ int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -32768.0
 class XTestMouse : public Mouse {
 public:
     XTestMouse() : display_(XOpenDisplay(nullptr)) {
-        if (!display_) throw store::Failure("Cannot open the X display " + displayName() + " to move the mouse.");
+        if (!display_) throw base::Failure("Cannot open the X display " + displayName() + " to move the mouse.");
         int event = 0, error = 0, major = 0, minor = 0;
         if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
             XCloseDisplay(display_);
-            throw store::Failure("The X display " + displayName() +
+            throw base::Failure("The X display " + displayName() +
                                  " has no XTest extension, so the mouse cannot be moved.");
         }
     }
@@ -64,29 +65,26 @@ private:
     bool held_ = false;
 };
 
-struct Mice {
-    std::unique_ptr<Mouse> replacement;
-    std::unique_ptr<XTestMouse> real;
-};
-
-Mice& mice() {
-    static Mice m;
-    return m;
+// The real device, opened once and kept: its connection is what holds a
+// press, so it is also what lets go of one.
+std::unique_ptr<XTestMouse>& realMouse() {
+    static std::unique_ptr<XTestMouse> real;
+    return real;
 }
 
 }  // namespace
 
 Mouse& mouse() {
-    Mice& m = mice();
-    if (m.replacement) return *m.replacement;
-    if (!m.real) m.real = std::make_unique<XTestMouse>();
-    return *m.real;
+    if (seams().mouse) return *seams().mouse;
+    std::unique_ptr<XTestMouse>& real = realMouse();
+    if (!real) real = std::make_unique<XTestMouse>();
+    return *real;
 }
 
-void setMouse(std::unique_ptr<Mouse> replacement) { mice().replacement = std::move(replacement); }
+void setMouse(std::unique_ptr<Mouse> replacement) { seams().mouse = std::move(replacement); }
 
 void releaseLeftButtonIfHeld() {
-    const auto& real = mice().real;
+    const auto& real = realMouse();
     if (real && real->held()) real->release();
 }
 

@@ -16,7 +16,7 @@ public:
 };
 
 // The real XTest mouse unless a test installed another. The display is opened
-// at the first call; throws store::Failure when there is none.
+// at the first call; throws base::Failure when there is none.
 Mouse& mouse();
 
 // Tests install a recording double; nullptr restores the real mouse.

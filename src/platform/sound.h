@@ -8,7 +8,7 @@ class Sound {
 public:
     virtual ~Sound() = default;
     // Plays one MP3 file to its end on the calling thread; throws
-    // store::Failure when the file or the sound device fails.
+    // base::Failure when the file or the sound device fails.
     virtual void play(const std::string& path) = 0;
 };
 

@@ -13,7 +13,12 @@
 namespace sharedmodules {
 namespace {
 
-bool quitting = false;
+// Marks the window whose end has been asked for; the mark lives with the
+// window, so a new main window starts unmarked.
+const char* const quittingMark = "quitRequested";
+
+// Signals are for the whole process, and so is the pipe that carries them
+// from the handler to the GUI thread.
 int signalPipe[2] = {-1, -1};
 
 void onSignal(int signo) {
@@ -28,9 +33,9 @@ void onSignal(int signo) {
 
 void quitProgram(QWidget* root, Tray* tray, bool stopTray) {
     if (stopTray && tray) tray->stop();
-    quitting = true;
     QCoreApplication::quit();
     if (root) {
+        root->setProperty(quittingMark, true);
         root->hide();
         // Deleted once control is back in the event loop: a close request
         // handler runs inside the window itself.
@@ -38,7 +43,7 @@ void quitProgram(QWidget* root, Tray* tray, bool stopTray) {
     }
 }
 
-bool quitRequested() { return quitting; }
+bool quitRequested(const QWidget* root) { return root && root->property(quittingMark).toBool(); }
 
 void installSignalHandlers() {
     if (signalPipe[0] >= 0) return;

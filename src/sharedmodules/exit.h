@@ -10,10 +10,12 @@ class Tray;
 // first when asked. Nothing is asked and nothing saved.
 void quitProgram(QWidget* root, Tray* tray = nullptr, bool stopTray = false);
 
-// True once quitProgram has run: start-up then enters no event loop.
-bool quitRequested();
+// True once quitProgram has run for this window: start-up then enters no
+// event loop.
+bool quitRequested(const QWidget* root);
 
-// SIGINT and SIGTERM let go of the left mouse button before the program ends.
+// SIGINT and SIGTERM let go of the left mouse button before the program
+// ends; a second one ends it at once.
 void installSignalHandlers();
 
 }  // namespace sharedmodules

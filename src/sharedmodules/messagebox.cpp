@@ -6,10 +6,7 @@
 namespace sharedmodules {
 namespace {
 
-Answerer& answerer() {
-    static Answerer a;
-    return a;
-}
+const platform::BoxAnswerer& answerer() { return platform::seams().boxAnswerer; }
 
 QMessageBox::StandardButton show(QMessageBox::Icon icon, const std::string& title,
                                  const std::string& message, QMessageBox::StandardButtons buttons) {
@@ -23,12 +20,12 @@ QMessageBox::StandardButton show(QMessageBox::Icon icon, const std::string& titl
 
 }  // namespace
 
-bool popUp(const std::string& title, const std::string& message, int kind) {
+bool popUp(const std::string& title, const std::string& message, BoxKind kind) {
     if (answerer()) {
         const bool yes = answerer()(title, message, kind);
-        return kind != 1 && yes;
+        return kind != BoxKind::information && yes;
     }
-    if (kind == 1) {
+    if (kind == BoxKind::information) {
         show(QMessageBox::Information, title, message, QMessageBox::Ok);
         return false;
     }
@@ -38,12 +35,12 @@ bool popUp(const std::string& title, const std::string& message, int kind) {
 
 void warning(const std::string& title, const std::string& message) {
     if (answerer()) {
-        answerer()(title, message, 0);
+        answerer()(title, message, BoxKind::warning);
         return;
     }
     show(QMessageBox::Critical, title, message, QMessageBox::Ok);
 }
 
-void setAnswerer(Answerer a) { answerer() = std::move(a); }
+void setAnswerer(platform::BoxAnswerer answerer) { platform::seams().boxAnswerer = std::move(answerer); }
 
 }  // namespace sharedmodules

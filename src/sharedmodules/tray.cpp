@@ -4,14 +4,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "sharedmodules/exit.h"
 
 namespace sharedmodules {
 namespace {
-const char* const trayIconPath = "data/images/winIcon.ico";
-}
+QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowsIcon))); }
+}  // namespace
 
-Tray::Tray(QWidget* root) : icon_(QIcon(trayIconPath)) {
+Tray::Tray(QWidget* root) : icon_(trayIcon()) {
     icon_.setToolTip("Corvana");
     menu_.setTitle("Corvana");
     QObject::connect(menu_.addAction("Quit"), &QAction::triggered,
@@ -39,7 +41,7 @@ void showProgram(QWidget* root, Tray* tray) {
 void minToTray(QWidget* root) {
     // Without a tray, or with an icon that cannot be drawn, the user would
     // have nothing to click to get the window back.
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || QIcon(trayIconPath).availableSizes().isEmpty()) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable() || trayIcon().availableSizes().isEmpty()) {
         root->showMinimized();
         return;
     }

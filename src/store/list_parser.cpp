@@ -3,9 +3,11 @@
 #include <climits>
 #include <cstdio>
 
-#include "store/failure.h"
+#include "base/failure.h"
 
 namespace store {
+
+using base::Failure;
 namespace {
 
 constexpr std::size_t quoteLimit = 40;

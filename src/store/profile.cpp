@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "store/failure.h"
+#include "base/failure.h"
 #include "store/list_parser.h"
 #include "store/settings.h"
 #include "store/textfile.h"
 
 namespace store {
+
+using base::Failure;
 
 const char* const profilePath = "data/src/profile.txt";
 
@@ -79,8 +81,8 @@ std::string profileText(const Corners& points, const MaskParams& maskparams) {
     return pointsMarker + cornerText(points) + lineBreak + boundsMarker + boundsText(maskparams);
 }
 
-void writeProfile(const Corners& points, const MaskParams& maskparams) {
-    writeWhole(profilePath, profileText(points, maskparams));
+void writeProfile(const Calibration& calibration) {
+    writeWhole(profilePath, profileText(calibration.points, calibration.maskparams));
 }
 
 std::string emptyProfile() { return std::string(pointsMarker) + lineBreak + boundsMarker; }
@@ -151,6 +153,11 @@ MaskParams parseBounds(const std::string& boundsText) {
     maskparams.lower = hsvBound(list.items[0], "lower");
     maskparams.upper = hsvBound(list.items[1], "upper");
     return maskparams;
+}
+
+Calibration parseProfile(const std::string& text) {
+    const ProfileValues values = splitProfile(splitLines(text));
+    return {parseCorners(values.points), parseBounds(values.maskparams)};
 }
 
 }  // namespace store

@@ -19,12 +19,18 @@ struct MaskParams {
     bool operator==(const MaskParams& o) const { return lower == o.lower && upper == o.upper; }
 };
 
+// What one calibration leaves for tracking.
+struct Calibration {
+    Corners points;
+    MaskParams maskparams;
+};
+
 std::string cornerText(const Corners& points);
 std::string boundsText(const MaskParams& maskparams);
 std::string profileText(const Corners& points, const MaskParams& maskparams);
 
 // Replaces the profile file atomically; throws Failure naming the file.
-void writeProfile(const Corners& points, const MaskParams& maskparams);
+void writeProfile(const Calibration& calibration);
 
 // "points: " and "maskparams: " on two lines: what start-up repairs to and what
 // stands for a system not calibrated yet.
@@ -48,5 +54,9 @@ ProfileValues splitProfile(const std::vector<std::string>& lines);
 // Throw Failure with a description a user can act on.
 Corners parseCorners(const std::string& pointsText);
 MaskParams parseBounds(const std::string& boundsText);
+
+// Corners and bounds of a stored profile text; throws Failure with a
+// description a user can act on.
+Calibration parseProfile(const std::string& text);
 
 }  // namespace store

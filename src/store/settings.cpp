@@ -4,16 +4,17 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <climits>
 #include <map>
 #include <optional>
 
-#include "store/failure.h"
+#include "base/failure.h"
 #include "store/profile.h"
 #include "store/textfile.h"
 
 namespace store {
+
+using base::Failure;
 
 const char* const settingsPath = "data/src/settings.txt";
 
@@ -61,8 +62,10 @@ int dimension(const std::string& key, const std::string& value) {
 }  // namespace
 
 std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    // ASCII rules, not the locale's: under a Turkish locale tolower('I') is
+    // not 'i', and a valid "LIGHT" would read as damaged.
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
 }
 
@@ -103,21 +106,38 @@ bool settingsValid(const std::string& text) {
     return true;
 }
 
-std::string defaultText(int width, int height) {
-    return joinLines({"theme: dark", "wsize: " + std::to_string(width), "hsize: " + std::to_string(height),
-                      "startup: False", "minimizeToTray: False"});
+Settings parseSettings(const std::string& text) {
+    const std::vector<std::string> lines = splitLines(text);
+    Settings settings;
+    settings.theme = lower(valueOf(lines, "theme")) == "light" ? Theme::light : Theme::dark;
+    settings.width = valueOf(lines, "wsize");
+    settings.height = valueOf(lines, "hsize");
+    settings.startup = lower(valueOf(lines, "startup")) == "true";
+    settings.minimizeToTray = lower(valueOf(lines, "minimizeToTray")) == "true";
+    return settings;
 }
 
-std::string settingsText(bool dark, const std::string& width, const std::string& height, bool startup,
-                         bool minimizeToTray) {
-    return joinLines({std::string("theme: ") + (dark ? "dark" : "light"), "wsize: " + width,
-                      "hsize: " + height, std::string("startup: ") + (startup ? "True" : "False"),
-                      std::string("minimizeToTray: ") + (minimizeToTray ? "True" : "False")});
+std::string settingsText(const Settings& settings) {
+    const auto word = [](bool on) { return std::string(on ? "True" : "False"); };
+    return joinLines({std::string("theme: ") + (settings.theme == Theme::light ? "light" : "dark"),
+                      "wsize: " + settings.width, "hsize: " + settings.height,
+                      "startup: " + word(settings.startup), "minimizeToTray: " + word(settings.minimizeToTray)});
 }
+
+Settings defaultSettings(int width, int height) {
+    Settings settings;
+    settings.width = std::to_string(width);
+    settings.height = std::to_string(height);
+    return settings;
+}
+
+std::string defaultText(int width, int height) { return settingsText(defaultSettings(width, height)); }
+
+void writeSettings(const Settings& settings) { writeWhole(settingsPath, settingsText(settings)); }
 
 StartupFiles validateFiles(int screenWidth, int screenHeight) {
     StartupFiles files;
-    files.defaultText = defaultText(screenWidth, screenHeight);
+    files.defaults = defaultSettings(screenWidth, screenHeight);
 
     // Both files are read before either is written: a data folder that
     // cannot be read is reported with nothing touched. A missing file is
@@ -125,11 +145,9 @@ StartupFiles validateFiles(int screenWidth, int screenHeight) {
     const std::optional<std::string> settings = readIfPresent(settingsPath);
     const std::optional<std::string> profile = readIfPresent(profilePath);
     if (!profile || !profileValid(*profile)) replace(profilePath, emptyProfile());
-    if (!settings || !settingsValid(*settings)) replace(settingsPath, files.defaultText);
+    if (!settings || !settingsValid(*settings)) replace(settingsPath, settingsText(files.defaults));
 
-    files.config = splitLines(readWhole(settingsPath));
-    files.startup = valueOf(files.config, "startup");
-    files.minimizeToTray = valueOf(files.config, "minimizeToTray");
+    files.settings = parseSettings(readWhole(settingsPath));
     return files;
 }
 

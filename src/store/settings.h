@@ -17,11 +17,32 @@ KeyValue lineKeyValue(const std::string& line);
 
 bool settingsValid(const std::string& text);
 
-std::string defaultText(int width, int height);
+enum class Theme { dark, light };
 
-// The text the settings page saves; width and height go in as typed.
-std::string settingsText(bool dark, const std::string& width, const std::string& height,
-                         bool startup, bool minimizeToTray);
+// The whole configuration. Width and height stay text, digits as the user
+// typed them, so that a save writes them back exactly (leading zeros too).
+struct Settings {
+    Theme theme = Theme::dark;
+    std::string width;
+    std::string height;
+    bool startup = false;
+    bool minimizeToTray = false;
+    bool operator==(const Settings& o) const {
+        return theme == o.theme && width == o.width && height == o.height && startup == o.startup &&
+               minimizeToTray == o.minimizeToTray;
+    }
+};
+
+// The five values of a settings text by the line syntax; where a key occurs
+// twice the later line wins, and a word the rules do not know reads as the
+// default (dark, false). Words are compared without regard to letter case.
+Settings parseSettings(const std::string& text);
+
+// Five lines in the program's order: "dark"/"light", "True"/"False".
+std::string settingsText(const Settings& settings);
+
+Settings defaultSettings(int width, int height);
+std::string defaultText(int width, int height);
 
 // One or more of the digits 0 to 9 and nothing else.
 bool isDigits(const std::string& s);
@@ -33,10 +54,8 @@ std::optional<int> toDimension(const std::string& s);
 std::string lower(std::string s);
 
 struct StartupFiles {
-    std::vector<std::string> config;  // the settings lines after any repair
-    std::string defaultText;
-    std::string startup;         // as written in the file, trimmed
-    std::string minimizeToTray;  // likewise
+    Settings settings;  // as the file holds them after any repair
+    Settings defaults;  // this start's default settings
 };
 
 // The start-up pass over both data files, for a screen of the given size.
@@ -52,5 +71,8 @@ struct Resolution {
 // Reads wsize and hsize afresh; throws Failure saying what is wrong when the
 // file lacks them or a value is not a whole number that fits.
 Resolution getRes();
+
+// Replaces the settings file; throws Failure naming it.
+void writeSettings(const Settings& settings);
 
 }  // namespace store

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "store/failure.h"
+#include "base/failure.h"
 
 namespace store {
+
+using base::Failure;
 
 #ifdef _WIN32
 const char* const lineBreak = "\r\n";

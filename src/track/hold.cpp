@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "track/pointer.h"
+#include "track/hold.h"
 
 namespace track {
 
-bool setHold(int count, Hold& hold, Light pts) {
-    hold.push_back(pts);
+bool setHold(int count, Hold& hold, Light light) {
+    hold.push_back(light);
     if (count < static_cast<int>(holdLength)) return false;
     hold.pop_front();
     return true;

@@ -1,6 +1,5 @@
 #include "track/loop.h"
 
-#include <QWidget>
 #include <opencv2/highgui.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -17,7 +16,6 @@ namespace track {
 namespace {
 
 const char* const statusWindow = "Corvana";
-constexpr int escKey = 27;
 constexpr double trackingExposure = -5;
 
 // White with the one instruction. Drawn on ones, which HighGUI shows as
@@ -33,12 +31,12 @@ cv::Mat statusPicture() {
 
 // ESC, or the close button, which only hides a HighGUI window.
 bool userQuits() {
-    if ((platform::waitKey(1) & 0xFF) == escKey) return true;
+    if ((platform::waitKey(1) & 0xFF) == platform::escKey) return true;
     return !platform::windowVisible(statusWindow);
 }
 
 RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::MaskParams& maskparams,
-                 int width, int height) {
+                 const store::Resolution& screen) {
     cv::Mat frame;
     if (!camera.read(frame)) return RunEnd::noPicture;
     LightFinder finder;
@@ -46,7 +44,7 @@ RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::Mask
     const cv::Mat status = statusPicture();
     platform::openWindow(statusWindow);
     do {
-        pointerStep(state, findLight(finder, frame, mat, maskparams), width, height);
+        pointerStep(state, findLight(finder, frame, mat, maskparams), screen.width, screen.height);
         cv::imshow(statusWindow, status);
         if (userQuits()) break;
     } while (camera.read(frame));
@@ -68,24 +66,17 @@ void letGoQuietly(platform::Camera& camera) {
 
 }  // namespace
 
-RunEnd start(QWidget* root, const std::string& pointsstr, const std::string& maskparamsmalformed,
-             int width, int height) {
-    const store::Corners points = store::parseCorners(pointsstr);
-    const store::MaskParams maskparams = store::parseBounds(maskparamsmalformed);
-    root->hide();
+RunEnd start(const store::Calibration& calibration, const store::Resolution& screen) {
     const auto camera = platform::openCamera();
     try {
         camera->setExposure(trackingExposure);
-        const cv::Mat mat = calibrate::warpImage(points);
-        const RunEnd end = runFrames(*camera, mat, maskparams, width, height);
+        const cv::Mat mat = calibrate::warpImage(calibration.points);
+        const RunEnd end = runFrames(*camera, mat, calibration.maskparams, screen);
         // The button is down after a last frame in drag mode; the desktop
         // must not be left with it held.
         platform::mouse().release();
         camera->release();
         platform::closeAllWindows();
-        // A camera that gave nothing is explained first; the caller then
-        // brings the window back behind its box.
-        if (end == RunEnd::stopped) root->show();
         return end;
     } catch (...) {
         letGoQuietly(*camera);

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
-class QWidget;
+#include "store/profile.h"
+#include "store/settings.h"
 
 namespace track {
 
@@ -11,13 +10,11 @@ enum class RunEnd {
     noPicture,  // the camera could not be opened or gave not even a first frame
 };
 
-// One tracking run on the GUI thread: root is hidden for its length and shown
-// again at its end, except after noPicture, where the caller shows it once it
-// has told the user. A profile that does not parse fails while root still
-// shows. Any failure leaves at once, but only after the left button and the
-// camera have been let go; closing the windows and showing root are then the
-// caller's.
-RunEnd start(QWidget* root, const std::string& pointsstr, const std::string& maskparamsmalformed,
-             int width, int height);
+// One tracking run on the GUI thread, from the first frame to ESC, the status
+// window's close button or the camera's last frame. The mouse follows the
+// light, scaled onto `screen`. However the run ends, the left button and the
+// camera have been let go; a failure leaves at once after that, and closing
+// the HighGUI windows is then the caller's.
+RunEnd start(const store::Calibration& calibration, const store::Resolution& screen);
 
 }  // namespace track

@@ -1,13 +1,12 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "platform/sound.h"
-#include "track/pointer.h"
+#include "track/mode_switch.h"
 
 namespace track {
-
-const char* const drawingCue = "data/sound/drawing.mp3";
-const char* const draggingCue = "data/sound/dragging.mp3";
 
 bool changeMode(bool drawmode) {
     try {
@@ -20,7 +19,8 @@ bool changeMode(bool drawmode) {
 
 void sound(bool drawmode) {
     try {
-        platform::sound()->play(drawmode ? draggingCue : drawingCue);
+        platform::sound()->play(
+            platform::assetPath(drawmode ? platform::assets::draggingCue : platform::assets::drawingCue));
     } catch (...) {
         // A cue is only a courtesy: nobody waits for this thread and there is
         // no window it could speak through, and anything escaping here would

@@ -2,6 +2,7 @@
 
 #include "calibrate/warp.h"
 #include "platform/mouse.h"
+#include "track/mode_switch.h"
 
 namespace track {
 
@@ -25,9 +26,9 @@ cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previou
     return screen;
 }
 
-void pointerStep(PointerState& state, Light pts, int width, int height) {
-    if (!setHold(state.count, state.hold, pts)) ++state.count;
-    if (!pts) {
+void pointerStep(PointerState& state, Light light, int width, int height) {
+    if (!setHold(state.count, state.hold, light)) ++state.count;
+    if (!light) {
         platform::mouse().release();
         if (state.drawmode) state.previous.reset();
         return;
@@ -37,9 +38,9 @@ void pointerStep(PointerState& state, Light pts, int width, int height) {
         state.drawmode = changeMode(state.drawmode);
     }
     if (state.drawmode)
-        state.previous = draw(*pts, width, height, state.previous);
+        state.previous = draw(*light, width, height, state.previous);
     else
-        drag(*pts, width, height);
+        drag(*light, width, height);
 }
 
 }  // namespace track

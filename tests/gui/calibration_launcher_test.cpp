@@ -22,7 +22,7 @@
 #include "platform/sound.h"
 #include "store/profile.h"
 #include "store/settings.h"
-#include "support/box_sequence.h"
+#include "support/boxes.h"
 #include "support/data_dir.h"
 #include "support/highgui_window.h"
 #include "support/recording_mouse.h"
@@ -51,11 +51,12 @@ std::deque<Step> operator+(std::deque<Step> a, const std::deque<Step>& b) {
 }
 
 // The user clicks the four corners in the real window, then presses Enter.
+// Each click is given a few frames to land before the next.
 std::deque<Step> pickCorners() {
     std::deque<Step> steps{pause(5)};
-    for (size_t i = 0; i < corners.size(); ++i) {
-        steps.push_back(clickPicture("Calibration", corners[i]));
-        steps.push_back(waitUntil([i] { return calibrate::pickedPoints().size() == i + 1; }));
+    for (const cv::Point& corner : corners) {
+        steps.push_back(clickPicture("Calibration", corner));
+        steps.push_back(pause(10));
     }
     steps.push_back(pressKey(13));
     return steps;
@@ -75,13 +76,7 @@ protected:
         ASSERT_NE(main, nullptr);
     }
 
-    void TearDown() override {
-        restoreCamera();
-        platform::setMouse(nullptr);
-        platform::setSound(nullptr);
-        platform::scriptKeys({});
-        platform::closeAllWindows();
-    }
+    void TearDown() override { platform::closeAllWindows(); }
 
     // A real click on a sidebar button; returns once what it started is over.
     void clickSidebar(const char* name) {
@@ -100,40 +95,37 @@ protected:
             QTest::qWaitFor([this] { return log->released > 0 && notices().empty(); }, 60000));
     }
 
+    // The notices on screen.
     std::vector<QLabel*> notices() const {
         std::vector<QLabel*> found;
         for (QLabel* label : main->findChildren<QLabel*>())
-            if (label->text() == noticeText) found.push_back(label);
+            if (label->text() == noticeText && label->isVisible()) found.push_back(label);
         return found;
     }
 
-    // Row and column of a widget in the panel's grid.
+    // Row and column of a widget in the grid of its page.
     QPoint cellOf(QWidget* widget) const {
-        auto* grid = static_cast<QGridLayout*>(main->layout());
+        auto* grid = static_cast<QGridLayout*>(widget->parentWidget()->layout());
         int row = -1, column = -1, rows = 0, columns = 0;
         const int index = grid->indexOf(widget);
         if (index >= 0) grid->getItemPosition(index, &row, &column, &rows, &columns);
         return {column, row};
     }
 
-    QWidget* inCellZero() const {
-        auto* grid = static_cast<QGridLayout*>(main->layout());
-        QLayoutItem* item = grid->itemAtPosition(0, 0);
-        return item ? item->widget() : nullptr;
-    }
+    QLabel* home() const { return main->findChild<QLabel*>("mainimglbl"); }
 
     // Only the home picture is shown in the panel, in cell (0, 0).
     void expectHomeBack() {
-        EXPECT_EQ(inCellZero(), gui::homeLabel());
-        for (QWidget* child : main->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            EXPECT_EQ(child->isVisible(), child == gui::homeLabel())
-                << child->metaObject()->className();
+        ASSERT_NE(home(), nullptr);
+        EXPECT_TRUE(home()->isVisible());
+        EXPECT_EQ(root->currentPage(), home()->parentWidget());
+        EXPECT_EQ(cellOf(home()), QPoint(0, 0));
         EXPECT_TRUE(notices().empty());
     }
 
-    std::vector<QString> titles() const {
-        std::vector<QString> t;
-        for (const SeenBox& box : *seen) t.push_back(box.title);
+    std::vector<std::string> titles() const {
+        std::vector<std::string> t;
+        for (const BoxRecord& box : *seen) t.push_back(box.title);
         return t;
     }
 
@@ -141,13 +133,13 @@ protected:
     std::unique_ptr<gui::MainWindow> root;
     QWidget* main = nullptr;
     std::shared_ptr<CameraLog> log;
-    std::shared_ptr<std::vector<SeenBox>> seen;
+    std::shared_ptr<std::vector<BoxRecord>> seen;
 };
 
 TEST_F(CalibrationLauncher, SavedProfileHoldsTheClickedCornersAndTheAutomaticBounds) {
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes});
     EXPECT_EQ(readFile(store::profilePath), savedProfile);
-    const std::vector<QString> expected = {"Select points", "Select a masking method",
+    const std::vector<std::string> expected = {"Select points", "Select a masking method",
                                            "Save Profile"};
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ(log->opened, 1);
@@ -162,7 +154,7 @@ TEST_F(CalibrationLauncher, NoToSaveProfileAbortsAndKeepsTheOldProfile) {
     ASSERT_EQ(seen->size(), 4u);
     EXPECT_EQ(seen->back().title, "Aborted");
     EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
-    EXPECT_EQ(seen->back().icon, QMessageBox::Critical);
+    EXPECT_EQ(seen->back().kind, platform::BoxKind::warning);
     expectHomeBack();
 }
 
@@ -176,7 +168,7 @@ TEST_F(CalibrationLauncher, NoticeShowsAndTheMainWindowTakesNoClick) {
                                       noticeShown = found.size() == 1 && found[0]->isVisible() &&
                                                     cellOf(found[0]) == QPoint(0, 0);
                                       if (noticeShown) notice = found[0];
-                                      homeHidden = !gui::homeLabel()->isVisible();
+                                      homeHidden = !home()->isVisible();
                                       rootShown = root->isVisible();
                                       if (notice) {
                                           EXPECT_EQ(notice->font().pointSize(), 22);
@@ -202,7 +194,7 @@ TEST_F(CalibrationLauncher, NoticeShowsAndTheMainWindowTakesNoClick) {
 // notice, and the home picture, not the page, comes back.
 TEST_F(CalibrationLauncher, FromTheSettingsPageTheHomePictureComesBack) {
     clickSidebar("settings");
-    ASSERT_FALSE(gui::homeLabel()->isVisible());
+    ASSERT_FALSE(home()->isVisible());
     for (int run = 0; run < 2; ++run) {
         size_t noticesDuring = 0;
         calibrate({pause(3), act([&] { noticesDuring = notices().size(); }), pressKey(27)},
@@ -231,8 +223,7 @@ TEST_F(CalibrationLauncher, UnwritableProfileIsReported) {
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes, Button::Ok});
     ASSERT_EQ(seen->size(), 4u);
     EXPECT_EQ(seen->back().title, "Error");
-    EXPECT_NE(seen->back().text.indexOf("data/src/profile.txt"), -1)
-        << seen->back().text.toStdString();
+    EXPECT_NE(seen->back().text.find("data/src/profile.txt"), std::string::npos) << seen->back().text;
     expectHomeBack();
 }
 
@@ -243,7 +234,7 @@ TEST_F(CalibrationLauncher, FailureDuringCalibrationIsReported) {
               {Button::Ok, Button::Ok});
     ASSERT_EQ(seen->size(), 2u);
     EXPECT_EQ(seen->back().title, "Error");
-    EXPECT_NE(seen->back().text.indexOf("the camera broke down"), -1);
+    EXPECT_NE(seen->back().text.find("the camera broke down"), std::string::npos);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow("Calibration"), nullptr);
     EXPECT_EQ(readFile(store::profilePath), oldProfile);

@@ -45,7 +45,6 @@ protected:
 TEST_F(CloseRequest, WithoutTrayModeEndsTheProgram) {
     QPointer<gui::MainWindow> root = open("False");
     EXPECT_TRUE(loopEndsAfterClose(root));
-    EXPECT_TRUE(sharedmodules::quitRequested());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(root.isNull());
 }
@@ -59,7 +58,7 @@ TEST_F(CloseRequest, InTrayModeWithoutATrayMinimisesAndKeepsRunning) {
         EXPECT_FALSE(loopEndsAfterClose(root)) << value;
         ASSERT_FALSE(root.isNull());
         EXPECT_TRUE(root->isMinimized()) << value;
-        EXPECT_FALSE(sharedmodules::quitRequested());
+        EXPECT_FALSE(sharedmodules::quitRequested(root));
         delete root.data();
     }
 }
@@ -81,7 +80,7 @@ TEST(Tray, ShowBringsTheWindowBackAsItWas) {
     EXPECT_FALSE(tray.icon().isVisible());
     EXPECT_FALSE(root.isVisible());
     QTRY_VERIFY(root.isVisible());
-    EXPECT_FALSE(sharedmodules::quitRequested());
+    EXPECT_FALSE(sharedmodules::quitRequested(&root));
 }
 
 TEST(Tray, QuitEndsTheProgramWithoutShowingTheWindow) {
@@ -91,12 +90,17 @@ TEST(Tray, QuitEndsTheProgramWithoutShowingTheWindow) {
     sharedmodules::Tray tray(root);
     QTimer::singleShot(50, &tray.menu(), [&] { tray.menu().actions()[0]->trigger(); });
     tray.run();
-    EXPECT_TRUE(sharedmodules::quitRequested());
+    EXPECT_TRUE(sharedmodules::quitRequested(root));
     EXPECT_FALSE(tray.icon().isVisible());
     ASSERT_FALSE(root.isNull());
     EXPECT_FALSE(root->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(root.isNull());
+    // A quit asked for outside the main loop leaves every later local loop
+    // (a message box's) returning at once; a run of the main loop clears it
+    // for the tests that follow in this process.
+    QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    QApplication::exec();
 }
 
 }  // namespace

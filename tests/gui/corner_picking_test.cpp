@@ -8,29 +8,17 @@
 #include <optional>
 
 #include "calibrate/mask.h"
-#include "gui/calibration_fixture.h"
+#include "platform/keys.h"
+#include "support/calibration_fixture.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 
 namespace {
 
-using calibrate::pickedPoints;
-
 const store::Corners clicked = {{100, 80}, {540, 90}, {90, 400}, {550, 410}};
 const char* const window = "Calibration";
 
 cv::Mat cameraPicture() { return cv::Mat(480, 640, CV_8UC3, cv::Scalar(90, 60, 30)); }
-
-// Clicks each corner in the real window and waits until the handler has it.
-std::deque<Step> clickCorners(const store::Corners& corners) {
-    std::deque<Step> steps;
-    for (const cv::Point& p : corners) {
-        steps.push_back(clickPicture(window, p));
-        const size_t before = steps.size() / 2;
-        steps.push_back(waitUntil([before] { return pickedPoints().size() == before + 1; }));
-    }
-    return steps;
-}
 
 std::deque<Step> operator+(std::deque<Step> a, const std::deque<Step>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -46,7 +34,20 @@ std::string echo(const store::Corners& corners) {
 
 class CornerPicking : public CalibrationFixture {
 protected:
-    std::optional<calibrate::Calibration> run(std::deque<Step> steps, int frameLimit = 3000) {
+    // Clicks each corner in the real window and waits until the program has
+    // echoed it, which it does once it holds the corner.
+    std::deque<Step> clickCorners(const store::Corners& corners) {
+        std::deque<Step> steps;
+        for (const cv::Point& p : corners) {
+            steps.push_back(clickPicture(window, p));
+            const size_t echoes = ++clicksEchoed;
+            steps.push_back(waitUntil([this, echoes] { return echoedCorners() == echoes; }));
+        }
+        return steps;
+    }
+    size_t clicksEchoed = 0;
+
+    std::optional<store::Calibration> run(std::deque<Step> steps, int frameLimit = 3000) {
         // The first frames raise the window; clicks go in once it has settled.
         steps.push_front(pause(5));
         log = useScriptedCameras({{cameraPicture(), std::move(steps), frameLimit}});
@@ -60,23 +61,25 @@ TEST_F(CornerPicking, FifthClickAddsNothingAndEchoesNothing) {
         run(clickCorners(clicked) +
             std::deque<Step>{clickPicture(window, {320, 240}), pause(30), pressKey(27)});
     EXPECT_FALSE(result);
-    EXPECT_EQ(pickedPoints(), clicked);
     EXPECT_EQ(out.str(), echo(clicked));
 }
 
-TEST_F(CornerPicking, ResetThenFourNewCornersEchoesAllSeven) {
+TEST_F(CornerPicking, ResetThenFourNewCornersEchoesAllSevenAndKeepsTheNewFour) {
     const store::Corners first = {{10, 10}, {20, 20}, {30, 30}};
-    const auto result =
-        run(clickCorners(first) +
-            std::deque<Step>{pressKey(114), waitUntil([] { return pickedPoints().empty(); })} +
-            clickCorners(clicked) + std::deque<Step>{pressKey(27)});
-    EXPECT_FALSE(result);
-    EXPECT_EQ(pickedPoints(), clicked);
+    answers["Save Profile"] = true;
+    // Built one after the other: each click waits for the echoes so far.
+    std::deque<Step> steps = clickCorners(first) + std::deque<Step>{pressKey(114), pause(2)};
+    steps = steps + clickCorners(clicked) + std::deque<Step>{pressKey(13)};
+    const auto result = run(std::move(steps));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->points, clicked);
     EXPECT_EQ(out.str(), echo(first) + echo(clicked));
 }
 
 // A key whose condition does not hold changes nothing and picking goes on;
-// keys are told apart by their low eight bits.
+// keys are told apart by their low eight bits. How many corners the key left
+// shows in what it takes to hand over: topping them up to four and pressing
+// Enter does, while one corner short it does not.
 struct KeyCase {
     const char* name;
     size_t cornersBefore;
@@ -91,14 +94,21 @@ TEST_P(CornerKeys, ActOnlyUnderTheirCondition) {
     const KeyCase c = GetParam();
     const store::Corners before(clicked.begin(), clicked.begin() + c.cornersBefore);
     answers["Save Profile"] = false;
-    size_t cornersAfter = 99;
-    const auto result =
-        run(clickCorners(before) +
-            std::deque<Step>{pressKey(c.key), pause(5),
-                             act([&] { cornersAfter = pickedPoints().size(); }), pressKey(27)});
+    std::deque<Step> steps = clickCorners(before) + std::deque<Step>{pressKey(c.key), pause(5)};
+    bool handedOverEarly = c.handsOver;
+    if (!c.handsOver) {
+        // Topped up to one corner short of four, Enter must not hand over;
+        // with the last corner it must.
+        const store::Corners oneShort(clicked.begin(), clicked.begin() + (3 - c.cornersAfter));
+        steps = steps + clickCorners(oneShort) +
+                std::deque<Step>{pressKey(13), pause(5),
+                                 act([&] { handedOverEarly = asked("Select a masking method"); })};
+        steps = steps + clickCorners({clicked[3]}) + std::deque<Step>{pressKey(13)};
+    }
+    const auto result = run(std::move(steps));
     EXPECT_FALSE(result);
-    EXPECT_EQ(asked("Select a masking method"), c.handsOver);
-    if (!c.handsOver) EXPECT_EQ(cornersAfter, c.cornersAfter);
+    EXPECT_EQ(handedOverEarly, c.handsOver);
+    EXPECT_TRUE(asked("Select a masking method"));
     EXPECT_EQ(log->released, 1);
 }
 
@@ -169,10 +179,10 @@ TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
     EXPECT_FALSE(result);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Select points");
-    EXPECT_EQ(boxes[0].message,
+    EXPECT_EQ(boxes[0].text,
               "To calibrate, please select the corners of your screen \n\nPress 'ENTER' to save "
               "config or 'R' to reset points");
-    EXPECT_EQ(boxes[0].kind, 1);
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::information);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow(window), nullptr);
 }
@@ -193,11 +203,11 @@ TEST_F(CornerPicking, ClosedWindowComesBackWithItsCorners) {
             std::deque<Step>{act([] { highguiWindow(window)->close(); }),
                              waitUntil([] { return highguiShown(window); }), pause(5)} +
             std::deque<Step>{clickPicture(window, lastTwo[0]),
-                             waitUntil([] { return pickedPoints().size() == 3; }),
+                             waitUntil([this] { return echoedCorners() == 3; }),
                              clickPicture(window, lastTwo[1]),
-                             waitUntil([] { return pickedPoints().size() == 4; }), pressKey(27)});
-    EXPECT_FALSE(result);
-    EXPECT_EQ(pickedPoints(), clicked);
+                             waitUntil([this] { return echoedCorners() == 4; }), pressKey(13)});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->points, clicked);
     EXPECT_EQ(out.str(), echo(clicked));
 }
 
@@ -214,11 +224,10 @@ class CornerOutline : public CalibrationFixture,
 
 TEST_P(CornerOutline, JoinsEachCornerToItsTwoNearest) {
     const OutlineCase c = GetParam();
-    calibrate::clearPoints();
-    for (const cv::Point& p : c.corners)
-        calibrate::click(cv::EVENT_LBUTTONDOWN, p.x, p.y, 0, nullptr);
+    store::Corners points;
+    for (const cv::Point& p : c.corners) calibrate::click(cv::EVENT_LBUTTONDOWN, p.x, p.y, 0, &points);
     cv::Mat frame(200, 200, CV_8UC3, cv::Scalar::all(0));
-    calibrate::displayPoints(frame);
+    calibrate::displayPoints(frame, points);
     for (const cv::Point& p : c.green)
         EXPECT_EQ(frame.at<cv::Vec3b>(p), cv::Vec3b(0, 255, 0)) << "no line at " << p;
     for (const cv::Point& p : c.black)
@@ -248,13 +257,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CornerPicking, ThreeCornersGetDotsButNoOutline) {
-    calibrate::clearPoints();
+    store::Corners points;
     for (const cv::Point& p : {cv::Point(20, 20), cv::Point(120, 20), cv::Point(20, 120)})
-        calibrate::click(cv::EVENT_LBUTTONDOWN, p.x, p.y, 0, nullptr);
-    calibrate::click(cv::EVENT_RBUTTONDOWN, 60, 60, 0, nullptr);
+        calibrate::click(cv::EVENT_LBUTTONDOWN, p.x, p.y, 0, &points);
+    calibrate::click(cv::EVENT_RBUTTONDOWN, 60, 60, 0, &points);
     cv::Mat frame(200, 200, CV_8UC3, cv::Scalar::all(0));
-    calibrate::displayPoints(frame);
-    EXPECT_EQ(pickedPoints().size(), 3u);
+    calibrate::displayPoints(frame, points);
+    EXPECT_EQ(points.size(), 3u);
     EXPECT_EQ(frame.at<cv::Vec3b>(20, 70), cv::Vec3b(0, 0, 0));
     EXPECT_EQ(frame.at<cv::Vec3b>(23, 23), cv::Vec3b(0, 0, 255));
     EXPECT_EQ(out.str(), "[20, 20]\n[120, 20]\n[20, 120]\n");

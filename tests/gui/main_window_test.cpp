@@ -7,7 +7,6 @@
 #include <QTest>
 #include <memory>
 
-#include "gui/grid.h"
 #include "gui/mainwin.h"
 #include "store/settings.h"
 #include "support/data_dir.h"
@@ -48,6 +47,7 @@ TEST_F(MainWindowTest, HasItsTitleAndAFixedSize) {
 }
 
 // The colours are read off the rendered window, where the user sees them.
+// The theme word counts in any letter case, as the start-up check accepts it.
 TEST_F(MainWindowTest, PaintsThePaletteOfItsTheme) {
     const struct {
         const char* themeLine;
@@ -56,8 +56,9 @@ TEST_F(MainWindowTest, PaintsThePaletteOfItsTheme) {
     } cases[] = {
         {"theme: dark", "#111111", "#232323"},
         {"theme: light", "#ffffff", "#f3f3ff"},
-        {"theme: Light", "#111111", "#232323"},
-        {"theme: LIGHT", "#111111", "#232323"},
+        {"theme: Light", "#ffffff", "#f3f3ff"},
+        {"theme: LIGHT", "#ffffff", "#f3f3ff"},
+        {"theme: DARK", "#111111", "#232323"},
     };
     for (const auto& c : cases) {
         // The theme line last, with no break after it, is still found.
@@ -105,10 +106,10 @@ TEST_F(MainWindowTest, LaysOutTheSidebarPanelAndBottomStrip) {
     EXPECT_LT(credit->x(), version->x());
     EXPECT_EQ(credit->y() + credit->height(), bottomleft->height());
 
-    QLabel* home = gui::homeLabel();
-    ASSERT_NE(home, nullptr);
+    auto* home = static_cast<QLabel*>(child(root.get(), "mainimglbl"));
     EXPECT_FALSE(home->pixmap(Qt::ReturnByValue).isNull());
-    auto* grid = static_cast<QGridLayout*>(main->layout());
+    EXPECT_EQ(root->currentPage(), home->parentWidget());
+    auto* grid = static_cast<QGridLayout*>(home->parentWidget()->layout());
     ASSERT_NE(grid->itemAtPosition(0, 0), nullptr);
     EXPECT_EQ(grid->itemAtPosition(0, 0)->widget(), home);
     // The home picture fills the panel: it is made to the panel's size.
@@ -118,19 +119,17 @@ TEST_F(MainWindowTest, LaysOutTheSidebarPanelAndBottomStrip) {
 TEST_F(MainWindowTest, LogoBringsTheHomePictureBack) {
     auto root = open(store::defaultText(1920, 1080));
     QWidget* main = child(root.get(), "main");
-    QLabel* home = gui::homeLabel();
-
-    auto* page = new QLabel("a page", main);
-    gui::clearMain(main);
-    gui::place(static_cast<QGridLayout*>(main->layout()), page, 0, 0, gui::west);
-    ASSERT_FALSE(home->isVisible());
-
-    for (int click = 0; click < 2; ++click) {
-        QTest::mouseClick(child(root.get(), "span"), Qt::LeftButton);
-        EXPECT_TRUE(home->isVisible());
-        EXPECT_FALSE(page->isVisible());
-        EXPECT_EQ(static_cast<QGridLayout*>(main->layout())->itemAtPosition(0, 0)->widget(), home);
+    QWidget* home = child(root.get(), "mainimglbl");
+    for (const char* page : {"settings", "howtouse"}) {
+        QTest::mouseClick(child(root.get(), page), Qt::LeftButton);
+        ASSERT_FALSE(home->isVisible()) << page;
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(child(root.get(), "span"), Qt::LeftButton);
+            EXPECT_TRUE(home->isVisible()) << page;
+            EXPECT_EQ(root->currentPage(), home->parentWidget()) << page;
+        }
     }
+    EXPECT_TRUE(main->isVisible());
 }
 
 }  // namespace

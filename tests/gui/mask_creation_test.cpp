@@ -8,7 +8,8 @@
 
 #include "calibrate/mask.h"
 #include "calibrate/warp.h"
-#include "gui/calibration_fixture.h"
+#include "platform/keys.h"
+#include "support/calibration_fixture.h"
 #include "support/highgui_window.h"
 
 namespace {
@@ -48,10 +49,10 @@ TEST_F(MaskCreation, AutomaticMethodTakesOneFrameAndNoWindow) {
     EXPECT_FALSE(anyMaskWindow());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Select a masking method");
-    EXPECT_EQ(boxes[0].message,
+    EXPECT_EQ(boxes[0].text,
               "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
               "mask.\n\nIf unsure, automatic mask generation is recommended");
-    EXPECT_EQ(boxes[0].kind, 2);
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::question);
 }
 
 TEST_F(MaskCreation, NoFirstFrameFailsWithoutAnyBox) {
@@ -63,8 +64,8 @@ TEST_F(MaskCreation, NoFirstFrameFailsWithoutAnyBox) {
 TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     answers["Select a masking method"] = false;
     std::vector<std::optional<int>> atInfo;
-    onBox = [&](const std::string& title) {
-        if (title != "Info") return;
+    onBox = [&](const BoxRecord& box) {
+        if (box.title != "Info") return;
         for (const char* bar : {"Lower H", "Lower S", "Lower V", "Upper H", "Upper S", "Upper V"})
             atInfo.push_back(platform::trackbarPos(bar, "Create Mask"));
     };
@@ -73,10 +74,10 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     const std::vector<std::optional<int>> start = {0, 0, 0, 255, 255, 255};
     EXPECT_EQ(atInfo, start);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].message,
+    EXPECT_EQ(boxes[1].text,
               "Press 'ENTER' to save the mask.\nFor more info on how to create a manual mask, "
               "click 'How to Use'.");
-    EXPECT_EQ(boxes[1].kind, 1);
+    EXPECT_EQ(boxes[1].kind, platform::BoxKind::information);
     EXPECT_FALSE(anyMaskWindow());
     EXPECT_EQ(log->released, 0);
 }
@@ -121,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MaskCreation, EnterReturnsTheBoundsAsSetEvenWhenTheyPassNothing) {
     answers["Select a masking method"] = false;
     const store::MaskParams set{{200, 40, 200}, {10, 250, 255}};
-    onBox = [&](const std::string& title) {
-        if (title != "Info") return;
+    onBox = [&](const BoxRecord& box) {
+        if (box.title != "Info") return;
         const char* bars[] = {"Lower H", "Lower S", "Lower V", "Upper H", "Upper S", "Upper V"};
         for (int i = 0; i < 6; ++i)
             cv::setTrackbarPos(bars[i], "Create Mask", i < 3 ? set.lower[i] : set.upper[i - 3]);
@@ -134,8 +135,8 @@ TEST_F(MaskCreation, EnterReturnsTheBoundsAsSetEvenWhenTheyPassNothing) {
 // Closing "Create Mask" only hides it: its trackbars keep their positions.
 TEST_F(MaskCreation, ClosedTrackbarWindowKeepsItsBounds) {
     answers["Select a masking method"] = false;
-    onBox = [&](const std::string& title) {
-        if (title != "Info") return;
+    onBox = [&](const BoxRecord& box) {
+        if (box.title != "Info") return;
         cv::setTrackbarPos("Upper H", "Create Mask", 130);
         highguiWindow("Create Mask")->close();
     };

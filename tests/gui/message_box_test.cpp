@@ -6,39 +6,42 @@
 #include <QWidget>
 
 #include "sharedmodules/messagebox.h"
-#include "support/box_answer.h"
+#include "support/boxes.h"
 
 namespace {
+
+using platform::BoxKind;
 
 TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
     const struct {
         int kind;
         QMessageBox::StandardButton press;
-        QMessageBox::Icon icon;
+        BoxKind shown;
         bool result;
     } cases[] = {
-        {1, QMessageBox::Ok, QMessageBox::Information, false},
-        {2, QMessageBox::Yes, QMessageBox::Question, true},
-        {2, QMessageBox::No, QMessageBox::Question, false},
-        {3, QMessageBox::Yes, QMessageBox::Question, true},
-        {3, QMessageBox::No, QMessageBox::Question, false},
+        {1, QMessageBox::Ok, BoxKind::information, false},
+        {2, QMessageBox::Yes, BoxKind::question, true},
+        {2, QMessageBox::No, BoxKind::question, false},
+        {3, QMessageBox::Yes, BoxKind::question, true},
+        {3, QMessageBox::No, BoxKind::question, false},
     };
     for (const auto& c : cases) {
-        auto seen = answerNextBox(c.press);
-        EXPECT_EQ(sharedmodules::popUp("Title", "Line one\nline two", c.kind), c.result) << c.kind;
-        EXPECT_TRUE(seen->shown);
-        EXPECT_EQ(seen->title, "Title");
-        EXPECT_EQ(seen->text, "Line one\nline two");
-        EXPECT_EQ(seen->icon, c.icon);
+        const auto seen = answerBoxes({c.press});
+        EXPECT_EQ(sharedmodules::popUp("Title", "Line one\nline two", static_cast<BoxKind>(c.kind)), c.result)
+            << c.kind;
+        ASSERT_EQ(seen->size(), 1u) << c.kind;
+        EXPECT_EQ(seen->at(0).title, "Title");
+        EXPECT_EQ(seen->at(0).text, "Line one\nline two");
+        EXPECT_EQ(seen->at(0).kind, c.shown);
     }
 }
 
 TEST(MessageBoxes, WarningIsAnErrorBoxWithOk) {
-    auto seen = answerNextBox(QMessageBox::Ok);
+    const auto seen = answerBoxes({QMessageBox::Ok});
     sharedmodules::warning("Error", "Something went wrong");
-    EXPECT_TRUE(seen->shown);
-    EXPECT_EQ(seen->title, "Error");
-    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ(seen->at(0).title, "Error");
+    EXPECT_EQ(seen->at(0).kind, BoxKind::warning);
 }
 
 // Boxes appear whether the main window is hidden or was never shown, and
@@ -47,9 +50,9 @@ TEST(MessageBoxes, ShowWithTheMainWindowHiddenAndDoNotEndTheProgram) {
     QWidget root;
     root.show();
     root.hide();
-    auto seen = answerNextBox(QMessageBox::Ok);
+    const auto seen = answerBoxes({QMessageBox::Ok});
     sharedmodules::warning("Error", "while hidden");
-    EXPECT_TRUE(seen->shown);
+    EXPECT_EQ(seen->size(), 1u);
 
     bool stillRunning = false;
     QTimer::singleShot(100, [&] {
@@ -61,16 +64,14 @@ TEST(MessageBoxes, ShowWithTheMainWindowHiddenAndDoNotEndTheProgram) {
 }
 
 TEST(MessageBoxes, AnAnswererTakesTheUsersPlace) {
-    std::vector<std::string> asked;
-    sharedmodules::setAnswerer([&](const std::string& title, const std::string&, int kind) {
-        asked.push_back(title + "/" + std::to_string(kind));
-        return true;
-    });
-    EXPECT_FALSE(sharedmodules::popUp("Info", "x", 1));
-    EXPECT_TRUE(sharedmodules::popUp("Ask", "x", 2));
+    BoxAnswers user(true);
+    EXPECT_FALSE(sharedmodules::popUp("Info", "x", BoxKind::information));
+    EXPECT_TRUE(sharedmodules::popUp("Ask", "x", BoxKind::question));
     sharedmodules::warning("Error", "x");
-    sharedmodules::setAnswerer(nullptr);
-    EXPECT_EQ(asked, (std::vector<std::string>{"Info/1", "Ask/2", "Error/0"}));
+    ASSERT_EQ(user.boxes.size(), 3u);
+    EXPECT_EQ(user.boxes[0].kind, BoxKind::information);
+    EXPECT_EQ(user.boxes[1].kind, BoxKind::question);
+    EXPECT_EQ(user.boxes[2].kind, BoxKind::warning);
 }
 
 }  // namespace

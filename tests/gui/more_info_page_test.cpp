@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/links.h"
-#include "gui/page_window.h"
+#include "support/page_window.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(MoreInfoPage, OpeningTwiceShowsTheTwoButtonsOnceInTheSamePlaces) {
     EXPECT_EQ(page.cellOf(page.shown<QWidget>("websitebtn")), std::make_pair(0, 1));
     EXPECT_EQ(page.shown<QWidget>("githubbtn")->geometry(), github);
     EXPECT_EQ(page.shown<QWidget>("websitebtn")->geometry(), website);
-    EXPECT_EQ(page.window->findChildren<QPushButton*>("githubbtn").size(), 2);
+    EXPECT_EQ(page.window->findChildren<QPushButton*>("githubbtn").size(), 1);
 }
 
 TEST(MoreInfoPage, ButtonsStandSideBySideAtMidHeightFromThePanelsLeftEdge) {
@@ -83,7 +83,7 @@ TEST(MoreInfoPage, TheLogoBringsTheHomePictureBack) {
     page.press("span");
     const std::vector<QWidget*> seen = page.visibleInPanel();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], gui::homeLabel());
+    EXPECT_EQ(seen[0]->objectName(), "mainimglbl");
     EXPECT_EQ(page.cellOf(seen[0]), std::make_pair(0, 0));
 }
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "gui/page_window.h"
+#include "support/page_window.h"
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,7 @@ TEST(PagePictures, AMissingPictureIsReportedAndThePanelKeepsWhatItShowed) {
             << page.boxes[0].text;
         const std::vector<QWidget*> seen = page.visibleInPanel();
         ASSERT_EQ(seen.size(), 1u) << c.picture;
-        EXPECT_EQ(seen[0], gui::homeLabel());
+        EXPECT_EQ(seen[0]->objectName(), "mainimglbl");
 
         page.press(c.command == std::string("settings") ? "howtouse" : "settings");
         EXPECT_FALSE(page.visibleInPanel().empty()) << "the other page still opens";

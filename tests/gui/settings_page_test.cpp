@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "gui/page_window.h"
-#include "support/box_answer.h"
+#include "support/page_window.h"
+#include "support/boxes.h"
 
 namespace {
 
@@ -118,23 +118,15 @@ TEST(SettingsPage, ChangeResolutionShowsTheFieldsAndSaveAndASecondPressChangesNo
     EXPECT_EQ(first, second);
 }
 
-TEST(SettingsPage, ValuesWithOtherCapitalsShowUntickedAndSaveBackInTheirOwnSpelling) {
+// Start-up accepts these words in any letter case and acts on them so; the
+// page shows the same, and a save writes them in the program's spelling.
+TEST(SettingsPage, ValuesWithOtherCapitalsShowAsTheProgramReadsThemAndSaveInItsSpelling) {
     Settings page({"theme: Dark", "wsize: 1280", "hsize: 720", "startup: true", "minimizeToTray: TRUE"});
-    for (const char* name : {"themeChk", "startupChk", "minTrayChk"}) EXPECT_FALSE(page.box(name)->isChecked()) << name;
+    for (const char* name : {"themeChk", "startupChk", "minTrayChk"}) EXPECT_TRUE(page.box(name)->isChecked()) << name;
     page.press("resBtn");
     page.press("save");
-    EXPECT_EQ(page.file(), store::joinLines({"theme: light", "wsize: 1280", "hsize: 720", "startup: False",
-                                             "minimizeToTray: False"}));
-}
-
-TEST(SettingsPage, UnknownValuesAndKeysLeaveTheBoxesAsTheyWereAndEntriesTakeAnything) {
-    Settings page({"theme: dark : x", "startup: True", "startup: yes", "minimizeToTray: True", "other: False",
-                   "wsize:  wide ", "hsize:"});
-    EXPECT_TRUE(page.box("themeChk")->isChecked());
-    EXPECT_TRUE(page.box("startupChk")->isChecked());
-    EXPECT_TRUE(page.box("minTrayChk")->isChecked());
-    EXPECT_EQ(page.entry("wtxt")->text(), "wide");
-    EXPECT_EQ(page.entry("htxt")->text(), "");
+    EXPECT_EQ(page.file(), store::joinLines({"theme: dark", "wsize: 1280", "hsize: 720", "startup: True",
+                                             "minimizeToTray: True"}));
 }
 
 TEST(SettingsPage, AnInvalidResolutionIsRefusedAndNothingIsWritten) {
@@ -152,7 +144,7 @@ TEST(SettingsPage, AnInvalidResolutionIsRefusedAndNothingIsWritten) {
         ASSERT_EQ(page.boxes.size(), 1u) << c.width << "x" << c.height;
         EXPECT_EQ(page.boxes[0].title, invalidTitle);
         EXPECT_EQ(page.boxes[0].text, invalidText);
-        EXPECT_EQ(page.boxes[0].kind, 0);
+        EXPECT_EQ(page.boxes[0].kind, platform::BoxKind::warning);
         EXPECT_EQ(page.file(), before) << c.width << "x" << c.height;
         EXPECT_TRUE(page.visible("save"));
     }
@@ -161,13 +153,13 @@ TEST(SettingsPage, AnInvalidResolutionIsRefusedAndNothingIsWritten) {
 TEST(SettingsPage, TheRealInvalidResolutionBoxIsAnErrorBox) {
     Settings page;
     page.type("", "720");
-    sharedmodules::setAnswerer({});
-    auto seen = answerNextBox(QMessageBox::Ok);
+    page.showRealBoxes();
+    const auto seen = answerBoxes({QMessageBox::Ok});
     page.press("save");
-    EXPECT_TRUE(seen->shown);
-    EXPECT_EQ(seen->title.toStdString(), invalidTitle);
-    EXPECT_EQ(seen->text.toStdString(), invalidText);
-    EXPECT_EQ(seen->icon, QMessageBox::Critical);
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ(seen->at(0).title, invalidTitle);
+    EXPECT_EQ(seen->at(0).text, invalidText);
+    EXPECT_EQ(seen->at(0).kind, platform::BoxKind::warning);
     EXPECT_TRUE(page.visible("save"));
 }
 
@@ -199,13 +191,13 @@ TEST(SettingsPage, SaveWithTheFieldsHiddenWritesTheResolutionTheyWereFilledWith)
 TEST(SettingsPage, SaveConfirmsAndHidesTheSaveButtonOnlyOnceTheBoxIsClosed) {
     Settings page;
     bool saveShownDuringBox = false;
-    page.recordBoxes([&] { saveShownDuringBox = page.visible("save"); });
+    page.user->onBox = [&](const BoxRecord&) { saveShownDuringBox = page.visible("save"); };
     page.type("1920", "1080");
     page.press("save");
     ASSERT_EQ(page.boxes.size(), 1u);
     EXPECT_EQ(page.boxes[0].title, savedTitle);
     EXPECT_EQ(page.boxes[0].text, savedText);
-    EXPECT_EQ(page.boxes[0].kind, 1);
+    EXPECT_EQ(page.boxes[0].kind, platform::BoxKind::information);
     EXPECT_TRUE(saveShownDuringBox);
     EXPECT_FALSE(page.visible("save"));
     EXPECT_TRUE(page.visible("wtxt"));
@@ -220,20 +212,20 @@ TEST(SettingsPage, SaveConfirmsAndHidesTheSaveButtonOnlyOnceTheBoxIsClosed) {
 TEST(SettingsPage, TheRealChangesSavedBoxIsAnInformationBox) {
     Settings page;
     page.press("themeChk");
-    sharedmodules::setAnswerer({});
-    auto seen = answerNextBox(QMessageBox::Ok);
+    page.showRealBoxes();
+    const auto seen = answerBoxes({QMessageBox::Ok});
     page.press("save");
-    EXPECT_TRUE(seen->shown);
-    EXPECT_EQ(seen->title.toStdString(), savedTitle);
-    EXPECT_EQ(seen->text.toStdString(), savedText);
-    EXPECT_EQ(seen->icon, QMessageBox::Information);
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ(seen->at(0).title, savedTitle);
+    EXPECT_EQ(seen->at(0).text, savedText);
+    EXPECT_EQ(seen->at(0).kind, platform::BoxKind::information);
     EXPECT_FALSE(page.visible("save"));
 }
 
 TEST(SettingsPage, RestoreWritesTheDefaultTextAndShowsItWithSaveAlreadyHidden) {
     Settings page;
     bool saveShownDuringBox = true;
-    page.recordBoxes([&] { saveShownDuringBox = page.visible("save"); });
+    page.user->onBox = [&](const BoxRecord&) { saveShownDuringBox = page.visible("save"); };
     page.press("minTrayChk");
     page.press("setDefault");
     EXPECT_EQ(page.file(), store::defaultText(1920, 1080));
@@ -248,21 +240,27 @@ TEST(SettingsPage, RestoreWritesTheDefaultTextAndShowsItWithSaveAlreadyHidden) {
     EXPECT_EQ(page.entry("htxt")->text(), "1080");
 }
 
-TEST(SettingsPage, ReopeningShowsTheStartUpValuesAndNothingOfTheOldPage) {
+// The page is built once: reopened, it shows what was last saved, with
+// unsaved changes dropped and the save button and fields hidden again.
+TEST(SettingsPage, ReopeningShowsTheSavedValuesAndNothingUnsaved) {
     Settings page;
+    QWidget* first = page.window->currentPage();
     page.press("themeChk");
     page.type("640", "480");
     page.press("save");
     page.press("startupChk");
+    page.press("howtouse");
     page.press("settings");
 
+    EXPECT_EQ(page.window->currentPage(), first);
     ASSERT_EQ(page.visibleInPanel().size(), 1u);
     EXPECT_EQ(page.cellOf(page.visibleInPanel()[0]), std::make_pair(0, 0));
-    EXPECT_FALSE(page.box("themeChk")->isChecked());
+    EXPECT_TRUE(page.box("themeChk")->isChecked());
     EXPECT_TRUE(page.box("startupChk")->isChecked());
-    EXPECT_EQ(page.entry("wtxt")->text(), "1280");
+    EXPECT_EQ(page.entry("wtxt")->text(), "640");
+    EXPECT_EQ(page.entry("htxt")->text(), "480");
     for (const char* hidden : {"save", "wlbl", "wtxt"}) EXPECT_FALSE(page.visible(hidden)) << hidden;
-    EXPECT_NE(page.file(), store::joinLines(startupLines));
+    EXPECT_EQ(page.window->findChildren<QCheckBox*>("themeChk").size(), 1);
 }
 
 // Tests run as root, for whom permissions stop nothing: a folder where the

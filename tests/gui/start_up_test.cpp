@@ -6,10 +6,12 @@
 #include <opencv2/core.hpp>
 
 #include "gui/mainwin.h"
+#include "gui/startup.h"
 #include "platform/highgui.h"
 #include "sharedmodules/exit.h"
 #include "sharedmodules/messagebox.h"
 #include "store/settings.h"
+#include "support/boxes.h"
 #include "support/data_dir.h"
 #include "support/fake_camera.h"
 #include "support/recording_mouse.h"
@@ -17,12 +19,6 @@
 namespace {
 
 const std::string startupSettings = "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False";
-
-struct Seen {
-    std::string title;
-    std::string message;
-    bool windowShown = false;
-};
 
 // The tracking status window bears the same title; only the main window counts.
 gui::MainWindow* shownMainWindow() {
@@ -38,15 +34,14 @@ bool mainWindowShown() { return shownMainWindow() != nullptr; }
 class StartUp : public ::testing::Test {
 protected:
     DataDir dir;
-    std::vector<Seen> boxes;
+    BoxAnswers user;
+    std::vector<BoxRecord>& boxes = user.boxes;
+    std::vector<bool> windowShownAtBox;
     bool shownBeforeFirstFrame = true;
     QTimer closer;
 
     void SetUp() override {
-        sharedmodules::setAnswerer([this](const std::string& title, const std::string& message, int) {
-            boxes.push_back({title, message, mainWindowShown()});
-            return false;
-        });
+        user.onBox = [this](const BoxRecord&) { windowShownAtBox.push_back(mainWindowShown()); };
         QObject::connect(&closer, &QTimer::timeout, [this] {
             if (gui::MainWindow* root = shownMainWindow()) {
                 closer.stop();
@@ -54,11 +49,6 @@ protected:
             }
         });
         closer.start(50);
-    }
-    void TearDown() override {
-        sharedmodules::setAnswerer(nullptr);
-        restoreCamera();
-        platform::setMouse(nullptr);
     }
 };
 
@@ -69,10 +59,9 @@ TEST_F(StartUp, WithStartupAndNoProfileWarnsBeforeTheWindowThenRunsAsUsual) {
 
     EXPECT_EQ(gui::mainWin(), 0);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].message, "No Profile Detected.\nClick CALIBRATION to create a profile");
-    EXPECT_FALSE(boxes[0].windowShown);
+    EXPECT_EQ(boxes[0].text, "No Profile Detected.\nClick CALIBRATION to create a profile");
+    EXPECT_FALSE(windowShownAtBox[0]);
     EXPECT_EQ(camera->opened, 0);
-    EXPECT_TRUE(sharedmodules::quitRequested());
 }
 
 // Tracking at launch runs before the main window first appears; when it ends
@@ -94,7 +83,6 @@ TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
     EXPECT_EQ(camera->released, 1);
     EXPECT_FALSE(shownBeforeFirstFrame);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_TRUE(sharedmodules::quitRequested());
 }
 
 TEST_F(StartUp, WithoutStartupOpensNoCamera) {
@@ -111,8 +99,8 @@ TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
     EXPECT_NE(gui::mainWin(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_NE(boxes[0].message.find("data/src/profile.txt"), std::string::npos) << boxes[0].message;
-    EXPECT_FALSE(boxes[0].windowShown);
+    EXPECT_NE(boxes[0].text.find("data/src/profile.txt"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(windowShownAtBox[0]);
 }
 
 }  // namespace

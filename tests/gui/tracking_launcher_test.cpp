@@ -7,10 +7,10 @@
 #include <opencv2/core.hpp>
 
 #include "gui/tracking_launcher.h"
-#include "gui/tracking_fixture.h"
+#include "support/tracking_fixture.h"
 #include "sharedmodules/exit.h"
-#include "store/failure.h"
-#include "support/box_answer.h"
+#include "base/failure.h"
+#include "support/boxes.h"
 #include "support/highgui_window.h"
 #include "support/recording_mouse.h"
 #include "support/scripted_camera.h"
@@ -32,7 +32,7 @@ protected:
     void expectOneBox(const std::string& message) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Error");
-        EXPECT_EQ(boxes[0].message, message);
+        EXPECT_EQ(boxes[0].text, message);
     }
 
     // After any ending the program goes on as before the run.
@@ -40,7 +40,7 @@ protected:
         EXPECT_TRUE(root->isVisible());
         EXPECT_EQ(highguiWindow("Corvana"), nullptr);
         EXPECT_FALSE(readPointer().leftDown);
-        EXPECT_FALSE(sharedmodules::quitRequested());
+        EXPECT_FALSE(sharedmodules::quitRequested(root.get()));
     }
 };
 
@@ -49,7 +49,7 @@ TEST_F(Launcher, EmptyProfileIsRefusedWithoutOpeningTheCamera) {
     const auto log = useScriptedCameras({{lightInView(), {}}});
     gui::startTracking(root.get());
     expectOneBox("No Profile Detected.\nClick CALIBRATION to create a profile");
-    EXPECT_TRUE(boxes[0].rootVisible);
+    EXPECT_TRUE(rootVisibleAtBox[0]);
     EXPECT_EQ(log->opened, 0);
     expectProgramGoesOn();
 }
@@ -71,9 +71,9 @@ TEST_P(ProfileFailure, ShowsTheFailureBoxAndGoesOn) {
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
-    ASSERT_GT(boxes[0].message.size(), failurePrefix.size()) << "the box gives no description";
-    EXPECT_EQ(boxes[0].message.substr(0, failurePrefix.size()), failurePrefix);
-    EXPECT_EQ(boxes[0].rootVisible, !GetParam().failsAfterHiding);
+    ASSERT_GT(boxes[0].text.size(), failurePrefix.size()) << "the box gives no description";
+    EXPECT_EQ(boxes[0].text.substr(0, failurePrefix.size()), failurePrefix);
+    EXPECT_EQ(rootVisibleAtBox[0], !GetParam().failsAfterHiding);
     EXPECT_EQ(log->opened, GetParam().failsAfterHiding ? 1 : 0);
     EXPECT_EQ(log->released, log->opened);
     expectProgramGoesOn();
@@ -98,7 +98,7 @@ TEST_F(Launcher, FailureDuringTheRunIsShownBeforeTheRunEnds) {
     bool statusShownBehindBox = false;
     bool cameraReleasedBeforeBox = false;
     bool buttonDownBehindBox = true;
-    onBox = [&] {
+    onBox = [&](const BoxRecord&) {
         statusShownBehindBox = highguiShown("Corvana");
         cameraReleasedBeforeBox = log->released == 1;
         buttonDownBehindBox = readPointer().leftDown;
@@ -106,8 +106,8 @@ TEST_F(Launcher, FailureDuringTheRunIsShownBeforeTheRunEnds) {
     gui::startTracking(root.get());
 
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].message.find("The camera stopped answering"), std::string::npos) << boxes[0].message;
-    EXPECT_FALSE(boxes[0].rootVisible);
+    EXPECT_NE(boxes[0].text.find("The camera stopped answering"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(rootVisibleAtBox[0]);
     EXPECT_TRUE(statusShownBehindBox);
     EXPECT_TRUE(cameraReleasedBeforeBox);
     EXPECT_FALSE(buttonDownBehindBox);
@@ -118,7 +118,7 @@ TEST_F(Launcher, FailureDuringTheRunIsShownBeforeTheRunEnds) {
 class StuckMouse : public RecordingMouse {
 public:
     using RecordingMouse::RecordingMouse;
-    void release() override { throw store::Failure("The mouse is stuck"); }
+    void release() override { throw base::Failure("The mouse is stuck"); }
 };
 
 TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
@@ -126,7 +126,7 @@ TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
     const auto log = useScriptedCameras({{lightInView(), {pause(3), failWith("The camera stopped answering")}}});
     gui::startTracking(root.get());
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].message.find("The camera stopped answering"), std::string::npos) << boxes[0].message;
+    EXPECT_NE(boxes[0].text.find("The camera stopped answering"), std::string::npos) << boxes[0].text;
     EXPECT_EQ(log->released, 1);
     EXPECT_TRUE(root->isVisible());
 }
@@ -134,12 +134,12 @@ TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
 TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
     sharedmodules::setAnswerer(nullptr);
     useScriptedCameras({{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
-    const auto seen = answerNextBox(QMessageBox::Ok);
+    const auto seen = answerBoxes({QMessageBox::Ok});
     gui::startTracking(root.get());
-    ASSERT_TRUE(seen->shown);
-    EXPECT_EQ(seen->title, "Error");
-    EXPECT_EQ(seen->icon, QMessageBox::Critical);
-    EXPECT_TRUE(seen->text.startsWith(QString::fromStdString(failurePrefix)));
+    ASSERT_EQ(seen->size(), 1u);
+    EXPECT_EQ(seen->at(0).title, "Error");
+    EXPECT_EQ(seen->at(0).kind, platform::BoxKind::warning);
+    EXPECT_EQ(seen->at(0).text.rfind(failurePrefix, 0), 0u);
     expectProgramGoesOn();
 }
 
@@ -149,7 +149,7 @@ TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
     expectOneBox("The camera device 0 gave no picture.\nCheck that it is connected and not in use "
                  "by another program, then click START again.");
     // The reason comes first; the window comes back behind it.
-    EXPECT_FALSE(boxes[0].rootVisible);
+    EXPECT_FALSE(rootVisibleAtBox[0]);
     EXPECT_EQ(log->released, 1);
     expectProgramGoesOn();
 }
@@ -160,8 +160,8 @@ TEST_F(Launcher, CameraSettingThatOpensNothingIsNamed) {
     gui::startTracking(root.get());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_NE(boxes[0].message.find("\"" + missing + "\" gave no picture"), std::string::npos)
-        << boxes[0].message;
+    EXPECT_NE(boxes[0].text.find("\"" + missing + "\" gave no picture"), std::string::npos)
+        << boxes[0].text;
     expectProgramGoesOn();
 }
 
@@ -183,7 +183,7 @@ TEST_P(FileFailure, IsReportedAndTrackingDoesNotStart) {
     gui::startTracking(root.get());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_NE(boxes[0].message.find(GetParam().mentioned), std::string::npos) << boxes[0].message;
+    EXPECT_NE(boxes[0].text.find(GetParam().mentioned), std::string::npos) << boxes[0].text;
     EXPECT_EQ(log->opened, 0);
     expectProgramGoesOn();
 }

@@ -5,12 +5,14 @@
 #include <X11/keysym.h>
 
 #include "gui/tracking_launcher.h"
-#include "gui/tracking_fixture.h"
+#include "support/tracking_fixture.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
 #include "support/fake_camera.h"
 #include "support/x_desktop.h"
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "track/pointer.h"
 
 namespace {
@@ -83,7 +85,7 @@ TEST_F(Tracking, RecordingThroughTheCameraSettingDrivesThePointer) {
 
     const auto plays = cues->waitForPlays(1);
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].path, track::drawingCue);
+    EXPECT_EQ(plays[0].path, platform::assetPath(platform::assets::drawingCue));
     expectPointerNear(readPointer().at, *lights.back(), "after the stroke");
     EXPECT_FALSE(readPointer().leftDown);
     EXPECT_TRUE(root->isVisible());
@@ -132,7 +134,7 @@ TEST_F(Tracking, PointerFollowsEachFrameInBothModes) {
     }
     const auto plays = cues->waitForPlays(1);
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].path, track::drawingCue);
+    EXPECT_EQ(plays[0].path, platform::assetPath(platform::assets::drawingCue));
     expectRunEnded();
 }
 

@@ -2,13 +2,13 @@
 #include <functional>
 #include <string>
 
-#include "store/failure.h"
+#include "base/failure.h"
 
 // The description a failing action gives the user, or "no failure".
 inline std::string failureOf(const std::function<void()>& action) {
     try {
         action();
-    } catch (const store::Failure& e) {
+    } catch (const base::Failure& e) {
         return e.what();
     }
     return "no failure";

@@ -28,4 +28,3 @@ std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames, BeforeRead
     return log;
 }
 
-void restoreCamera() { platform::setCameraFactory(nullptr); }

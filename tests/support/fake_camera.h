@@ -36,6 +36,5 @@ private:
 };
 
 // Every camera the program opens plays these frames; returns their log.
-// Uninstalled by restoreCamera (the fixture of each test that uses it).
+// Uninstalled with every other seam at the end of each test.
 std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames, BeforeRead before = {});
-void restoreCamera();

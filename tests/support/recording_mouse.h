@@ -36,5 +36,5 @@ private:
     std::shared_ptr<MouseLog> log_;
 };
 
-// Installs a recording mouse; platform::setMouse(nullptr) takes it out.
+// Installs a recording mouse until the end of the test.
 std::shared_ptr<MouseLog> useRecordingMouse();

@@ -31,5 +31,5 @@ private:
     std::vector<Played> plays_;
 };
 
-// Installs a recording player; platform::setSound(nullptr) takes it out.
+// Installs a recording player until the end of the test.
 std::shared_ptr<RecordingSound> useRecordingSound(std::shared_ptr<platform::Sound> inner = nullptr);

@@ -21,7 +21,7 @@ struct CameraScript {
 };
 
 // The n-th camera the program opens plays the n-th script; any further camera
-// delivers no frame. Uninstalled by restoreCamera.
+// delivers no frame.
 std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts);
 
 // Steps of a script.

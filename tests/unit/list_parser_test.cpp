@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/failure.h"
+#include "base/failure.h"
 #include "support/failure_of.h"
 #include "store/list_parser.h"
 #include "store/profile.h"

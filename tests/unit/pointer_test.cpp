@@ -18,15 +18,11 @@ protected:
         mouse = useRecordingMouse();
         sound = useRecordingSound();
     }
-    void TearDown() override {
-        platform::setMouse(nullptr);
-        platform::setSound(nullptr);
-    }
 
     // Runs the per-frame step for each light and gives the mouse calls it made.
     std::vector<MouseCall> frames(const std::vector<Light>& lights) {
         mouse->calls.clear();
-        for (const Light& pts : lights) track::pointerStep(state, pts, width, height);
+        for (const Light& light : lights) track::pointerStep(state, light, width, height);
         return mouse->calls;
     }
     std::vector<MouseCall> still(int count, cv::Point at) { return frames(std::vector<Light>(count, at)); }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/failure.h"
+#include "base/failure.h"
 #include "support/failure_of.h"
 #include "store/profile.h"
 #include "store/textfile.h"
@@ -36,16 +36,16 @@ TEST(ProfileText, WrittenProfilesReadBackUnchanged) {
         SCOPED_TRACE(text);
         EXPECT_TRUE(profileValid(text));
         EXPECT_FALSE(isEmptyProfile(text));
-        const ProfileValues values = splitProfile(splitLines(text));
-        EXPECT_EQ(parseCorners(values.points), points);
-        EXPECT_EQ(parseBounds(values.maskparams), bounds);
+        const Calibration calibration = parseProfile(text);
+        EXPECT_EQ(calibration.points, points);
+        EXPECT_EQ(calibration.maskparams, bounds);
     }
 }
 
 TEST(ProfileFile, WriteReplacesTheWholeFile) {
     DataDir dir;
     writeFile(profilePath, "points: [[1, 2]]\nmaskparams: [[1, 2, 3], [4, 5, 6]]\nand a long third line");
-    writeProfile(clicked, automatic);
+    writeProfile({clicked, automatic});
     EXPECT_EQ(readFile(profilePath), profileText(clicked, automatic));
 }
 

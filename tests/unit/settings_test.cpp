@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "store/failure.h"
+#include "base/failure.h"
 #include "store/settings.h"
 #include "store/textfile.h"
 #include "support/data_dir.h"
@@ -62,9 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SettingsText, DefaultAndSavedTextsAreExact) {
     EXPECT_EQ(store::defaultText(1366, 768),
               "theme: dark\nwsize: 1366\nhsize: 768\nstartup: False\nminimizeToTray: False");
-    EXPECT_EQ(store::settingsText(false, "007", "600", true, false),
+    EXPECT_EQ(store::settingsText({store::Theme::light, "007", "600", true, false}),
               "theme: light\nwsize: 007\nhsize: 600\nstartup: True\nminimizeToTray: False");
     EXPECT_TRUE(store::settingsValid(store::defaultText(0, 0)));
+}
+
+// Every reader of the settings goes through this one reading: words in any
+// letter case, blanks trimmed, the later of two lines of a key.
+TEST(SettingsReading, ReadsWordsInAnyCaseAndKeepsTheDigitsAsWritten) {
+    const struct {
+        const char* text;
+        store::Settings expected;
+    } cases[] = {
+        {"theme: dark\nwsize: 1920\nhsize: 1080\nstartup: False\nminimizeToTray: False",
+         {store::Theme::dark, "1920", "1080", false, false}},
+        {"minimizeToTray:TRUE\r\nstartup:  tRuE \r\nhsize: 0720\r\nwsize: 007\r\ntheme: LIGHT",
+         {store::Theme::light, "007", "0720", true, true}},
+        {"theme: light\ntheme: dark:x\nwsize: 1\nhsize: 2\nstartup: yes", {store::Theme::dark, "1", "2", false, false}},
+        {"", {store::Theme::dark, "", "", false, false}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store::parseSettings(c.text), c.expected) << c.text;
+        const store::Settings roundTrip = store::parseSettings(store::settingsText(c.expected));
+        EXPECT_EQ(roundTrip, c.expected) << c.text;
+    }
 }
 
 TEST(LineSplit, TakesKeyAndValueByTheFirstTwoColons) {
@@ -96,10 +117,8 @@ TEST_F(StartupPass, CreatesMissingFilesWithDefaults) {
     const store::StartupFiles files = store::validateFiles(1024, 600);
     EXPECT_EQ(readFile(settings), store::defaultText(1024, 600));
     EXPECT_EQ(readFile(profile), emptyProfile);
-    EXPECT_EQ(files.defaultText, store::defaultText(1024, 600));
-    EXPECT_EQ(files.config, store::splitLines(store::defaultText(1024, 600)));
-    EXPECT_EQ(files.startup, "False");
-    EXPECT_EQ(files.minimizeToTray, "False");
+    EXPECT_EQ(files.defaults, store::defaultSettings(1024, 600));
+    EXPECT_EQ(files.settings, store::defaultSettings(1024, 600));
 }
 
 TEST_F(StartupPass, LeavesAValidFileByteForByteAndReturnsItsValues) {
@@ -108,10 +127,11 @@ TEST_F(StartupPass, LeavesAValidFileByteForByteAndReturnsItsValues) {
     writeFile(profile, emptyProfile);
     const store::StartupFiles files = store::validateFiles(1, 1);
     EXPECT_EQ(readFile(settings), text);
-    EXPECT_EQ(files.startup, "true");
-    EXPECT_EQ(files.minimizeToTray, "TRUE");
-    ASSERT_EQ(files.config.size(), 5u);
-    EXPECT_EQ(files.config[4], "theme: Light");
+    EXPECT_EQ(files.settings.theme, store::Theme::light);
+    EXPECT_EQ(files.settings.width, "8");
+    EXPECT_EQ(files.settings.height, "9");
+    EXPECT_TRUE(files.settings.startup);
+    EXPECT_TRUE(files.settings.minimizeToTray);
 }
 
 TEST_F(StartupPass, RepairsEachFileIndependently) {
@@ -132,10 +152,7 @@ TEST_F(StartupPass, RepairsEachFileIndependently) {
         const store::StartupFiles files = store::validateFiles(640, 480);
         EXPECT_EQ(readFile(settings), c.settingsRepaired ? store::defaultText(640, 480) : c.settingsText);
         EXPECT_EQ(readFile(profile), c.profileRepaired ? emptyProfile : c.profileText);
-        if (c.settingsRepaired) {
-            EXPECT_EQ(files.startup, "False");
-            EXPECT_EQ(files.minimizeToTray, "False");
-        }
+        if (c.settingsRepaired) EXPECT_EQ(files.settings, store::defaultSettings(640, 480));
     }
 }
 
@@ -187,7 +204,7 @@ TEST_F(StartupPass, GetResFailsWithADescriptionInsteadOfWrapping) {
         EXPECT_NE(failure.find(c.mentions), std::string::npos) << c.text << ": " << failure;
     }
     std::filesystem::remove(settings);
-    EXPECT_THROW(store::getRes(), store::Failure);
+    EXPECT_THROW(store::getRes(), base::Failure);
 }
 
 }  // namespace

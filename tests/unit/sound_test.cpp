@@ -7,10 +7,12 @@
 #include <mpg123.h>
 
 #include "platform/mpg123_sound.h"
-#include "store/failure.h"
+#include "base/failure.h"
 #include "support/data_dir.h"
 #include "support/recording_sound.h"
-#include "track/pointer.h"
+#include "platform/assets.h"
+#include "platform/paths.h"
+#include "track/mode_switch.h"
 
 namespace fs = std::filesystem;
 
@@ -71,8 +73,9 @@ protected:
 
 TEST_F(WavOutput, ACuePlaysToItsEnd) {
     std::vector<std::string> cues = {fixtureCue};
-    for (const char* cue : {track::drawingCue, track::draggingCue})
-        if (fs::exists(cue)) cues.push_back(fs::absolute(cue).string());
+    for (const char* asset : {platform::assets::drawingCue, platform::assets::draggingCue})
+        if (const std::string cue = platform::assetPath(asset); fs::exists(cue))
+            cues.push_back(fs::absolute(cue).string());
     for (const std::string& cue : cues) {
         SCOPED_TRACE(cue);
         platform::Mpg123Sound("wav", wav).play(cue);
@@ -109,7 +112,7 @@ TEST_F(WavOutput, ACueThatCannotPlayFailsWithADescription) {
         try {
             c.play();
             ADD_FAILURE() << "played";
-        } catch (const store::Failure& e) {
+        } catch (const base::Failure& e) {
             EXPECT_NE(std::string(e.what()).find(c.saying), std::string::npos) << e.what();
         }
     }
@@ -120,13 +123,13 @@ TEST_F(WavOutput, ACueThatCannotPlayFailsWithADescription) {
 TEST_F(WavOutput, AMissingCueStillSwitchesTheMode) {
     std::error_code ignored;
     fs::remove("data/sound", ignored);
-    ASSERT_FALSE(fs::exists(track::drawingCue));
+    ASSERT_FALSE(fs::exists(platform::assetPath(platform::assets::drawingCue)));
     const auto recorder = useRecordingSound(std::make_shared<platform::Mpg123Sound>("wav", wav));
     EXPECT_TRUE(track::changeMode(false));
     const std::vector<Played> plays = recorder->waitForPlays(1);
     platform::setSound(nullptr);
     ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].path, track::drawingCue);
+    EXPECT_EQ(plays[0].path, platform::assetPath(platform::assets::drawingCue));
     EXPECT_EQ(plays[0].failure, "The sound file data/sound/drawing.mp3 is missing.");
 }
 

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "store/failure.h"
+#include "base/failure.h"
 #include "store/textfile.h"
 #include "support/data_dir.h"
 #include "support/failure_of.h"
@@ -69,7 +69,7 @@ TEST(WholeFileWrite, ASaveCutShortLeavesTheOldFileIntact) {
             setrlimit(RLIMIT_FSIZE, &limit);
             try {
                 store::writeWhole("data/src/settings.txt", std::string(1 << 20, 'x'));
-            } catch (const store::Failure&) {
+            } catch (const base::Failure&) {
                 _exit(3);
             }
             _exit(0);

@@ -5,7 +5,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
-#include "store/failure.h"
+#include "base/failure.h"
 
 using calibrate::CornerRoles;
 
@@ -83,7 +83,7 @@ TEST(ScreenMapping, OnlyFourCornersMakeAMatrix) {
         try {
             calibrate::warpImage(points);
             ADD_FAILURE() << points.size() << " corners made a matrix";
-        } catch (const store::Failure& e) {
+        } catch (const base::Failure& e) {
             EXPECT_NE(std::string(e.what()).find("expected four corners"), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find("found " + std::to_string(points.size())), std::string::npos);
         }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/mouse.h"
-#include "store/failure.h"
+#include "base/failure.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(RealMouseWithoutDisplay, SaysWhichDisplayItCouldNotOpen) {
     try {
         platform::mouse();
         ADD_FAILURE() << "a mouse without a display";
-    } catch (const store::Failure& e) {
+    } catch (const base::Failure& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open the X display \":9999\" to move the mouse.");
     }
     if (saved)

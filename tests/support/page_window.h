@@ -11,45 +11,35 @@
 #include "sharedmodules/messagebox.h"
 #include "store/settings.h"
 #include "store/textfile.h"
+#include "support/boxes.h"
 #include "support/data_dir.h"
-
-// What a message box said, recorded in the user's place.
-struct Box {
-    std::string title, text;
-    int kind;
-};
 
 // The real main window, built in a throw-away data folder from the given
 // settings lines as start-up builds it; message boxes are recorded and
 // answered OK unless a test shows a real one.
 struct PageWindow {
     DataDir dir;
-    std::vector<Box> boxes;
+    std::unique_ptr<BoxAnswers> user = std::make_unique<BoxAnswers>();
+    std::vector<BoxRecord>& boxes = user->boxes;
     std::unique_ptr<gui::MainWindow> window;
     QWidget* main = nullptr;
     store::StartupFiles files;
 
-    explicit PageWindow(std::vector<std::string> config,
-                        std::string defaultText = store::defaultText(1920, 1080)) {
+    explicit PageWindow(const std::vector<std::string>& config,
+                        const store::Settings& defaults = store::defaultSettings(1920, 1080)) {
         gui::registerFont();
-        writeFile(store::settingsPath, store::joinLines(config));
-        files.config = std::move(config);
-        files.defaultText = std::move(defaultText);
-        recordBoxes();
+        const std::string text = store::joinLines(config);
+        writeFile(store::settingsPath, text);
+        files.settings = store::parseSettings(text);
+        files.defaults = defaults;
         window.reset(gui::buildMainWindow(files));
         main = window->findChild<QWidget*>("main");
         window->show();
         settle();
     }
-    ~PageWindow() { sharedmodules::setAnswerer({}); }
 
-    void recordBoxes(std::function<void()> whenShown = {}) {
-        sharedmodules::setAnswerer([this, whenShown](const std::string& title, const std::string& text, int kind) {
-            boxes.push_back({title, text, kind});
-            if (whenShown) whenShown();
-            return false;
-        });
-    }
+    // Real boxes from now on, for a test that answers them as a user would.
+    void showRealBoxes() { sharedmodules::setAnswerer(nullptr); }
 
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -62,8 +52,7 @@ struct PageWindow {
         settle();
     }
 
-    // The one widget of that name now on screen (earlier openings of a page
-    // leave hidden copies behind); null when none is.
+    // The one widget of that name now on screen; null when none is.
     template <class Widget>
     Widget* shown(const char* name) const {
         Widget* found = nullptr;
@@ -72,16 +61,17 @@ struct PageWindow {
         return found;
     }
 
-    // The widgets laid out in the main panel and on screen.
+    // The widgets the page now shown in the main panel has on screen.
     std::vector<QWidget*> visibleInPanel() const {
         std::vector<QWidget*> seen;
-        for (QWidget* w : main->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        for (QWidget* w : window->currentPage()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             if (w->isVisible()) seen.push_back(w);
         return seen;
     }
 
+    // Row and column of a widget in the grid of its page.
     std::pair<int, int> cellOf(QWidget* widget) const {
-        auto* grid = static_cast<QGridLayout*>(main->layout());
+        auto* grid = static_cast<QGridLayout*>(widget->parentWidget()->layout());
         int row = -1, column = -1, rows = 0, columns = 0;
         const int index = grid->indexOf(widget);
         if (index >= 0) grid->getItemPosition(index, &row, &column, &rows, &columns);

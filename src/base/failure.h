@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace store {
+namespace base {
 
 // Anything the user can act on: a file that cannot be read or written, a
 // profile that does not parse. The text is shown to the user as it stands.
@@ -10,4 +10,4 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace store
+}  // namespace base

@@ -19,15 +19,8 @@
 #include "store/settings.h"
 #include "support/data_dir.h"
 #include "support/fake_camera.h"
+#include "support/boxes.h"
 #include "support/recording_sound.h"
-
-// A box as the program asked for it, and whether the main window was on
-// screen behind it.
-struct TrackingBox {
-    std::string title;
-    std::string message;
-    bool rootVisible = false;
-};
 
 // The display fills the whole 400 x 400 camera picture, so the working square
 // is the picture stretched 2.5 times; the screen is 1920 x 1080.
@@ -51,20 +44,14 @@ protected:
         root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
         root->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
-        sharedmodules::setAnswerer([this](const std::string& title, const std::string& message, int) {
-            boxes.push_back({title, message, root->isVisible()});
-            if (onBox) onBox();
-            return false;
-        });
+        user.onBox = [this](const BoxRecord& box) {
+            rootVisibleAtBox.push_back(root->isVisible());
+            if (onBox) onBox(box);
+        };
         cues = useRecordingSound();
     }
 
     void TearDown() override {
-        sharedmodules::setAnswerer(nullptr);
-        restoreCamera();
-        platform::setSound(nullptr);
-        platform::setMouse(nullptr);
-        platform::scriptKeys({});
         platform::closeAllWindows();
         platform::releaseLeftButtonIfHeld();
         unsetenv("CORVANA_CAMERA");
@@ -72,7 +59,9 @@ protected:
 
     DataDir dir;
     std::unique_ptr<gui::MainWindow> root;
-    std::vector<TrackingBox> boxes;
-    std::function<void()> onBox;
+    BoxAnswers user;
+    std::vector<BoxRecord>& boxes = user.boxes;
+    std::vector<bool> rootVisibleAtBox;  // whether the main window was on screen behind each box
+    std::function<void(const BoxRecord&)> onBox;
     std::shared_ptr<RecordingSound> cues;
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace gui {
+
+// The program: font, signals, the start-up pass over the data files, the
+// main window, tracking at launch when asked, then the event loop. Returns
+// the exit status.
+int mainWin();
+
+}  // namespace gui

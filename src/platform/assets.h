@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+// Every file the program reads from its read-only data folder, relative to
+// that folder; assetPath() says where the folder is.
+namespace platform::assets {
+
+constexpr const char* font = "src/RobotoMono-Light.ttf";
+constexpr const char* windowsIcon = "images/winIcon.ico";  // also the tray icon
+constexpr const char* linuxIcon = "images/linuxIcon.xbm";
+constexpr const char* homeDark = "images/maindark.png";
+constexpr const char* homeLight = "images/mainlight.png";
+constexpr const char* logoDark = "images/spandark.png";
+constexpr const char* logoLight = "images/spanlight.png";
+constexpr const char* authorLink = "images/github.png";
+constexpr const char* projectLink = "images/corvana.png";
+constexpr const char* saveButton = "images/save.png";
+constexpr const char* defaultButton = "images/default.png";
+constexpr const char* drawingCue = "sound/drawing.mp3";
+constexpr const char* draggingCue = "sound/dragging.mp3";
+
+}  // namespace platform::assets

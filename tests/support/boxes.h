@@ -1,0 +1,43 @@
+#pragma once
+#include <QMessageBox>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/seams.h"
+
+// A message box as the user met it. A real box that is neither an error,
+// an information nor a question box records as an unknown kind.
+struct BoxRecord {
+    std::string title;
+    std::string text;
+    platform::BoxKind kind = platform::BoxKind::warning;
+};
+
+// Takes the user's place at every box the program shows while it lives:
+// records the box and answers a question by its title, or with the default.
+class BoxAnswers {
+public:
+    explicit BoxAnswers(bool yesByDefault = false);
+    ~BoxAnswers();
+    BoxAnswers(const BoxAnswers&) = delete;
+    BoxAnswers& operator=(const BoxAnswers&) = delete;
+
+    bool asked(const std::string& title) const;
+
+    std::vector<BoxRecord> boxes;
+    std::map<std::string, bool> answers;
+    std::function<void(const BoxRecord&)> onBox;  // runs while the box is up
+
+private:
+    bool yesByDefault_;
+};
+
+// Presses the given buttons in the next real message boxes, one each, as a
+// user would, and records what each box said. A box beyond the list is
+// recorded too and answered No (or its only button), so an unexpected box
+// fails the test instead of hanging it. Answering stops when the record is
+// dropped.
+std::shared_ptr<std::vector<BoxRecord>> answerBoxes(std::vector<QMessageBox::StandardButton> buttons);
