@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <chrono>
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -96,6 +97,34 @@ TEST(Program, TerminatedWhileDraggingLetsGoOfTheButton) {
     ASSERT_TRUE(held) << "tracking never pressed the button";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
     EXPECT_FALSE(readPointer().leftDown);
+}
+
+// A first termination request is carried out by the GUI thread, which lets
+// go of the mouse first; when that thread is stuck (here in opening a camera
+// that never answers) a second request must still end the program at once.
+TEST(Program, ASecondTerminationRequestEndsAStuckProgramAtOnce) {
+    DataDir dir;
+    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    ASSERT_EQ(mkfifo("silent.fifo", 0600), 0);
+    const pid_t pid = startProgram({{"CORVANA_CAMERA", "silent.fifo"}});
+    ASSERT_GT(pid, 0);
+    // The camera is being opened once the program has read its files.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    kill(pid, SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the first request did not wait for the stuck thread";
+    kill(pid, SIGTERM);
+    const bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
 }  // namespace

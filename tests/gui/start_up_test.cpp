@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTimer>
 #include <filesystem>
 #include <opencv2/core.hpp>
@@ -14,6 +15,9 @@
 #include "support/boxes.h"
 #include "support/data_dir.h"
 #include "support/fake_camera.h"
+#include "support/highgui_window.h"
+#include "support/scripted_camera.h"
+#include "support/x_desktop.h"
 #include "support/recording_mouse.h"
 
 namespace {
@@ -101,6 +105,46 @@ TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find("data/src/profile.txt"), std::string::npos) << boxes[0].text;
     EXPECT_FALSE(windowShownAtBox[0]);
+}
+
+// While a run started from ">> START" hides the main window, the status
+// window is the program's last window; the user closing it with its title
+// bar's button ends the run, and must not end the program.
+// The harness keeps Qt from quitting on a last closed window; here Qt's own
+// default stands, so only the program's own setting can keep it running.
+TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
+    closer.stop();
+    writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    useRecordingMouse();
+    const auto camera = useScriptedCameras(
+        {{cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(0)),
+          {pause(3), act([] { xCloseRequest(highguiWindow("Corvana")); })}}});
+    bool runStarted = false, shownAfterRun = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        gui::MainWindow* root = shownMainWindow();
+        if (!root || runStarted) return;
+        runStarted = true;
+        root->findChild<QPushButton*>("start")->click();
+        // The program must still be running a moment after the run.
+        QTimer::singleShot(500, [&shownAfterRun] {
+            if (gui::MainWindow* shown = shownMainWindow()) {
+                shownAfterRun = true;
+                shown->close();
+            }
+        });
+    });
+    user.start(50);
+    QApplication::setQuitOnLastWindowClosed(true);
+    const int status = gui::mainWin();
+    QApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(runStarted);
+    EXPECT_EQ(camera->released, 1);
+    EXPECT_TRUE(shownAfterRun);
 }
 
 }  // namespace

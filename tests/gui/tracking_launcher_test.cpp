@@ -2,6 +2,7 @@
 // a camera without a picture, and the main window's clicks during a run.
 #include <cstdlib>
 
+#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <opencv2/core.hpp>
@@ -231,6 +232,38 @@ TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(log->opened, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Tracking turns the camera's exposure down for the light; once, before the
+// first frame is read.
+TEST_F(Launcher, TheExposureIsSetBeforeTheFirstFrame) {
+    std::vector<double> exposuresAtFirstRead;
+    std::shared_ptr<CameraLog> log;
+    log = useScriptedCameras({{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
+    gui::startTracking(root.get());
+    EXPECT_EQ(exposuresAtFirstRead, std::vector<double>{-5});
+    EXPECT_EQ(log->exposures, std::vector<double>{-5});
+}
+
+// A close request that reaches the main window while it is hidden for a run
+// (the window manager's, or a second copy's) must not end the program under
+// the run; the window comes back as usual.
+TEST_F(Launcher, ACloseRequestDuringARunIsIgnored) {
+    bool closeRan = false;
+    root->onClose = [&closeRan] { closeRan = true; };
+    const auto log = useScriptedCameras(
+        {{lightInView(), {pause(2), act([this] { QCoreApplication::postEvent(root.get(), new QCloseEvent); }),
+                          pause(5), pressKey(27)}}});
+    gui::startTracking(root.get());
+    EXPECT_FALSE(closeRan);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_TRUE(root->isVisible());
+    root->close();
+    EXPECT_TRUE(closeRan) << "after the run the close request goes where it is wired";
 }
 
 }  // namespace
