@@ -20,11 +20,12 @@ struct Options {
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
     QCommandLineOption camera{"camera",
-                              "Camera to use: a device index, a video file or a stream address "
-                              "(the same as CORVANA_CAMERA, which it overrides).",
+                              "Camera to use: a device index, a video file or a\n"
+                              "stream address. Overrides CORVANA_CAMERA.",
                               "SOURCE"};
-    QCommandLineOption configDir{"config-dir", "Keep settings.txt and profile.txt in DIR instead of the "
-                                               "per-user configuration folder.",
+    QCommandLineOption configDir{"config-dir",
+                                 "Keep settings.txt and profile.txt in DIR instead\n"
+                                 "of the per-user configuration folder.",
                                  "DIR"};
 };
 
@@ -37,7 +38,8 @@ std::string usageOf(const Options& options) {
         for (const QString& name : option->names()) names << (name.size() == 1 ? "-" : "--") + name;
         QString left = "  " + names.join(", ");
         if (!option->valueName().isEmpty()) left += " <" + option->valueName() + ">";
-        text += left.leftJustified(28).toStdString() + option->description().toStdString() + "\n";
+        const QString indented = option->description().replace('\n', '\n' + QString(28, ' '));
+        text += left.leftJustified(28).toStdString() + indented.toStdString() + "\n";
     }
     return text;
 }
