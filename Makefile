@@ -1,4 +1,5 @@
 # Every target installs what is missing, configures and builds first.
+# make run ARGS="--camera 1" hands options to the program.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -6,7 +7,7 @@ PREFIX ?= /usr/local
 .PHONY: run test bench build program configure install package deps assets screenshots clean
 
 run: program
-	./$(BUILD)/corvana
+	./$(BUILD)/corvana $(ARGS)
 
 test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1920x1080x24" \
