@@ -14,8 +14,9 @@ namespace {
 const char* const showRequest = "show\n";
 const int socketWaitMs = 1000;
 // The first copy takes the lock before it listens; a second copy started in
-// that moment tries for this long before it gives up reaching it.
+// that moment tries this often, a tenth of a second apart, to reach it.
 const int connectAttempts = 20;
+const int attemptGapMs = 100;
 
 }  // namespace
 
@@ -65,7 +66,7 @@ void SingleInstance::askRunningCopyToShow() {
             socket.disconnectFromServer();
             return;
         }
-        QThread::msleep(100);
+        QThread::msleep(attemptGapMs);
     }
 }
 
