@@ -1,7 +1,9 @@
 # shellcheck shell=bash
 # The window and tray icon: a screen with the blue light on it. One drawing at
 # 256 pixels gives every size of the ICO file; the X bitmap is drawn on its own
-# at 64 pixels, since a scaled colour picture makes a poor one-bit image.
+# at 64 pixels, since a scaled colour picture makes a poor one-bit image. The
+# desktop's menu icons come from the same drawing: PNGs of the hicolor sizes
+# and an SVG that draws it again as vectors.
 
 ICON_TILE='#2f6fd8'
 ICON_SCREEN='#183a86'
@@ -28,4 +30,37 @@ make_icons() {
     -strokewidth 2 -draw 'circle 38,27 45,27' \
     -stroke none -fill black -draw 'circle 38,27 41,27' \
     -threshold 50% -strip data/images/linuxIcon.xbm
+}
+
+# The desktop's icons under packaging/icons; make_icons has drawn the 256-pixel
+# picture in WORKDIR. Usage: make_desktop_icons WORKDIR
+make_desktop_icons() {
+  local work=$1 size
+  mkdir -p packaging/icons
+  for size in 48 64 128 256; do
+    png_out "$work/icon256.png" -filter box -resize "${size}x${size}" "packaging/icons/$size.png"
+  done
+  # Coordinates and colours as in make_icons; the halo is glow_args' blurred
+  # disc of twice the light's radius.
+  cat >packaging/icons/scalable.svg <<SVG
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <defs>
+    <filter id="halo" x="-1" y="-1" width="3" height="3">
+      <feGaussianBlur stdDeviation="16"/>
+    </filter>
+    <clipPath id="canvas">
+      <rect width="256" height="256"/>
+    </clipPath>
+  </defs>
+  <rect width="256" height="256" rx="48" fill="$ICON_TILE"/>
+  <rect x="39.5" y="55.5" width="176" height="112" rx="10" fill="$ICON_SCREEN" stroke="#ffffff" stroke-width="16"/>
+  <rect x="112" y="176" width="32" height="16" fill="#ffffff"/>
+  <rect x="80" y="192" width="96" height="16" fill="#ffffff"/>
+  <g clip-path="url(#canvas)">
+    <circle cx="160" cy="112" r="32" fill="$GLOW" filter="url(#halo)"/>
+  </g>
+  <circle cx="160" cy="112" r="16" fill="$GLOW"/>
+  <circle cx="160" cy="112" r="8" fill="#e6f0ff"/>
+</svg>
+SVG
 }

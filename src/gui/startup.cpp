@@ -8,14 +8,38 @@
 #include "base/failure.h"
 #include "gui/mainwin.h"
 #include "gui/palette.h"
+#include "gui/second_start.h"
+#include "gui/single_instance.h"
 #include "gui/tracking_launcher.h"
 #include "platform/mouse.h"
+#include "platform/paths.h"
 #include "sharedmodules/exit.h"
 #include "sharedmodules/messagebox.h"
+#include "store/folder.h"
 #include "store/settings.h"
 
 namespace gui {
 namespace {
+
+// Nothing is touched before these hold: the assets are all there, the user's
+// folder can be written, and no other copy runs for this folder. Otherwise the
+// exit status: 1 after an error box, 0 when the running copy took over.
+std::optional<int> refusalToStart(SingleInstance& instance) {
+    try {
+        const std::string missing = platform::missingAssetFolder(platform::assetDir());
+        if (!missing.empty()) {
+            sharedmodules::warning("Error", "Corvana's pictures, font and sounds are missing: the folder " + missing +
+                                                " is not there.\nInstall Corvana again.");
+            return 1;
+        }
+        store::prepareConfigDir();
+        if (!instance.acquire()) return 0;
+    } catch (const base::Failure& failure) {
+        sharedmodules::warning("Error", failure.what());
+        return 1;
+    }
+    return std::nullopt;
+}
 
 // Nothing after an "Error" box when a data file cannot be read or written.
 std::optional<store::StartupFiles> checkedFiles() {
@@ -39,6 +63,9 @@ int mainWin() {
     // window closed while the main window is hidden must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     sharedmodules::installSignalHandlers();
+    SingleInstance instance(QString::fromStdString(store::configDir()));
+    if (const std::optional<int> status = refusalToStart(instance)) return *status;
+    QObject::connect(&instance, &SingleInstance::showRequested, answerSecondStart);
 
     const std::optional<store::StartupFiles> files = checkedFiles();
     if (!files) return 1;

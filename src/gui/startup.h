@@ -2,9 +2,10 @@
 
 namespace gui {
 
-// The program: font, signals, the start-up pass over the data files, the
-// main window, tracking at launch when asked, then the event loop. Returns
-// the exit status.
+// The program: font, signals, the checks that come before any file is
+// touched (assets, configuration folder, one copy per folder), the start-up
+// pass over the data files, the main window, tracking at launch when asked,
+// then the event loop. Returns the exit status.
 int mainWin();
 
 }  // namespace gui

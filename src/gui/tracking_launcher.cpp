@@ -69,7 +69,7 @@ void startTracking(QWidget* root) {
     std::string text;
     try {
         screen = store::getRes();
-        text = store::readWhole(store::profilePath);
+        text = store::readWhole(store::profilePath());
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
         return;

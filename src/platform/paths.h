@@ -3,7 +3,32 @@
 
 namespace platform {
 
-// Where an asset (one of platform::assets) lies on disk.
+// The reverse-DNS name the desktop knows the program by: the desktop entry,
+// the icons and the AppStream metadata are all named after it.
+extern const char* const applicationId;
+
+// Sets the names Qt builds per-user folders from, so that the configuration
+// folder is ~/.config/corvana. Needs no QCoreApplication; call it first.
+void setApplicationIdentity();
+
+// The read-only assets (pictures, font, icons, sounds) sit in one folder found
+// from where the executable lies, never from the current folder:
+// - run from the build tree, the source tree's data/ folder;
+// - installed, <prefix>/share/corvana beside <prefix>/bin.
+// The rule itself, free of the running process, so that it can be tested:
+// buildDir is the build tree's folder of executables, sourceDataDir the source
+// tree's data/, installedFromBinary the path from bin/ to share/corvana.
+std::string findAssetDir(const std::string& executableDir, const std::string& buildDir,
+                         const std::string& sourceDataDir, const std::string& installedFromBinary);
+
+// The asset folder of this process.
+std::string assetDir();
+
+// An asset by its path below the asset folder, as "images/winIcon.ico".
 std::string assetPath(const std::string& relative);
+
+// Empty when the asset folder and its images/, sound/ and src/ are all
+// there; otherwise the first folder missing, for the one box that names it.
+std::string missingAssetFolder(const std::string& folder);
 
 }  // namespace platform

@@ -23,6 +23,7 @@ void resetSeams() {
     }
     s.keyScript.clear();
     s.boxAnswerer = nullptr;
+    s.assetDir.clear();
 }
 
 }  // namespace platform

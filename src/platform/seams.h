@@ -30,6 +30,7 @@ struct Seams {
     std::mutex soundLock;               // cue threads ask for the player too
     std::deque<int> keyScript;          // answers to the next key polls
     BoxAnswerer boxAnswerer;            // empty: real message boxes
+    std::string assetDir;               // empty: found from the executable
 };
 
 Seams& seams();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/failure.h"
+#include "store/folder.h"
 #include "store/list_parser.h"
 #include "store/settings.h"
 #include "store/textfile.h"
@@ -12,7 +13,7 @@ namespace store {
 
 using base::Failure;
 
-const char* const profilePath = "data/src/profile.txt";
+std::string profilePath() { return configPath("profile.txt"); }
 
 namespace {
 
@@ -82,7 +83,7 @@ std::string profileText(const Corners& points, const MaskParams& maskparams) {
 }
 
 void writeProfile(const Calibration& calibration) {
-    writeWhole(profilePath, profileText(calibration.points, calibration.maskparams));
+    writeWhole(profilePath(), profileText(calibration.points, calibration.maskparams));
 }
 
 std::string emptyProfile() { return std::string(pointsMarker) + lineBreak + boundsMarker; }

@@ -7,7 +7,8 @@
 
 namespace store {
 
-extern const char* const profilePath;
+// Where the profile is kept, in the configuration folder.
+std::string profilePath();
 
 // The picked corners in click order, in camera-picture pixels.
 using Corners = std::vector<cv::Point>;

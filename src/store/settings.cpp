@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/failure.h"
+#include "store/folder.h"
 #include "store/profile.h"
 #include "store/textfile.h"
 
@@ -16,7 +17,7 @@ namespace store {
 
 using base::Failure;
 
-const char* const settingsPath = "data/src/settings.txt";
+std::string settingsPath() { return configPath("settings.txt"); }
 
 namespace {
 
@@ -51,11 +52,11 @@ void replace(const std::string& path, const std::string& text) {
 }
 
 int dimension(const std::string& key, const std::string& value) {
-    if (value.empty()) throw Failure("The settings file " + std::string(settingsPath) + " has no " + key + " value.");
+    if (value.empty()) throw Failure("The settings file " + settingsPath() + " has no " + key + " value.");
     if (!isDigits(value))
-        throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is not a whole number.");
+        throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath() + " is not a whole number.");
     const std::optional<int> number = toDimension(value);
-    if (!number) throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath + " is too large.");
+    if (!number) throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath() + " is too large.");
     return *number;
 }
 
@@ -133,7 +134,7 @@ Settings defaultSettings(int width, int height) {
 
 std::string defaultText(int width, int height) { return settingsText(defaultSettings(width, height)); }
 
-void writeSettings(const Settings& settings) { writeWhole(settingsPath, settingsText(settings)); }
+void writeSettings(const Settings& settings) { writeWhole(settingsPath(), settingsText(settings)); }
 
 StartupFiles validateFiles(int screenWidth, int screenHeight) {
     StartupFiles files;
@@ -142,17 +143,17 @@ StartupFiles validateFiles(int screenWidth, int screenHeight) {
     // Both files are read before either is written: a data folder that
     // cannot be read is reported with nothing touched. A missing file is
     // created as an invalid one is repaired.
-    const std::optional<std::string> settings = readIfPresent(settingsPath);
-    const std::optional<std::string> profile = readIfPresent(profilePath);
-    if (!profile || !profileValid(*profile)) replace(profilePath, emptyProfile());
-    if (!settings || !settingsValid(*settings)) replace(settingsPath, settingsText(files.defaults));
+    const std::optional<std::string> settings = readIfPresent(settingsPath());
+    const std::optional<std::string> profile = readIfPresent(profilePath());
+    if (!profile || !profileValid(*profile)) replace(profilePath(), emptyProfile());
+    if (!settings || !settingsValid(*settings)) replace(settingsPath(), settingsText(files.defaults));
 
-    files.settings = parseSettings(readWhole(settingsPath));
+    files.settings = parseSettings(readWhole(settingsPath()));
     return files;
 }
 
 Resolution getRes() {
-    const std::vector<std::string> lines = splitLines(readWhole(settingsPath));
+    const std::vector<std::string> lines = splitLines(readWhole(settingsPath()));
     return {dimension("wsize", valueOf(lines, "wsize")), dimension("hsize", valueOf(lines, "hsize"))};
 }
 

@@ -5,7 +5,8 @@
 
 namespace store {
 
-extern const char* const settingsPath;
+// Where the settings are kept, in the configuration folder.
+std::string settingsPath();
 
 // Key and value of one line: the key is the text before the first colon, the
 // value the text between the first and any second colon, both trimmed.

@@ -65,7 +65,7 @@ std::deque<Step> pickCorners() {
 class CalibrationLauncher : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeFile(store::profilePath, oldProfile);
+        writeFile(store::profilePath(), oldProfile);
         root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
         // Beside the HighGUI windows, which open at the screen's top-left,
         // so that a click on the sidebar lands on the sidebar.
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(CalibrationLauncher, SavedProfileHoldsTheClickedCornersAndTheAutomaticBounds) {
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes});
-    EXPECT_EQ(readFile(store::profilePath), savedProfile);
+    EXPECT_EQ(readFile(store::profilePath()), savedProfile);
     const std::vector<std::string> expected = {"Select points", "Select a masking method",
                                            "Save Profile"};
     EXPECT_EQ(titles(), expected);
@@ -150,7 +150,7 @@ TEST_F(CalibrationLauncher, SavedProfileHoldsTheClickedCornersAndTheAutomaticBou
 
 TEST_F(CalibrationLauncher, NoToSaveProfileAbortsAndKeepsTheOldProfile) {
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::No, Button::Ok});
-    EXPECT_EQ(readFile(store::profilePath), oldProfile);
+    EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     ASSERT_EQ(seen->size(), 4u);
     EXPECT_EQ(seen->back().title, "Aborted");
     EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
@@ -211,15 +211,15 @@ TEST_F(CalibrationLauncher, NoCameraPictureAborts) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return seen->size() == 2; }, 60000));
     EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
     EXPECT_EQ(log->released, 1);
-    EXPECT_EQ(readFile(store::profilePath), oldProfile);
+    EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     expectHomeBack();
 }
 
 // A profile that cannot be written: the user is told which file, the home
 // picture still comes back.
 TEST_F(CalibrationLauncher, UnwritableProfileIsReported) {
-    std::filesystem::remove(store::profilePath);
-    std::filesystem::create_directory(store::profilePath);
+    std::filesystem::remove(store::profilePath());
+    std::filesystem::create_directory(store::profilePath());
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes, Button::Ok});
     ASSERT_EQ(seen->size(), 4u);
     EXPECT_EQ(seen->back().title, "Error");
@@ -237,7 +237,7 @@ TEST_F(CalibrationLauncher, FailureDuringCalibrationIsReported) {
     EXPECT_NE(seen->back().text.find("the camera broke down"), std::string::npos);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow("Calibration"), nullptr);
-    EXPECT_EQ(readFile(store::profilePath), oldProfile);
+    EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     expectHomeBack();
 }
 
@@ -245,7 +245,7 @@ TEST_F(CalibrationLauncher, FailureDuringCalibrationIsReported) {
 // restart: the pointer follows the light through the new corners.
 TEST_F(CalibrationLauncher, NextStartTracksWithTheSavedProfile) {
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::Yes});
-    ASSERT_EQ(readFile(store::profilePath), savedProfile);
+    ASSERT_EQ(readFile(store::profilePath()), savedProfile);
 
     // (210, 160) lies a quarter of the way into the new corners' display,
     // and elsewhere within the old profile's.

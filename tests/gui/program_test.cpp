@@ -22,8 +22,10 @@ namespace {
 pid_t startProgram(const std::vector<std::pair<const char*, const char*>>& environment = {}) {
     const pid_t pid = fork();
     if (pid == 0) {
+        // The user's own configuration folder, and the lock of a copy the
+        // user may have running, stay out of the test.
         for (const auto& [name, value] : environment) setenv(name, value, 1);
-        execl(CORVANA_BINARY, CORVANA_BINARY, static_cast<char*>(nullptr));
+        execl(CORVANA_BINARY, CORVANA_BINARY, "--config-dir", "data/src", static_cast<char*>(nullptr));
         _exit(127);
     }
     return pid;

@@ -34,7 +34,7 @@ struct Settings : PageWindow {
         entry("wtxt")->setText(QString::fromStdString(width));
         entry("htxt")->setText(QString::fromStdString(height));
     }
-    std::string file() const { return readFile(store::settingsPath); }
+    std::string file() const { return readFile(store::settingsPath()); }
 };
 
 TEST(SettingsPage, FreshPageShowsTheOptionsFromTheStartUpLinesWithSaveAndFieldsHidden) {
@@ -269,12 +269,12 @@ TEST(SettingsPage, ASettingsFileThatCannotBeWrittenIsReportedAndThePageStaysAsIt
     for (const char* button : {"save", "setDefault"}) {
         Settings page;
         page.press("themeChk");
-        std::filesystem::remove(store::settingsPath);
-        std::filesystem::create_directory(store::settingsPath);
+        std::filesystem::remove(store::settingsPath());
+        std::filesystem::create_directory(store::settingsPath());
         page.press(button);
         ASSERT_EQ(page.boxes.size(), 1u) << button;
         EXPECT_EQ(page.boxes[0].title, "Error");
-        EXPECT_NE(page.boxes[0].text.find(store::settingsPath), std::string::npos) << page.boxes[0].text;
+        EXPECT_NE(page.boxes[0].text.find(store::settingsPath()), std::string::npos) << page.boxes[0].text;
         EXPECT_TRUE(page.visible("save")) << button;
         EXPECT_TRUE(page.box("themeChk")->isChecked()) << button;
         EXPECT_EQ(page.entry("wtxt")->text(), "1280");

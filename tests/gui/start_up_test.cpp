@@ -11,6 +11,7 @@
 #include "platform/highgui.h"
 #include "sharedmodules/exit.h"
 #include "sharedmodules/messagebox.h"
+#include "store/folder.h"
 #include "store/settings.h"
 #include "support/boxes.h"
 #include "support/data_dir.h"
@@ -98,12 +99,13 @@ TEST_F(StartUp, WithoutStartupOpensNoCamera) {
 }
 
 TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
-    std::filesystem::remove_all("data/src");
-    writeFile("data/src", "a file where the folder should be");
+    writeFile("blocked", "a file where the folder should be");
+    store::setConfigDir(dir.path() + "/blocked");
     EXPECT_NE(gui::mainWin(), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
-    EXPECT_NE(boxes[0].text.find("data/src/profile.txt"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("the configuration folder " + dir.path() + "/blocked"), std::string::npos)
+        << boxes[0].text;
     EXPECT_FALSE(windowShownAtBox[0]);
 }
 

@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "platform/seams.h"
+#include "store/folder.h"
+
 namespace fs = std::filesystem;
 
 DataDir::DataDir() {
@@ -21,9 +24,13 @@ DataDir::DataDir() {
     const fs::path font = source / "src" / "RobotoMono-Light.ttf";
     if (fs::exists(font)) fs::copy_file(font, fs::path(path_) / "data" / "src" / font.filename());
     fs::current_path(path_);
+    store::setConfigDir(path_ + "/data/src");
+    platform::seams().assetDir = path_ + "/data";
 }
 
 DataDir::~DataDir() {
+    store::setConfigDir("");
+    platform::seams().assetDir.clear();
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);

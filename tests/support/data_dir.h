@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-// A throw-away working directory laid out as the program expects (data/src
-// with the font, data/images and data/sound from the source tree). The
-// process works in it while the object lives.
+// A throw-away working directory laid out as the program's data once was
+// (data/src with the font, data/images and data/sound from the source tree).
+// The process works in it while the object lives, with data/src as its
+// configuration folder and data/ as its asset folder.
 class DataDir {
 public:
     DataDir();

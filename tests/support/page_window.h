@@ -29,7 +29,7 @@ struct PageWindow {
                         const store::Settings& defaults = store::defaultSettings(1920, 1080)) {
         gui::registerFont();
         const std::string text = store::joinLines(config);
-        writeFile(store::settingsPath, text);
+        writeFile(store::settingsPath(), text);
         files.settings = store::parseSettings(text);
         files.defaults = defaults;
         window.reset(gui::buildMainWindow(files));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "support/recording_mouse.h"
 #include "support/recording_sound.h"
 #include "track/pointer.h"
@@ -56,7 +58,7 @@ TEST_F(PointerLogic, DrawJoinsThePreviousPositionOnly) {
 TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
     const cv::Point light(500, 500);
     const std::vector<std::pair<bool, std::string>> switches = {
-        {true, "data/sound/drawing.mp3"}, {false, "data/sound/dragging.mp3"}, {true, "data/sound/drawing.mp3"}};
+        {true, platform::assets::drawingCue}, {false, platform::assets::draggingCue}, {true, platform::assets::drawingCue}};
     for (size_t i = 0; i < switches.size(); ++i) {
         SCOPED_TRACE("switch " + std::to_string(i + 1));
         const bool before = state.drawmode;
@@ -68,7 +70,7 @@ TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
         EXPECT_TRUE(state.hold.empty());
         const std::vector<Played> plays = sound->waitForPlays(i + 1);
         ASSERT_EQ(plays.size(), i + 1);
-        EXPECT_EQ(plays[i].path, switches[i].second);
+        EXPECT_EQ(plays[i].path, platform::assetPath(switches[i].second));
     }
 }
 

@@ -44,9 +44,9 @@ TEST(ProfileText, WrittenProfilesReadBackUnchanged) {
 
 TEST(ProfileFile, WriteReplacesTheWholeFile) {
     DataDir dir;
-    writeFile(profilePath, "points: [[1, 2]]\nmaskparams: [[1, 2, 3], [4, 5, 6]]\nand a long third line");
+    writeFile(profilePath(), "points: [[1, 2]]\nmaskparams: [[1, 2, 3], [4, 5, 6]]\nand a long third line");
     writeProfile({clicked, automatic});
-    EXPECT_EQ(readFile(profilePath), profileText(clicked, automatic));
+    EXPECT_EQ(readFile(profilePath()), profileText(clicked, automatic));
 }
 
 // Start-up check and repair: what passes, what is taken for the empty

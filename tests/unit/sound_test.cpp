@@ -120,17 +120,14 @@ TEST_F(WavOutput, ACueThatCannotPlayFailsWithADescription) {
 
 // The cue runs on a thread nobody waits for: its failure must neither end the
 // program nor undo the switch.
-TEST_F(WavOutput, AMissingCueStillSwitchesTheMode) {
-    std::error_code ignored;
-    fs::remove("data/sound", ignored);
-    ASSERT_FALSE(fs::exists(platform::assetPath(platform::assets::drawingCue)));
-    const auto recorder = useRecordingSound(std::make_shared<platform::Mpg123Sound>("wav", wav));
+TEST_F(WavOutput, AFailingCueStillSwitchesTheMode) {
+    const std::string unwritable = dir.path() + "/no such folder/out.wav";
+    const auto recorder = useRecordingSound(std::make_shared<platform::Mpg123Sound>("wav", unwritable));
     EXPECT_TRUE(track::changeMode(false));
     const std::vector<Played> plays = recorder->waitForPlays(1);
-    platform::setSound(nullptr);
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].path, platform::assetPath(platform::assets::drawingCue));
-    EXPECT_EQ(plays[0].failure, "The sound file data/sound/drawing.mp3 is missing.");
+    EXPECT_NE(plays[0].failure.find("failed to open"), std::string::npos) << plays[0].failure;
 }
 
 }  // namespace

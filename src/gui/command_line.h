@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace gui {
+
+// What the command line asks for. Read before the QApplication exists, so
+// that --help, --version and a wrong option need no display.
+struct CommandLine {
+    std::string camera;     // --camera; empty when not given
+    std::string configDir;  // --config-dir; empty for the per-user folder
+    // Set when the program ends here: 0 after --help or --version, 2 after a
+    // wrong command line.
+    std::optional<int> exitStatus;
+};
+
+// Parses the arguments; the help and version texts go to out, a complaint
+// and the usage to err.
+CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+// Makes the choices take effect for the rest of the run: the camera through
+// CORVANA_CAMERA, which the camera seam reads when it opens a camera, and the
+// configuration folder.
+void applyCommandLine(const CommandLine& line);
+
+}  // namespace gui

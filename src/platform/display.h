@@ -1,0 +1,10 @@
+#pragma once
+#include <ostream>
+
+namespace platform {
+
+// Whether the X display in DISPLAY can be opened. When it cannot, says so in
+// one line on err: Qt would abort with a core dump and a screen of advice.
+bool displayOpens(std::ostream& err);
+
+}  // namespace platform

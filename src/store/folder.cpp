@@ -1,0 +1,52 @@
+#include "store/folder.h"
+
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "base/failure.h"
+
+namespace fs = std::filesystem;
+
+namespace store {
+namespace {
+
+// Chosen once, on the command line, before any file is read.
+std::string& chosenConfigDir() {
+    static std::string dir;
+    return dir;
+}
+
+}  // namespace
+
+std::string configDir() {
+    if (!chosenConfigDir().empty()) return chosenConfigDir();
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString();
+}
+
+void setConfigDir(const std::string& dir) { chosenConfigDir() = dir; }
+
+std::string configPath(const std::string& name) { return (fs::path(configDir()) / name).string(); }
+
+void prepareConfigDir() {
+    const std::string dir = configDir();
+    const auto fail = [&dir](const std::string& what, const std::string& reason) {
+        throw base::Failure("Cannot " + what + " the configuration folder " + dir + ": " + reason +
+                             ".\nCorvana keeps its settings and profile there; --config-dir names another.");
+    };
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error) fail("create", error.message());
+    if (!fs::is_directory(dir, error)) fail("create", "a file of that name is in the way");
+    // Permission bits do not tell (root passes them all, a read-only mount
+    // passes none): making a file does.
+    const fs::path probe = fs::path(dir) / ".corvana-write-test";
+    std::FILE* file = std::fopen(probe.c_str(), "w");
+    if (!file) fail("write in", std::error_code(errno, std::generic_category()).message());
+    std::fclose(file);
+    fs::remove(probe, error);
+}
+
+}  // namespace store

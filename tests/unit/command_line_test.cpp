@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/command_line.h"
+
+namespace {
+
+struct Parsed {
+    gui::CommandLine line;
+    std::string out;
+    std::string err;
+};
+
+Parsed parse(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), "corvana");
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    std::ostringstream out, err;
+    Parsed parsed;
+    parsed.line = gui::parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    parsed.out = out.str();
+    parsed.err = err.str();
+    return parsed;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;  // -1: the program goes on
+    std::string camera;
+    std::string configDir;
+    std::string inOut;  // a piece of standard output, or "" for none at all
+    std::string inErr;  // a piece of standard error, or "" for none at all
+};
+
+class CommandLineCases : public ::testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineCases, ParseAsAUserExpects) {
+    const Case& c = GetParam();
+    const Parsed parsed = parse(c.arguments);
+    EXPECT_EQ(parsed.line.exitStatus.value_or(-1), c.status);
+    EXPECT_EQ(parsed.line.camera, c.camera);
+    EXPECT_EQ(parsed.line.configDir, c.configDir);
+    if (c.inOut.empty())
+        EXPECT_EQ(parsed.out, "");
+    else
+        EXPECT_NE(parsed.out.find(c.inOut), std::string::npos) << parsed.out;
+    if (c.inErr.empty())
+        EXPECT_EQ(parsed.err, "");
+    else
+        EXPECT_NE(parsed.err.find(c.inErr), std::string::npos) << parsed.err;
+    // Whatever went wrong, the user is shown how to call the program.
+    if (c.status == 2) EXPECT_NE(parsed.err.find("Usage: corvana [options]"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineCases,
+    ::testing::Values(
+        Case{"Nothing", {}, -1, "", "", "", ""},
+        Case{"Version", {"--version"}, 0, "", "", "corvana 1.0\n", ""},
+        Case{"ShortVersion", {"-v"}, 0, "", "", "corvana 1.0\n", ""},
+        Case{"Help", {"--help"}, 0, "", "", "--config-dir <DIR>", ""},
+        Case{"ShortHelp", {"-h"}, 0, "", "", "--camera <SOURCE>", ""},
+        Case{"Both", {"--camera", "1", "--config-dir", "/tmp/c"}, -1, "1", "/tmp/c", "", ""},
+        Case{"EqualsForm", {"--camera=rtsp://host/cam", "--config-dir=rel"}, -1, "rtsp://host/cam", "rel", "", ""},
+        Case{"UnknownOption", {"--frobnicate"}, 2, "", "", "", "Unknown option 'frobnicate'"},
+        Case{"MissingValue", {"--camera"}, 2, "", "", "", "Missing value after '--camera'"},
+        Case{"EmptyValue", {"--config-dir", ""}, 2, "", "", "", "'--config-dir' needs a value"},
+        Case{"StrayArgument", {"video.avi"}, 2, "", "", "", "unexpected argument 'video.avi'"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, TheHelpTextNamesEveryOption) {
+    const std::string help = parse({"--help"}).out;
+    for (const char* option : {"--help", "--version", "--camera <SOURCE>", "--config-dir <DIR>", "CORVANA_CAMERA"})
+        EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
+}
+
+}  // namespace
