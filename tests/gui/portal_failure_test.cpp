@@ -2,6 +2,7 @@
 // with the left button let go on every session that still exists; and the
 // permission kept where the portal can persist it.
 #include <QFile>
+#include <QTimer>
 #include <stdexcept>
 
 #include "gui/portal_fixture.h"
@@ -72,6 +73,40 @@ TEST_F(PortalFailure, SessionHandleIsTakenAsAStringOrAsAnObjectPath) {
         EXPECT_DOUBLE_EQ(pointer[0].args.value(3).toDouble(), 640) << "as string: " << asString;
         EXPECT_DOUBLE_EQ(pointer[0].args.value(4).toDouble(), 360) << "as string: " << asString;
         EXPECT_FALSE(portal->sessionOpen()) << "as string: " << asString;
+    }
+}
+
+// While the desktop's dialog is up, the program's own events go on; the
+// wait ends with the portal's leaving, or after the timeout, with the
+// request withdrawn.
+TEST_F(PortalFailure, UnansweredRequestEndsByTimeoutOrWhenThePortalLeaves) {
+    for (bool portalLeaves : {false, true}) {
+        FakePortalBehaviour behaviour;
+        behaviour.unansweredAt = "Start";
+        startPortal(behaviour);
+        platform::PortalSetup quick = setup();
+        quick.answerTimeout = std::chrono::milliseconds(1500);
+        bool timerRan = false;
+        QTimer::singleShot(300, [&] {
+            timerRan = true;
+            if (portalLeaves) portal->vanish();
+        });
+        try {
+            platform::PortalMouse mouse(1920, 1080, quick);
+            ADD_FAILURE() << "the session opened";
+        } catch (const store::Failure& failure) {
+            const char* said = portalLeaves ? "The desktop portal left the session bus while asking you"
+                                            : "The desktop gave no answer within 2 seconds while asking you";
+            EXPECT_TRUE(contains(failure.what(), said)) << failure.what();
+        }
+        EXPECT_TRUE(timerRan) << "portal leaves: " << portalLeaves;
+        if (portalLeaves) continue;
+        const std::vector<PortalCall> calls = portal->calls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[calls.size() - 2].member, "Close");
+        EXPECT_TRUE(calls[calls.size() - 2].path.contains("/request/")) << "the request is withdrawn";
+        EXPECT_EQ(calls.back().member, "Close");
+        EXPECT_FALSE(portal->sessionOpen());
     }
 }
 

@@ -146,6 +146,7 @@ private:
         if (member != "CreateSession" && message.arguments().value(0).value<QDBusObjectPath>().path() != session_)
             return fail(message, "AccessDenied", "Invalid session");
         reply(message, {QVariant::fromValue(QDBusObjectPath(requestPath))});
+        if (member == behaviour_.unansweredAt) return true;
 
         uint response = 0;
         QVariantMap results;

@@ -23,6 +23,7 @@ struct FakePortalBehaviour {
     bool sessionHandleAsString = true;  // as 1.16 sends it
     QString refuseAt;                   // the method whose request is answered with refusal
     uint refusal = 1;                   // 1 the user cancelled, 2 ended otherwise
+    QString unansweredAt;               // the method whose request the user never answers
     uint streamNode = 44;
     QSize streamSize{1280, 720};        // the monitor's logical size
     QString grantedToken;               // restore_token in Start's results from version 2 on
