@@ -78,7 +78,7 @@ uint remoteDesktopVersion(QDBusConnection& bus) {
         throw store::Failure(
             "The desktop portal has no RemoteDesktop interface, so it cannot let Corvana move the pointer. "
             "Install your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).");
-    failPortalCall(reply, "the question for its RemoteDesktop version");
+    failPortalCall(reply, "asking for its RemoteDesktop version");
 }
 
 QString readToken(const QString& path) {
@@ -215,7 +215,7 @@ void PortalMouse::notify(const char* method, QVariantList arguments) {
     // is already queued for us, and says more than the refusal.
     QCoreApplication::sendPostedEvents(closedWatch_.get());
     if (closedWatch_->closed) throw store::Failure(closedText);
-    failPortalCall(reply, "to move the pointer");
+    failPortalCall(reply, "moving the pointer");
 }
 
 void PortalMouse::closeQuietly() {

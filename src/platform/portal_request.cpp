@@ -70,8 +70,8 @@ void ClosedWatch::sessionClosed(const QVariantMap&) { closed = true; }
 void failPortalCall(const QDBusMessage& reply, const std::string& step) {
     const std::string detail = reply.errorMessage().toStdString();
     if (portalIsGone(reply.errorName()))
-        throw store::Failure("The desktop portal left the session bus (" + step + "): " + detail);
-    throw store::Failure("The desktop portal refused " + step + ": " + detail);
+        throw store::Failure("The desktop portal left the session bus while " + step + ": " + detail);
+    throw store::Failure("The desktop portal failed while " + step + ": " + detail);
 }
 
 QVariantMap askPortal(const QDBusConnection& connection, const char* interface, const char* method,

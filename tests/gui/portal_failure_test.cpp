@@ -60,6 +60,19 @@ TEST_F(PortalFailure, SessionThatCannotBeOpenedSaysWhy) {
     }
 }
 
+TEST_F(PortalFailure, NoSessionBus) {
+    platform::PortalSetup nowhere = setup();
+    nowhere.bus = QDBusConnection::connectToBus(QString("unix:path=") + QString::fromStdString(dir.path()) + "/no-bus",
+                                                "corvana-nowhere");
+    try {
+        platform::PortalMouse mouse(1920, 1080, nowhere);
+        ADD_FAILURE() << "a session without a bus";
+    } catch (const store::Failure& failure) {
+        EXPECT_TRUE(contains(failure.what(), "There is no D-Bus session bus")) << failure.what();
+    }
+    QDBusConnection::disconnectFromBus("corvana-nowhere");
+}
+
 TEST_F(PortalFailure, SessionHandleIsTakenAsAStringOrAsAnObjectPath) {
     for (bool asString : {true, false}) {
         FakePortalBehaviour behaviour;
