@@ -27,13 +27,18 @@ struct Options {
                                  "Keep settings.txt and profile.txt in DIR instead\n"
                                  "of the per-user configuration folder.",
                                  "DIR"};
+    QCommandLineOption pointer{"pointer",
+                               "What drives the pointer: xtest (X11) or portal\n"
+                               "(Wayland). Overrides CORVANA_POINTER and the\n"
+                               "session's own type.",
+                               "NAME"};
 };
 
 // QCommandLineParser's helpText() asks the QCoreApplication for the program's
 // name, and there is none yet: the text is laid out here.
 std::string usageOf(const Options& options) {
     std::string text = std::string("Usage: corvana [options]\n") + description + "\n\nOptions:\n";
-    for (const QCommandLineOption* option : {&options.help, &options.version, &options.camera, &options.configDir}) {
+    for (const QCommandLineOption* option : {&options.help, &options.version, &options.camera, &options.configDir, &options.pointer}) {
         QStringList names;
         for (const QString& name : option->names()) names << (name.size() == 1 ? "-" : "--") + name;
         QString left = "  " + names.join(", ");
@@ -53,7 +58,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     const Options options;
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
-    parser.addOptions({options.help, options.version, options.camera, options.configDir});
+    parser.addOptions({options.help, options.version, options.camera, options.configDir, options.pointer});
 
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -77,7 +82,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         line.exitStatus = 0;
         return line;
     }
-    for (const QCommandLineOption* option : {&options.camera, &options.configDir}) {
+    for (const QCommandLineOption* option : {&options.camera, &options.configDir, &options.pointer}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
             err << "corvana: the option '--" << option->names().first().toStdString() << "' needs a value.\n"
                 << usageOf(options);
@@ -87,11 +92,14 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     }
     line.camera = parser.value(options.camera).toStdString();
     line.configDir = parser.value(options.configDir).toStdString();
+    line.pointer = parser.value(options.pointer).toStdString();
     return line;
 }
 
 void applyCommandLine(const CommandLine& line) {
     if (!line.camera.empty()) setenv("CORVANA_CAMERA", line.camera.c_str(), 1);
+    // Checked when a run starts, where a wrong name gets its box.
+    if (!line.pointer.empty()) setenv("CORVANA_POINTER", line.pointer.c_str(), 1);
     // Made absolute now: the lock's name is made from it, and a later change
     // of folder must not move the files.
     if (!line.configDir.empty()) store::setConfigDir(std::filesystem::absolute(line.configDir).string());

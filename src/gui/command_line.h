@@ -10,6 +10,7 @@ namespace gui {
 struct CommandLine {
     std::string camera;     // --camera; empty when not given
     std::string configDir;  // --config-dir; empty for the per-user folder
+    std::string pointer;    // --pointer; empty when not given
     // Set when the program ends here: 0 after --help or --version, 2 after a
     // wrong command line.
     std::optional<int> exitStatus;
@@ -20,8 +21,8 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // Makes the choices take effect for the rest of the run: the camera through
-// CORVANA_CAMERA, which the camera seam reads when it opens a camera, and the
-// configuration folder.
+// CORVANA_CAMERA and the pointer through CORVANA_POINTER, which are read when
+// a run starts, and the configuration folder.
 void applyCommandLine(const CommandLine& line);
 
 }  // namespace gui

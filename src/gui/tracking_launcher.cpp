@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 #include <exception>
+#include <optional>
 
 #include "gui/input_block.h"
+#include "gui/pointer_for_run.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
@@ -49,6 +51,15 @@ void reportNoPicture() {
 void run(QWidget* root, const store::Calibration& calibration, const store::Resolution& screen) {
     // HighGUI's key wait runs every pending Qt event, clicks on root included.
     const InputBlock block(root);
+    // Asked for while the window is still in view: the desktop may ask the
+    // user to allow it.
+    std::optional<PointerForRun> pointer;
+    try {
+        pointer.emplace(screen);
+    } catch (const base::Failure& failure) {
+        sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
+        return;
+    }
     const HiddenForRun hidden(root);
     try {
         if (track::start(calibration, screen) == track::RunEnd::noPicture) reportNoPicture();

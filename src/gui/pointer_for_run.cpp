@@ -1,0 +1,48 @@
+#include "gui/pointer_for_run.h"
+
+#include <QDBusConnection>
+#include <memory>
+
+#include "platform/pointer_choice.h"
+#include "platform/portal_mouse.h"
+#include "store/folder.h"
+
+namespace gui {
+namespace {
+
+// A connection of the run's own, made from the session's bus address as it
+// is when the run starts, and dropped at its end.
+const char* const portalConnection = "corvana-portal";
+
+// The address is read here rather than left to the D-Bus library, which
+// settles on one the first time anything in the process asks for it.
+QDBusConnection sessionBus() {
+    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (address.isEmpty()) return QDBusConnection::connectToBus(QDBusConnection::SessionBus, portalConnection);
+    return QDBusConnection::connectToBus(address, portalConnection);
+}
+
+}  // namespace
+
+PointerForRun::PointerForRun(const store::Resolution& screen) {
+    if (platform::choosePointer(platform::pointerEnvironment(), "") != platform::PointerBackEnd::portal) return;
+    platform::PortalSetup setup;
+    setup.bus = sessionBus();
+    setup.restoreTokenFile = QString::fromStdString(store::configPath("portal-restore-token"));
+    try {
+        platform::setMouse(std::make_unique<platform::PortalMouse>(screen.width, screen.height, setup));
+    } catch (...) {
+        QDBusConnection::disconnectFromBus(portalConnection);
+        throw;
+    }
+    portal_ = true;
+}
+
+PointerForRun::~PointerForRun() {
+    if (!portal_) return;
+    // Dropping the portal mouse lets go of its button and closes its session.
+    platform::setMouse(nullptr);
+    QDBusConnection::disconnectFromBus(portalConnection);
+}
+
+}  // namespace gui

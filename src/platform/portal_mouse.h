@@ -1,0 +1,58 @@
+#pragma once
+#include <chrono>
+#include <memory>
+
+#include <QDBusConnection>
+#include <QString>
+
+#include "platform/mouse.h"
+
+namespace platform {
+
+class ClosedWatch;
+
+// Where the portal mouse talks and how long it waits.
+struct PortalSetup {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Where the desktop's permission is kept, where the portal can persist
+    // it; empty: it is not kept.
+    QString restoreTokenFile;
+    // The desktop asks the user at Start; the other steps answer at once.
+    std::chrono::milliseconds answerTimeout = std::chrono::minutes(2);
+    std::chrono::milliseconds stepTimeout = std::chrono::seconds(10);
+};
+
+// The pointer of a Wayland desktop, driven through the RemoteDesktop portal.
+// One object is one remote-control session: the constructor opens it (the
+// desktop asks the user to share a screen and allow control), the destructor
+// lets go of the button and closes it. Positions arrive in screen pixels of
+// screenWidth x screenHeight and are stretched onto the shared screen's
+// logical size. Every failure, at the start or mid-run, is a base::Failure
+// that says which.
+class PortalMouse : public Mouse {
+public:
+    PortalMouse(int screenWidth, int screenHeight, PortalSetup setup = {});
+    ~PortalMouse() override;
+    PortalMouse(const PortalMouse&) = delete;
+    PortalMouse& operator=(const PortalMouse&) = delete;
+
+    void move(double x, double y) override;
+    void press() override;
+    void release() override;
+    void drag(double fromX, double fromY, double toX, double toY) override;
+
+private:
+    void open(int screenWidth, int screenHeight);
+    void button(bool down);
+    void notify(const char* method, QVariantList arguments);
+    void closeQuietly();
+
+    PortalSetup setup_;
+    QString session_;
+    std::unique_ptr<ClosedWatch> closedWatch_;
+    uint stream_ = 0;
+    double scaleX_ = 1, scaleY_ = 1;
+    bool held_ = false;
+};
+
+}  // namespace platform
