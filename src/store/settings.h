@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "store/repair.h"
+
 namespace store {
 
 extern const char* const settingsPath;
@@ -17,6 +19,10 @@ KeyValue lineKeyValue(const std::string& line);
 
 bool settingsValid(const std::string& text);
 
+// What makes a settings text invalid, in one line a user can act on ("line 6
+// is empty", "the key 'wsize' is missing"); nothing for a valid text.
+std::optional<std::string> settingsProblem(const std::string& text);
+
 std::string defaultText(int width, int height);
 
 // The text the settings page saves; width and height go in as typed.
@@ -29,7 +35,9 @@ bool isDigits(const std::string& s);
 // A width or height: digits only, and a number that fits an int.
 std::optional<int> toDimension(const std::string& s);
 
-// Values compared without regard to letter case go through this.
+// Values compared without regard to letter case go through this. ASCII
+// letters only, whatever the locale: under a Turkish one the C library lowers
+// 'I' to a dotless i, and "LIGHT" would no longer be "light".
 std::string lower(std::string s);
 
 struct StartupFiles {
@@ -37,11 +45,13 @@ struct StartupFiles {
     std::string defaultText;
     std::string startup;         // as written in the file, trimmed
     std::string minimizeToTray;  // likewise
+    std::vector<Repair> repairs;  // files replaced although they held text, profile first
 };
 
 // The start-up pass over both data files, for a screen of the given size.
-// Missing files are created; throws Failure naming the file when a data file
-// cannot be read or written.
+// Missing files are created, invalid ones replaced after a backup of their
+// text; throws Failure naming the file when a data file cannot be read or
+// written.
 StartupFiles validateFiles(int screenWidth, int screenHeight);
 
 struct Resolution {
