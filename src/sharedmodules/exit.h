@@ -13,7 +13,7 @@ void quitProgram(QWidget* root, Tray* tray = nullptr, bool stopTray = false);
 // True once quitProgram has run: start-up then enters no event loop.
 bool quitRequested();
 
-// SIGINT and SIGTERM let go of the left mouse button before the program ends.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT let go of the left mouse button before the program ends.
 void installSignalHandlers();
 
 }  // namespace sharedmodules
