@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test bench build deps assets clean
+.PHONY: run test sanitize bench fuzz build deps assets clean
 
 run: build
 	./$(BUILD)/corvana
@@ -11,8 +11,26 @@ test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1920x1080x24" \
 		ctest --output-on-failure -j $(JOBS)
 
+# The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build folder of their own; known leaks of libdbus and libusb are suppressed
+# by name (tests/sanitizer/lsan.supp).
+sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANA_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS) --target unit_tests
+	cd build-sanitize && \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		./unit_tests
+
 bench: build
 	./$(BUILD)/corvana_bench --benchmark_counters_tabular=true
+
+# FUZZ_SECONDS=600 make fuzz runs each target for ten minutes instead of one.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCORVANA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/run-fuzz build-fuzz
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -25,4 +43,4 @@ assets:
 	scripts/make-assets
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz build-sanitize
