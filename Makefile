@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench build program configure install package deps assets screenshots clean
+.PHONY: run test sanitize bench fuzz build program configure install package deps assets screenshots clean
 
 run: program
 	./$(BUILD)/corvana $(ARGS)
@@ -13,8 +13,26 @@ test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1920x1080x24" \
 		ctest --output-on-failure -j $(JOBS)
 
+# The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build folder of their own; known leaks of libdbus and libusb are suppressed
+# by name (tests/sanitizer/lsan.supp).
+sanitize: deps
+	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANA_SANITIZE=ON
+	cmake --build build-sanitize -j $(JOBS) --target unit_tests
+	cd build-sanitize && \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		./unit_tests
+
 bench: build
 	./$(BUILD)/corvana_bench --benchmark_counters_tabular=true
+
+# FUZZ_SECONDS=600 make fuzz runs each target for ten minutes instead of one.
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCORVANA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/run-fuzz build-fuzz
 
 # Everything: the program, the tests and the benchmarks.
 build: configure
@@ -44,4 +62,4 @@ screenshots: program
 	scripts/screenshots $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz build-sanitize

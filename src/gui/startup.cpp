@@ -69,6 +69,12 @@ int mainWin() {
 
     const std::optional<store::StartupFiles> files = checkedFiles();
     if (!files) return 1;
+    for (const store::Repair& repair : files->repairs)
+        sharedmodules::popUp("Repaired",
+                             "The file " + repair.file + " could not be used (" + repair.problem +
+                                 ") and has been set back to its starting text.\nThe old text is kept in " +
+                                 repair.backup + ".",
+                             sharedmodules::BoxKind::information);
 
     QPointer<MainWindow> root = buildMainWindow(*files);
     if (files->settings.startup) startTracking(root);

@@ -76,26 +76,46 @@ Mpg123Sound::Mpg123Sound() : Mpg123Sound("pulse,alsa", "") {}
 Mpg123Sound::Mpg123Sound(std::string driver, std::string device)
     : driver_(std::move(driver)), device_(std::move(device)) {}
 
+Mpg123Sound::~Mpg123Sound() {
+    if (output_) out123_del(output_);
+}
+
+out123_handle* Mpg123Sound::output() {
+    if (openFailure_) throw base::Failure(*openFailure_);
+    if (!output_) {
+        try {
+            output_ = openOutput(driver_, device_).release();
+        } catch (const base::Failure& failure) {
+            openFailure_ = failure.what();
+            throw;
+        }
+    }
+    return output_;
+}
+
 void Mpg123Sound::play(const std::string& path) {
     const Decoder decoder = openDecoder(path);
     const Format format = formatOf(decoder.get(), path);
-    const Output output = openOutput(driver_, device_);
-    start(output.get(), format, path);
+    const std::lock_guard<std::mutex> turn(outputLock_);
+    out123_handle* const device = output();
+    start(device, format, path);
+    // Stopped on every way out, so the next cue can start the device again.
+    const std::unique_ptr<out123_handle, void (*)(out123_handle*)> stopAtEnd(device, out123_stop);
     std::vector<unsigned char> buffer(mpg123_outblock(decoder.get()));
     for (;;) {
         size_t done = 0;
         const int status = mpg123_read(decoder.get(), buffer.data(), buffer.size(), &done);
-        if (done && out123_play(output.get(), buffer.data(), done) != done)
-            throw base::Failure("The sound device stopped playing " + path + ": " + out123_strerror(output.get()));
+        if (done && out123_play(device, buffer.data(), done) != done)
+            throw base::Failure("The sound device stopped playing " + path + ": " + out123_strerror(device));
         if (status == MPG123_DONE) break;
         if (status == MPG123_NEW_FORMAT) {
-            out123_stop(output.get());
-            start(output.get(), formatOf(decoder.get(), path), path);
+            out123_stop(device);
+            start(device, formatOf(decoder.get(), path), path);
         } else if (status != MPG123_OK) {
             throw base::Failure("The sound file " + path + " is damaged: " + mpg123_strerror(decoder.get()));
         }
     }
-    out123_drain(output.get());
+    out123_drain(device);
 }
 
 }  // namespace platform

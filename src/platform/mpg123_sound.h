@@ -1,12 +1,20 @@
 #pragma once
+#include <mutex>
+#include <optional>
 #include <string>
 
 #include "platform/sound.h"
 
+struct out123_struct;
+
 namespace platform {
 
-// Decodes with libmpg123 and plays with libout123, one pair of handles per
-// cue, so cues on several threads never share one.
+// Decodes with libmpg123 and plays with libout123. The output is opened at
+// the first cue and kept for every later one, or its failure kept and told
+// again: opening it per cue loads and unloads the driver module each time,
+// which leaks about 100 KB a cue where the device cannot be opened. Cues on
+// several threads take turns on it: a cue that finds it busy waits for the
+// one playing, so every mode switch is heard, in order.
 class Mpg123Sound : public Sound {
 public:
     // The sound card through PulseAudio or ALSA. The library's default list
@@ -17,11 +25,20 @@ public:
     // which lets tests hear a cue without a sound card.
     Mpg123Sound(std::string driver, std::string device);
 
+    ~Mpg123Sound() override;
+    Mpg123Sound(const Mpg123Sound&) = delete;
+    Mpg123Sound& operator=(const Mpg123Sound&) = delete;
+
     void play(const std::string& path) override;
 
 private:
+    out123_struct* output();
+
     std::string driver_;
     std::string device_;
+    std::mutex outputLock_;
+    out123_struct* output_ = nullptr;
+    std::optional<std::string> openFailure_;
 };
 
 }  // namespace platform

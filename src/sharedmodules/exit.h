@@ -14,8 +14,8 @@ void quitProgram(QWidget* root, Tray* tray = nullptr, bool stopTray = false);
 // event loop.
 bool quitRequested(const QWidget* root);
 
-// SIGINT and SIGTERM let go of the left mouse button before the program
-// ends; a second one ends it at once.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT let go of the left mouse button before
+// the program ends; a second one ends it at once.
 void installSignalHandlers();
 
 }  // namespace sharedmodules

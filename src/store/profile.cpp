@@ -88,12 +88,21 @@ void writeProfile(const Calibration& calibration) {
 
 std::string emptyProfile() { return std::string(pointsMarker) + lineBreak + boundsMarker; }
 
-bool profileValid(const std::string& text) {
+bool profileValid(const std::string& text) { return !profileProblem(text); }
+
+std::optional<std::string> profileProblem(const std::string& text) {
+    if (text.size() > maxDataFileSize) return "the file is larger than 64 KB";
     const std::vector<std::string> lines = splitLines(text);
-    return lines.size() == 2 && std::all_of(lines.begin(), lines.end(), [](const std::string& line) {
-               return line.find(pointsMarker) != std::string::npos ||
-                      line.find(boundsMarker) != std::string::npos;
-           });
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string where = "line " + std::to_string(i + 1);
+        if (lines[i].empty()) return where + " is empty";
+        if (lines[i].find(pointsMarker) == std::string::npos && lines[i].find(boundsMarker) == std::string::npos)
+            return where + " holds neither \"points: \" nor \"maskparams: \"";
+    }
+    if (lines.size() != 2)
+        return "the file has " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+               " instead of 2";
+    return std::nullopt;
 }
 
 bool isEmptyProfile(const std::string& text) {

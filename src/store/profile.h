@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ std::string emptyProfile();
 
 // The start-up check: exactly two lines, each holding one of the markers.
 bool profileValid(const std::string& text);
+
+// What makes a profile text fail that check, in one line a user can act on
+// ("line 3 is empty"); nothing for a text that passes.
+std::optional<std::string> profileProblem(const std::string& text);
 
 // True only for the empty profile itself, with any of the three line breaks.
 bool isEmptyProfile(const std::string& text);

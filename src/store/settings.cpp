@@ -1,7 +1,5 @@
 #include "store/settings.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -10,7 +8,9 @@
 
 #include "base/failure.h"
 #include "store/folder.h"
+#include "store/list_parser.h"
 #include "store/profile.h"
+#include "store/repair.h"
 #include "store/textfile.h"
 
 namespace store {
@@ -30,6 +30,12 @@ bool valueValid(const std::string& key, const std::string& value) {
     return v == "true" || v == "false";
 }
 
+std::string expectedValue(const std::string& key) {
+    if (key == "theme") return "dark or light";
+    if (key == "wsize" || key == "hsize") return "a whole number of pixels";
+    return "true or false";
+}
+
 std::string valueOf(const std::vector<std::string>& lines, const std::string& key) {
     std::string value;
     for (const auto& line : lines) {
@@ -37,18 +43,6 @@ std::string valueOf(const std::vector<std::string>& lines, const std::string& ke
         if (kv.key == key) value = kv.value;
     }
     return value;
-}
-
-// Nothing for a file that is not there yet; a file that is there but cannot
-// be read is a failure naming it.
-std::optional<std::string> readIfPresent(const std::string& path) {
-    if (!QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
-    return readWhole(path);
-}
-
-void replace(const std::string& path, const std::string& text) {
-    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
-    writeWhole(path, text);
 }
 
 int dimension(const std::string& key, const std::string& value) {
@@ -92,19 +86,29 @@ bool isDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool settingsValid(const std::string& text) {
+bool settingsValid(const std::string& text) { return !settingsProblem(text); }
+
+std::optional<std::string> settingsProblem(const std::string& text) {
+    if (text.size() > maxDataFileSize) return "the file is larger than 64 KB";
     const std::vector<std::string> lines = splitLines(text);
-    if (lines.size() != keys.size()) return false;
     std::map<std::string, int> seen;
-    for (const auto& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string where = "line " + std::to_string(i + 1);
+        if (trim(line).empty()) return where + (line.empty() ? " is empty" : " holds only blanks");
         const size_t colon = line.find(':');
-        if (colon == std::string::npos) return false;
+        if (colon == std::string::npos) return where + " has no colon";
         const std::string key = line.substr(0, colon);
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) return false;
-        if (++seen[key] > 1) return false;
-        if (!valueValid(key, lineKeyValue(line).value)) return false;
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            return where + " begins with " + quoted(key) + ", which is not one of the five keys";
+        if (++seen[key] > 1) return "the key '" + key + "' appears more than once";
+        const std::string value = lineKeyValue(line).value;
+        if (!valueValid(key, value))
+            return "the value " + quoted(value) + " of '" + key + "' is not " + expectedValue(key);
     }
-    return true;
+    for (const char* key : keys)
+        if (!seen.count(key)) return "the key '" + std::string(key) + "' is missing";
+    return std::nullopt;
 }
 
 Settings parseSettings(const std::string& text) {
@@ -141,12 +145,14 @@ StartupFiles validateFiles(int screenWidth, int screenHeight) {
     files.defaults = defaultSettings(screenWidth, screenHeight);
 
     // Both files are read before either is written: a data folder that
-    // cannot be read is reported with nothing touched. A missing file is
-    // created as an invalid one is repaired.
-    const std::optional<std::string> settings = readIfPresent(settingsPath());
-    const std::optional<std::string> profile = readIfPresent(profilePath());
-    if (!profile || !profileValid(*profile)) replace(profilePath(), emptyProfile());
-    if (!settings || !settingsValid(*settings)) replace(settingsPath(), settingsText(files.defaults));
+    // cannot be read is reported with nothing touched.
+    removeLeftoverTemporaries(settingsPath());
+    removeLeftoverTemporaries(profilePath());
+    const std::optional<std::string> settings = readForCheck(settingsPath());
+    const std::optional<std::string> profile = readForCheck(profilePath());
+    for (const auto& repair : {repairIfInvalid(profilePath(), profile, profileProblem, emptyProfile()),
+                               repairIfInvalid(settingsPath(), settings, settingsProblem, settingsText(files.defaults))})
+        if (repair) files.repairs.push_back(*repair);
 
     files.settings = parseSettings(readWhole(settingsPath()));
     return files;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "store/repair.h"
+
 namespace store {
 
 // Where the settings are kept, in the configuration folder.
@@ -17,6 +19,10 @@ struct KeyValue {
 KeyValue lineKeyValue(const std::string& line);
 
 bool settingsValid(const std::string& text);
+
+// What makes a settings text invalid, in one line a user can act on ("line 6
+// is empty", "the key 'wsize' is missing"); nothing for a valid text.
+std::optional<std::string> settingsProblem(const std::string& text);
 
 enum class Theme { dark, light };
 
@@ -51,17 +57,21 @@ bool isDigits(const std::string& s);
 // A width or height: digits only, and a number that fits an int.
 std::optional<int> toDimension(const std::string& s);
 
-// Values compared without regard to letter case go through this.
+// Values compared without regard to letter case go through this. ASCII
+// letters only, whatever the locale: under a Turkish one the C library lowers
+// 'I' to a dotless i, and "LIGHT" would no longer be "light".
 std::string lower(std::string s);
 
 struct StartupFiles {
     Settings settings;  // as the file holds them after any repair
     Settings defaults;  // this start's default settings
+    std::vector<Repair> repairs;  // files replaced although they held text, profile first
 };
 
 // The start-up pass over both data files, for a screen of the given size.
-// Missing files are created; throws Failure naming the file when a data file
-// cannot be read or written.
+// Missing files are created, invalid ones replaced after a backup of their
+// text; throws Failure naming the file when a data file cannot be read or
+// written.
 StartupFiles validateFiles(int screenWidth, int screenHeight);
 
 struct Resolution {

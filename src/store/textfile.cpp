@@ -56,16 +56,31 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 void writeWhole(const std::string& path, const std::string& text) {
     QSaveFile file(QString::fromStdString(path));
-    const auto fail = [&] {
-        throw Failure("Cannot write the file " + path + ": " + file.errorString().toStdString());
+    const auto fail = [&](const QString& reason) {
+        throw Failure("Cannot write the file " + path + ": " + reason.toStdString());
     };
-    if (!file.open(QIODevice::WriteOnly)) fail();
+    // Unbuffered: a buffered text this small would reach the disk only inside
+    // commit(), which does not check that last write, so a full disk would
+    // swap in an empty file and call it a success.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(file.errorString());
     const qint64 size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size) {
+        // Taken before cancelWriting(), which puts its own words in its place.
+        const QString reason = file.errorString();
         file.cancelWriting();
-        fail();
+        fail(reason);
     }
-    if (!file.commit()) fail();
+    if (!file.commit()) fail(file.errorString());
+}
+
+std::string readAtMost(const std::string& path, std::size_t limit) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure("Cannot read the file " + path + ": " + file.errorString().toStdString());
+    const QByteArray bytes = file.read(static_cast<qint64>(limit));
+    if (file.error() != QFileDevice::NoError)
+        throw Failure("Cannot read the file " + path + ": " + file.errorString().toStdString());
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 std::string trim(const std::string& s) {

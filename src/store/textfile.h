@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@ extern const char* const lineBreak;
 
 // Reads the whole file; throws Failure naming the file when it cannot.
 std::string readWhole(const std::string& path);
+
+// No settings or profile text the program writes comes near this size; a
+// file beyond it is judged without being split into lines.
+constexpr std::size_t maxDataFileSize = 64 * 1024;
+
+// The first bytes of the file, no more than limit of them, so that a huge
+// file costs no more than a small one to judge; throws Failure as readWhole.
+std::string readAtMost(const std::string& path, std::size_t limit);
 
 // LF, CR LF and a lone CR each end a line; a break at the very end starts no
 // further line. The lines come back without their breaks.

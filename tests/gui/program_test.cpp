@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -75,30 +76,37 @@ TEST(Program, DefaultResolutionIsTheScreenInDevicePixels) {
     EXPECT_EQ(res.height, screen.height());
 }
 
-// A program stopped in the middle of a drag must leave the button up. Some X
-// servers keep an XTest press after its client is gone, so the program lets
-// go itself; this test server drops the press at the disconnect as well, so
-// here the exit status is what shows the program's own handler ran.
-TEST(Program, TerminatedWhileDraggingLetsGoOfTheButton) {
+// A program stopped in the middle of a drag, by any of the signals that end
+// a run from outside, must leave the button up. An XTest press outlives its
+// client, but an X server whose last client leaves resets itself and hides
+// that; this test's own connection stays open while it reads the pointer.
+TEST(Program, EndedWhileDraggingLetsGoOfTheButton) {
     DataDir dir;
     writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
-    writeFile("data/src/profile.txt",
-              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
-              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    const std::string profile =
+        "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+        "maskparams: [array([100,  50,  20]), array([130, 255, 255])]";
+    writeFile("data/src/profile.txt", profile);
     // A light that never holds still keeps tracking in drag mode, button down.
     std::vector<cv::Mat> frames;
     for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
     writeRecording("moving.avi", frames);
+    ASSERT_FALSE(readPointer().leftDown);
 
-    const pid_t pid = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
-    ASSERT_GT(pid, 0);
-    const bool held = waitFor([] { return readPointer().leftDown; });
-    int status = 0;
-    kill(pid, SIGTERM);
-    ASSERT_TRUE(waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
-    ASSERT_TRUE(held) << "tracking never pressed the button";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM);
-    EXPECT_FALSE(readPointer().leftDown);
+    for (const int signo : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(strsignal(signo));
+        const pid_t pid = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
+        ASSERT_GT(pid, 0);
+        const bool held = waitFor([] { return readPointer().leftDown; });
+        int status = 0;
+        kill(pid, signo);
+        ASSERT_TRUE(waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+        ASSERT_TRUE(held) << "tracking never pressed the button";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signo) << "the program's handler did not run";
+        EXPECT_FALSE(readPointer().leftDown);
+        EXPECT_EQ(readFile("data/src/profile.txt"), profile);
+        EXPECT_TRUE(store::settingsValid(readFile("data/src/settings.txt")));
+    }
 }
 
 // A first termination request is carried out by the GUI thread, which lets

@@ -149,4 +149,22 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
     EXPECT_TRUE(shownAfterRun);
 }
 
+// A damaged file is set back, its old text kept beside it, and the user is
+// told once per file, before the window appears; a missing file is created
+// without a word.
+TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
+    const std::string damaged = store::defaultText(1920, 1080) + "\n\n";
+    writeFile("data/src/settings.txt", damaged);
+    EXPECT_EQ(gui::mainWin(), 0);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Repaired");
+    EXPECT_EQ(boxes[0].kind, platform::BoxKind::information);
+    EXPECT_NE(boxes[0].text.find(store::settingsPath()), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("line 6 is empty"), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(store::settingsPath() + ".bak"), std::string::npos) << boxes[0].text;
+    EXPECT_FALSE(windowShownAtBox[0]);
+    EXPECT_EQ(readFile("data/src/settings.txt.bak"), damaged);
+    EXPECT_EQ(readFile("data/src/settings.txt"), store::defaultText(1920, 1080));
+}
+
 }  // namespace

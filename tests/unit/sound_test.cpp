@@ -2,6 +2,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <mpg123.h>
@@ -114,6 +116,44 @@ TEST_F(WavOutput, ACueThatCannotPlayFailsWithADescription) {
             ADD_FAILURE() << "played";
         } catch (const base::Failure& e) {
             EXPECT_NE(std::string(e.what()).find(c.saying), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The program keeps one player for the whole run: its one output serves cue
+// after cue, also when two cue threads overlap, and an output that cannot be
+// opened keeps failing the same way instead of being tried again.
+TEST_F(WavOutput, OnePlayerServesEveryCue) {
+    const double seconds = mp3Seconds(fixtureCue);
+    platform::Mpg123Sound player("wav", wav);
+    std::vector<std::string> failures;
+    std::mutex failuresLock;
+    const auto play = [&] {
+        try {
+            player.play(fixtureCue);
+        } catch (const base::Failure& e) {
+            const std::lock_guard<std::mutex> guard(failuresLock);
+            failures.push_back(e.what());
+        }
+    };
+    play();
+    std::thread first(play), second(play);
+    first.join();
+    second.join();
+    EXPECT_TRUE(failures.empty()) << failures.front();
+    const WavLength length = wavLength(readFile(wav));
+    ASSERT_GT(length.rate, 0);
+    EXPECT_NEAR(static_cast<double>(length.frames) / length.rate, seconds, 1152.0 / length.rate);
+
+    platform::Mpg123Sound broken("nosuchdriver", "");
+    for (int cue = 0; cue < 2; ++cue) {
+        try {
+            broken.play(fixtureCue);
+            ADD_FAILURE() << "played";
+        } catch (const base::Failure& e) {
+            EXPECT_NE(std::string(e.what()).find("No sound device could be opened with nosuchdriver"),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

@@ -1,0 +1,77 @@
+#include "store/repair.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "base/failure.h"
+#include "store/textfile.h"
+
+namespace fs = std::filesystem;
+
+namespace store {
+
+using base::Failure;
+namespace {
+
+std::string backupOf(const std::string& path) { return path + ".bak"; }
+
+// A second name for the old file costs no space, so a full disk cannot stop
+// the backup, and a file of any size is kept at once: the save that follows
+// puts a new file under the old name and leaves this one to the backup.
+// Where the file system has no links, a copy does.
+void keepBackup(const std::string& path, const std::string& backup) {
+    std::error_code error;
+    fs::remove(backup, error);
+    if (error) throw Failure("Cannot replace the old backup " + backup + ": " + error.message());
+    fs::create_hard_link(path, backup, error);
+    if (!error) return;
+    fs::copy_file(path, backup, fs::copy_options::overwrite_existing, error);
+    if (error) throw Failure("Cannot keep the old text of " + path + " in " + backup + ": " + error.message());
+}
+
+bool isSaveTemporary(const std::string& name, const std::string& savedName) {
+    if (name.size() != savedName.size() + 7 || name.compare(0, savedName.size(), savedName) != 0 ||
+        name[savedName.size()] != '.')
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(savedName.size()) + 1, name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> readForCheck(const std::string& path) {
+    if (!QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
+    return readAtMost(path, maxDataFileSize + 1);
+}
+
+std::optional<Repair> repairIfInvalid(const std::string& path, const std::optional<std::string>& text,
+                                      ProblemOf problemOf, const std::string& repairedText) {
+    const std::optional<std::string> problem = text ? problemOf(*text) : std::optional<std::string>("missing");
+    if (!problem) return std::nullopt;
+    std::optional<Repair> repair;
+    if (text && !text->empty()) {
+        repair = Repair{path, *problem, backupOf(path)};
+        keepBackup(path, repair->backup);
+    }
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
+    writeWhole(path, repairedText);
+    return repair;
+}
+
+void removeLeftoverTemporaries(const std::string& path) {
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string savedName = file.filename().string();
+        if (isSaveTemporary(name, savedName) && entry.is_regular_file(error))
+            fs::remove(entry.path(), error);
+    }
+}
+
+}  // namespace store

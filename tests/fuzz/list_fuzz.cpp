@@ -1,0 +1,11 @@
+// libFuzzer entry: any bytes as a list literal.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/checks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzcheck::listParser(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/failure.h"
+#include "store/profile.h"
+#include "store/settings.h"
+#include "store/textfile.h"
+#include "support/data_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string oldSettings = "theme: light\nwsize: 1366\nhsize: 768\nstartup: True\nminimizeToTray: False";
+const std::string oldProfile =
+    "points: [[598, 91], [95, 412], [102, 87], [590, 405]]\nmaskparams: [array([100,  50,  20]), array([130, 255, 255])]";
+
+// The data folder with no room left for a save of its real size. Where the
+// tests may mount a file system it is a small tmpfs filled to the brim, which
+// fails as a full disk does; elsewhere a file size limit of zero bytes stands
+// in for it, and the reason the save gives is the kernel's for that limit.
+class FullDisk : public ::testing::Test {
+protected:
+    DataDir dir;
+    bool mounted = false;
+
+    void SetUp() override {
+        mounted = mount("tmpfs", "data/src", "tmpfs", 0, "size=64k") == 0;
+        if (!mounted)
+            std::cout << "[ NOTE     ] cannot mount a tmpfs here (" << std::strerror(errno)
+                      << "); a file size limit stands in for the full disk\n";
+    }
+
+    void TearDown() override {
+        if (mounted) umount2((dir.path() + "/data/src").c_str(), MNT_DETACH);
+    }
+
+    std::string expectedReason() const { return std::strerror(mounted ? ENOSPC : EFBIG); }
+
+    // Takes the last free block of the tmpfs.
+    void fill() {
+        if (!mounted) return;
+        std::ofstream filler("data/src/filler", std::ios::binary);
+        const std::string block(512, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        }
+    }
+
+    // Runs the save in a child process, where the file size limit cannot
+    // reach the test itself, and brings back the failure it reported.
+    std::string failureOfSave(const std::function<void()>& save) {
+        int reply[2];
+        if (pipe(reply) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(reply[0]);
+            if (!mounted) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit none{0, 0};
+                setrlimit(RLIMIT_FSIZE, &none);
+            }
+            std::string failure = "no failure";
+            try {
+                save();
+            } catch (const base::Failure& e) {
+                failure = e.what();
+            }
+            [[maybe_unused]] const ssize_t n = write(reply[1], failure.data(), failure.size());
+            _exit(0);
+        }
+        close(reply[1]);
+        std::string failure;
+        char chunk[256];
+        for (ssize_t n; (n = read(reply[0], chunk, sizeof chunk)) > 0;) failure.append(chunk, static_cast<size_t>(n));
+        close(reply[0]);
+        waitpid(child, nullptr, 0);
+        return failure;
+    }
+
+    std::vector<std::string> savedFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator("data/src")) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("settings.txt", 0) == 0 || name.rfind("profile.txt", 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// Every way the program saves a data file: the settings page, the calibration
+// and the start-up repair. Each must say why it failed and leave the old text.
+TEST_F(FullDisk, ASaveFailsWithTheRealReasonAndTheOldTextStays) {
+    const std::string sixthEmptyLine = oldSettings + "\n\n";
+    const struct {
+        const char* name;
+        std::string settingsBefore;
+        std::function<void()> save;
+        const char* file;
+    } cases[] = {
+        {"settings page", oldSettings,
+         [] { store::writeSettings({store::Theme::dark, "1920", "1080", false, true}); },
+         "data/src/settings.txt"},
+        {"calibration", oldSettings,
+         [] { store::writeProfile({{{1, 2}, {3, 4}, {5, 6}, {7, 8}}, {{0, 0, 0}, {255, 255, 255}}}); },
+         "data/src/profile.txt"},
+        {"start-up repair", sixthEmptyLine, [] { store::validateFiles(1920, 1080); }, "data/src/settings.txt"},
+    };
+    writeFile("data/src/profile.txt", oldProfile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("data/src/settings.txt", c.settingsBefore);
+        fill();
+        const std::string failure = failureOfSave(c.save);
+        EXPECT_NE(failure.find(c.file), std::string::npos) << failure;
+        EXPECT_NE(failure.find(expectedReason()), std::string::npos) << failure;
+        EXPECT_EQ(readFile("data/src/settings.txt"), c.settingsBefore);
+        EXPECT_EQ(readFile("data/src/profile.txt"), oldProfile);
+        std::error_code ignored;
+        fs::remove("data/src/filler", ignored);
+        fs::remove("data/src/settings.txt.bak", ignored);
+        EXPECT_EQ(savedFiles(), (std::vector<std::string>{"profile.txt", "settings.txt"})) << "a temporary file stayed";
+    }
+}
+
+}  // namespace
