@@ -175,17 +175,20 @@ INSTANTIATE_TEST_SUITE_P(Kernels, FastSearch,
                          [](const auto& info) { return info.param.name; });
 
 TEST(FastSearchChoice, AFrameWithAlphaFallsBackToThePlainSequenceAndSaysSo) {
-    cv::Mat grey(480, 640, CV_8UC4, cv::Scalar::all(30));
+    cv::Mat withAlpha(480, 640, CV_8UC4, cv::Scalar::all(30));
+    cv::circle(withAlpha, {300, 200}, 10, cv::Scalar(255, 80, 0, 255), cv::FILLED);
+    const store::MaskParams blue{{100, 50, 20}, {130, 255, 255}};
     const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
     track::LightFinder finder;
     testing::internal::CaptureStderr();
-    const track::Light first = track::findLight(finder, grey, mat, {{0, 0, 0}, {179, 255, 255}});
-    track::findLight(finder, grey, mat, {{0, 0, 0}, {179, 255, 255}});
+    const track::Light first = track::findLight(finder, withAlpha, mat, blue);
+    track::findLight(finder, withAlpha, mat, blue);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(finder.fast.choice, track::FastSearch::Choice::plain);
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_NE(said.find("plain OpenCV sequence"), std::string::npos);
-    EXPECT_EQ(first, std::nullopt);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, plainFindLight(withAlpha, mat, blue));
 }
 
 }  // namespace
