@@ -45,7 +45,7 @@ store::Corners displayCorners(cv::Size frame, double yawDegrees) {
 }
 
 // A dim display in a dark room with one or two blue lights moving across it;
-// noisy frames add sensor noise over everything.
+// noisy frames add sensor noise (Gaussian, sigma 4) over everything.
 Scene makeScene(cv::Size size, int lights, bool noisy, double yawDegrees) {
     const store::Corners corners = displayCorners(size, yawDegrees);
     const std::vector<cv::Point2f> display = {{0, 0}, {1600, 0}, {0, 900}, {1600, 900}};
@@ -65,7 +65,7 @@ Scene makeScene(cv::Size size, int lights, bool noisy, double yawDegrees) {
                             cv::Scalar::all(12));
         if (noisy) {
             cv::Mat noise(size, CV_16SC3);
-            rng.fill(noise, cv::RNG::NORMAL, 0, 8);
+            rng.fill(noise, cv::RNG::NORMAL, 0, 4);
             cv::Mat wide;
             frame.convertTo(wide, CV_16SC3);
             cv::Mat(wide + noise).convertTo(frame, CV_8UC3);

@@ -10,7 +10,7 @@ namespace {
 struct Row {
     const uint8_t* frame;
     size_t step;
-    const int16_t* xy;
+    const int32_t* offset;
     const uint16_t* fraction;
     const uint32_t* words;
     uint8_t* mask;
@@ -18,7 +18,7 @@ struct Row {
 
 void innerPlain(const Row& row, int begin, int end) {
     for (int x = begin; x < end; ++x) {
-        const uint8_t* tl = row.frame + row.xy[2 * x + 1] * row.step + 3 * row.xy[2 * x];
+        const uint8_t* tl = row.frame + row.offset[x];
         const uint8_t* bl = tl + row.step;
         uint32_t colour = 0;
         for (int c = 0; c < 3; ++c)
@@ -47,22 +47,18 @@ CORVANA_AVX2 __m256i blendChannel(__m256i tl, __m256i tr, __m256i bl, __m256i br
 }
 
 __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int end) {
-    const __m256i step = _mm256_set1_epi32(static_cast<int>(row.step));
     const __m256i five = _mm256_set1_epi32(31), thirtyTwo = _mm256_set1_epi32(32);
-    const auto* base = reinterpret_cast<const int*>(row.frame);
-    const auto* below = reinterpret_cast<const int*>(row.frame + row.step);
-    const auto* baseRight = reinterpret_cast<const int*>(row.frame + 3);
-    const auto* belowRight = reinterpret_cast<const int*>(row.frame + row.step + 3);
+    const auto* topLeft = reinterpret_cast<const int*>(row.frame);
+    const auto* topRight = reinterpret_cast<const int*>(row.frame + 3);
+    const auto* bottomLeft = reinterpret_cast<const int*>(row.frame + row.step);
+    const auto* bottomRight = reinterpret_cast<const int*>(row.frame + row.step + 3);
     int x = begin;
     for (; x + 8 <= end; x += 8) {
-        const __m256i xy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.xy + 2 * x));
-        const __m256i sx = _mm256_srai_epi32(_mm256_slli_epi32(xy, 16), 16);
-        const __m256i sy = _mm256_srai_epi32(xy, 16);
-        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(sy, step), _mm256_add_epi32(sx, _mm256_add_epi32(sx, sx)));
-        const __m256i tl = _mm256_i32gather_epi32(base, at, 1);
-        const __m256i tr = _mm256_i32gather_epi32(baseRight, at, 1);
-        const __m256i bl = _mm256_i32gather_epi32(below, at, 1);
-        const __m256i br = _mm256_i32gather_epi32(belowRight, at, 1);
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
+        const __m256i tl = _mm256_i32gather_epi32(topLeft, at, 1);
+        const __m256i tr = _mm256_i32gather_epi32(topRight, at, 1);
+        const __m256i bl = _mm256_i32gather_epi32(bottomLeft, at, 1);
+        const __m256i br = _mm256_i32gather_epi32(bottomRight, at, 1);
         const __m256i fraction =
             _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.fraction + x)));
         const __m256i fx = _mm256_and_si256(fraction, five), fy = _mm256_srli_epi32(fraction, 5);
@@ -106,12 +102,13 @@ MaskKernel bestKernel() { return avx2Available() ? MaskKernel::avx2 : MaskKernel
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
                   MaskKernel kernel) {
     const cv::Size square = maps.sourceXY.size();
+    CV_Assert(frame.step == maps.frameStep && frame.size() == maps.frameSize && frame.type() == CV_8UC3);
     mask.create(square, CV_8UC1);
     const auto inner = kernel == MaskKernel::avx2 ? innerAvx2 : innerPlain;
     int left = square.width, right = -1, top = square.height, bottom = -1;
     for (int y = 0; y < square.height; ++y) {
         uint8_t* maskRow = mask.ptr<uint8_t>(y);
-        const Row row{frame.data, frame.step, maps.sourceXY.ptr<int16_t>(y), maps.fractions.ptr<uint16_t>(y),
+        const Row row{frame.data, frame.step, maps.offsets.ptr<int32_t>(y), maps.fractions.ptr<uint16_t>(y),
                       table.words.data(), maskRow};
         const int begin = maps.innerBegin[y], end = maps.innerEnd[y];
         edgePixels(frame, maps, table, y, 0, begin, maskRow);

@@ -9,7 +9,7 @@
 namespace track {
 
 bool FastSearch::preparedFor(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) const {
-    return choice != Choice::unprepared && frame.size() == preparedFrameSize && bounds == preparedBounds &&
+    return choice != Choice::unprepared && frame.size() == preparedFrameSize && frame.step == maps.frameStep && bounds == preparedBounds &&
            mat.type() == preparedMat.type() && mat.size() == preparedMat.size() && mat.isContinuous() &&
            std::memcmp(mat.data, preparedMat.data, mat.total() * mat.elemSize()) == 0;
 }
@@ -19,7 +19,7 @@ void FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::
     preparedBounds = bounds;
     preparedFrameSize = frame.size();
     const cv::Size square(calibrate::squareSide, calibrate::squareSide);
-    maps = buildWarpMaps(mat, frame.size(), square);
+    maps = buildWarpMaps(mat, frame.size(), frame.step, square);
     table = rangeTableFor(bounds);
     maskedStore.create(square, CV_8UC3);
     greyStore.create(square, CV_8UC1);

@@ -45,7 +45,7 @@ bool inner(int sx, int sy, cv::Size frame) {
 
 }  // namespace
 
-WarpMaps buildWarpMaps(const cv::Mat& mat, cv::Size frameSize, cv::Size squareSize) {
+WarpMaps buildWarpMaps(const cv::Mat& mat, cv::Size frameSize, size_t frameStep, cv::Size squareSize) {
     cv::Mat inverse;
     mat.convertTo(inverse, CV_64F);
     cv::invert(inverse, inverse);
@@ -53,8 +53,10 @@ WarpMaps buildWarpMaps(const cv::Mat& mat, cv::Size frameSize, cv::Size squareSi
 
     WarpMaps maps;
     maps.frameSize = frameSize;
+    maps.frameStep = frameStep;
     maps.sourceXY.create(squareSize, CV_16SC2);
     maps.fractions.create(squareSize, CV_16UC1);
+    maps.offsets.create(squareSize, CV_32SC1);
     maps.innerBegin.assign(squareSize.height, 0);
     maps.innerEnd.assign(squareSize.height, 0);
     for (int y = 0; y < squareSize.height; ++y) {
@@ -65,6 +67,9 @@ WarpMaps buildWarpMaps(const cv::Mat& mat, cv::Size frameSize, cv::Size squareSi
         maps.innerBegin[y] = x;
         while (x < squareSize.width && inner(xy[2 * x], xy[2 * x + 1], frameSize)) ++x;
         maps.innerEnd[y] = x;
+        int32_t* offset = maps.offsets.ptr<int32_t>(y);
+        for (x = 0; x < squareSize.width; ++x)
+            offset[x] = static_cast<int32_t>(xy[2 * x + 1] * static_cast<long long>(frameStep) + 3 * xy[2 * x]);
     }
     return maps;
 }
@@ -73,6 +78,12 @@ void warpedPixel(const cv::Mat& frame, const WarpMaps& maps, int x, int y, uint8
     const int16_t* xy = maps.sourceXY.ptr<int16_t>(y) + 2 * x;
     const int fraction = maps.fractions.ptr<uint16_t>(y)[x];
     const int sx = xy[0], sy = xy[1];
+    if (x >= maps.innerBegin[y] && x < maps.innerEnd[y]) {
+        const uint8_t* tl = frame.ptr<uint8_t>(sy) + 3 * sx;
+        const uint8_t* bl = tl + frame.step;
+        for (int c = 0; c < 3; ++c) bgr[c] = static_cast<uint8_t>(blend(tl[c], tl[c + 3], bl[c], bl[c + 3], fraction));
+        return;
+    }
     static const uint8_t black[3] = {0, 0, 0};
     const auto at = [&](int px, int py) {
         return px >= 0 && py >= 0 && px < frame.cols && py < frame.rows ? frame.ptr<uint8_t>(py) + 3 * px : black;

@@ -53,7 +53,7 @@ TEST(WarpMaps, ReproduceWarpPerspectiveInEveryPixel) {
             const cv::Mat mat = calibrate::warpImage(randomCorners(rng, size));
             cv::Mat expected, warped(square, CV_8UC3);
             cv::warpPerspective(frame, expected, mat, square);
-            const track::WarpMaps maps = track::buildWarpMaps(mat, size, square);
+            const track::WarpMaps maps = track::buildWarpMaps(mat, size, frame.step, square);
             for (int y = 0; y < square.height; ++y)
                 for (int x = 0; x < square.width; ++x) track::warpedPixel(frame, maps, x, y, warped.ptr(y, x));
             ASSERT_EQ(differingPixels(warped, expected), 0) << size << " matrix " << i;
