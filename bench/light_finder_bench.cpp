@@ -44,7 +44,7 @@ store::Corners displayCorners(cv::Size frame, double yawDegrees) {
     return corners;
 }
 
-// A dim display in a dark room with one or two blue lights moving across it;
+// A dim grey display in a dark room with one or two blue lights moving across it;
 // noisy frames add sensor noise (Gaussian, sigma 4) over everything.
 Scene makeScene(cv::Size size, int lights, bool noisy, double yawDegrees) {
     const store::Corners corners = displayCorners(size, yawDegrees);
@@ -54,7 +54,7 @@ Scene makeScene(cv::Size size, int lights, bool noisy, double yawDegrees) {
     Scene scene{{}, calibrate::warpImage(corners)};
     cv::RNG rng(7);
     for (int i = 0; i < 16; ++i) {
-        cv::Mat picture(displaySize, CV_8UC3, cv::Scalar(34, 30, 30));
+        cv::Mat picture(displaySize, CV_8UC3, cv::Scalar::all(50));
         for (int light = 0; light < lights; ++light) {
             const cv::Point at(300 + (i * 61 + light * 500) % 1000, 250 + light * 300 + i * 7);
             cv::circle(picture, at, 22, cv::Scalar(230, 90, 40), cv::FILLED);

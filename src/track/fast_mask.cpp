@@ -29,25 +29,43 @@ void innerPlain(const Row& row, int begin, int end) {
 
 #define CORVANA_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
-// The left and right neighbours' channel in one 32-bit lane, low and high
-// half, so one multiply-add blends them.
-template <int channel>
-CORVANA_AVX2 __m256i neighbours(__m256i left, __m256i right) {
-    const __m256i l = _mm256_and_si256(_mm256_srli_epi32(left, 8 * channel), _mm256_set1_epi32(0xFF));
-    const __m256i shifted = channel == 2 ? right : _mm256_slli_epi32(right, 16 - 8 * channel);
-    return _mm256_or_si256(l, _mm256_and_si256(shifted, _mm256_set1_epi32(0xFF0000)));
+// Top and bottom values of one pixel's channels, paired, blended as
+// blend() does: the sum rounded and divided by 1024.
+CORVANA_AVX2 __m256i blendRows(__m256i topBottomPairs, __m256i weights) {
+    const __m256i sum = _mm256_madd_epi16(topBottomPairs, weights);
+    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(512)), 10);
 }
 
-template <int channel>
-CORVANA_AVX2 __m256i blendChannel(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i wx, __m256i wy) {
-    const __m256i top = _mm256_madd_epi16(neighbours<channel>(tl, tr), wx);
-    const __m256i bottom = _mm256_madd_epi16(neighbours<channel>(bl, br), wx);
-    const __m256i both = _mm256_madd_epi16(_mm256_or_si256(top, _mm256_slli_epi32(bottom, 16)), wy);
-    return _mm256_srli_epi32(_mm256_add_epi32(both, _mm256_set1_epi32(512)), 10);
+// Eight pixels blended at once. Pixel bytes of the left and right neighbours
+// are interleaved so that one unsigned-by-signed multiply-add blends all
+// three channels of a row; a second multiply-add blends the two rows. The
+// unpacking leaves the pixels as 0 1 | 4 5 and 2 3 | 6 7, and the packing at
+// the end puts them back in order.
+CORVANA_AVX2 __m256i blendEight(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i fraction) {
+    const __m256i fx = _mm256_and_si256(fraction, _mm256_set1_epi32(31));
+    const __m256i fy = _mm256_srli_epi32(fraction, 5);
+    const __m256i thirtyTwo = _mm256_set1_epi32(32);
+    const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(thirtyTwo, fx), _mm256_slli_epi32(fx, 8));
+    const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(thirtyTwo, fy), _mm256_slli_epi32(fy, 16));
+    const __m256i firstPair = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5,  //
+                                               0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5);
+    const __m256i secondPair = _mm256_setr_epi8(8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13,  //
+                                                8, 9, 8, 9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m256i wxFirst = _mm256_shuffle_epi8(wx, firstPair), wxSecond = _mm256_shuffle_epi8(wx, secondPair);
+    const __m256i topFirst = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(tl, tr), wxFirst);
+    const __m256i bottomFirst = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(bl, br), wxFirst);
+    const __m256i topSecond = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(tl, tr), wxSecond);
+    const __m256i bottomSecond = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(bl, br), wxSecond);
+    const __m256i p04 = blendRows(_mm256_unpacklo_epi16(topFirst, bottomFirst), _mm256_shuffle_epi32(wy, 0x00));
+    const __m256i p15 = blendRows(_mm256_unpackhi_epi16(topFirst, bottomFirst), _mm256_shuffle_epi32(wy, 0x55));
+    const __m256i p26 = blendRows(_mm256_unpacklo_epi16(topSecond, bottomSecond), _mm256_shuffle_epi32(wy, 0xAA));
+    const __m256i p37 = blendRows(_mm256_unpackhi_epi16(topSecond, bottomSecond), _mm256_shuffle_epi32(wy, 0xFF));
+    const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(p04, p15), _mm256_packus_epi32(p26, p37));
+    return _mm256_and_si256(bytes, _mm256_set1_epi32(0xFFFFFF));
 }
 
 __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int end) {
-    const __m256i five = _mm256_set1_epi32(31), thirtyTwo = _mm256_set1_epi32(32);
+    const __m256i five = _mm256_set1_epi32(31);
     const auto* topLeft = reinterpret_cast<const int*>(row.frame);
     const auto* topRight = reinterpret_cast<const int*>(row.frame + 3);
     const auto* bottomLeft = reinterpret_cast<const int*>(row.frame + row.step);
@@ -55,19 +73,11 @@ __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int en
     int x = begin;
     for (; x + 8 <= end; x += 8) {
         const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
-        const __m256i tl = _mm256_i32gather_epi32(topLeft, at, 1);
-        const __m256i tr = _mm256_i32gather_epi32(topRight, at, 1);
-        const __m256i bl = _mm256_i32gather_epi32(bottomLeft, at, 1);
-        const __m256i br = _mm256_i32gather_epi32(bottomRight, at, 1);
         const __m256i fraction =
             _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.fraction + x)));
-        const __m256i fx = _mm256_and_si256(fraction, five), fy = _mm256_srli_epi32(fraction, 5);
-        const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(thirtyTwo, fx), _mm256_slli_epi32(fx, 16));
-        const __m256i wy = _mm256_or_si256(_mm256_sub_epi32(thirtyTwo, fy), _mm256_slli_epi32(fy, 16));
-        const __m256i colour = _mm256_or_si256(
-            blendChannel<0>(tl, tr, bl, br, wx, wy),
-            _mm256_or_si256(_mm256_slli_epi32(blendChannel<1>(tl, tr, bl, br, wx, wy), 8),
-                            _mm256_slli_epi32(blendChannel<2>(tl, tr, bl, br, wx, wy), 16)));
+        const __m256i colour = blendEight(_mm256_i32gather_epi32(topLeft, at, 1), _mm256_i32gather_epi32(topRight, at, 1),
+                                          _mm256_i32gather_epi32(bottomLeft, at, 1),
+                                          _mm256_i32gather_epi32(bottomRight, at, 1), fraction);
         const __m256i word =
             _mm256_i32gather_epi32(reinterpret_cast<const int*>(row.words), _mm256_srli_epi32(colour, 5), 4);
         const __m256i bit = _mm256_and_si256(_mm256_srlv_epi32(word, _mm256_and_si256(colour, five)),
