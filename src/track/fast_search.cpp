@@ -9,21 +9,25 @@
 namespace track {
 
 bool FastSearch::preparedFor(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) const {
-    return choice != Choice::unprepared && frame.size() == preparedFrameSize && frame.step == maps.frameStep && bounds == preparedBounds &&
+    return choice != Choice::unprepared && frame.size() == preparedFrameSize && frame.step == preparedFrameStep && bounds == preparedBounds &&
            mat.type() == preparedMat.type() && mat.size() == preparedMat.size() && mat.isContinuous() &&
            std::memcmp(mat.data, preparedMat.data, mat.total() * mat.elemSize()) == 0;
 }
 
-void FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) {
+bool FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) {
     preparedMat = mat.clone();
     preparedBounds = bounds;
     preparedFrameSize = frame.size();
+    preparedFrameStep = frame.step;
+    // Source coordinates are kept in 16 bits, as warpPerspective keeps them.
+    if (frame.type() != CV_8UC3 || frame.cols >= 32767 || frame.rows >= 32767) return false;
     const cv::Size square(calibrate::squareSide, calibrate::squareSide);
     maps = buildWarpMaps(mat, frame.size(), frame.step, square);
     table = rangeTableFor(bounds);
     maskedStore.create(square, CV_8UC3);
     greyStore.create(square, CV_8UC1);
     blurredStore.create(square, CV_8UC1);
+    return true;
 }
 
 cv::Point brightestInBox(FastSearch& fast, const cv::Mat& frame, const cv::Mat& mask, cv::Rect box) {

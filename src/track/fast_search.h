@@ -19,6 +19,7 @@ struct FastSearch {
     cv::Mat preparedMat;
     store::MaskParams preparedBounds;
     cv::Size preparedFrameSize;
+    size_t preparedFrameStep = 0;
     WarpMaps maps;
     std::shared_ptr<const RangeTable> table;
     // Square-sized stores for the brightness search, which works on the
@@ -26,7 +27,8 @@ struct FastSearch {
     cv::Mat maskedStore, greyStore, blurredStore;
 
     bool preparedFor(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) const;
-    void prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds);
+    // False for frames the tuned search cannot take; it is then not built.
+    bool prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds);
 };
 
 // Where the blurred grey masked square is brightest, as minMaxLoc over the

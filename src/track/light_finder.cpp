@@ -69,24 +69,21 @@ Light fastFindLight(LightFinder& f, const cv::Mat& frame) {
 // again on its first frame before trusting the tuned search.
 Light prepareAndCompare(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat,
                         const store::MaskParams& maskparams) {
-    f.fast.prepare(frame, mat, maskparams);
-    const bool usable = frame.type() == CV_8UC3 && frame.cols < 32767 && frame.rows < 32767;
-    bool same = false;
-    if (usable) {
-        const Light fast = fastFindLight(f, frame);
-        f.fastMaskOfFirstFrame = f.mask.clone();
-        const Light plain = plainFindLight(f, frame, mat, maskparams);
-        same = fast == plain && cv::countNonZero(f.fastMaskOfFirstFrame != f.mask) == 0;
-        f.fast.choice = same ? FastSearch::Choice::fast : FastSearch::Choice::plain;
-        if (!same)
-            std::cerr << "Corvana: the fast light search differs from OpenCV on the first frame; this run uses "
-                         "the plain OpenCV sequence.\n";
-        return plain;
-    }
     f.fast.choice = FastSearch::Choice::plain;
-    std::cerr << "Corvana: the fast light search takes 8-bit BGR frames only; this run uses the plain OpenCV "
-                 "sequence.\n";
-    return plainFindLight(f, frame, mat, maskparams);
+    if (!f.fast.prepare(frame, mat, maskparams)) {
+        std::cerr << "Corvana: the fast light search takes 8-bit BGR frames only; this run uses the plain OpenCV "
+                     "sequence.\n";
+        return plainFindLight(f, frame, mat, maskparams);
+    }
+    const Light fast = fastFindLight(f, frame);
+    const cv::Mat fastResultMask = f.mask.clone();
+    const Light plain = plainFindLight(f, frame, mat, maskparams);
+    if (fast == plain && cv::countNonZero(fastResultMask != f.mask) == 0)
+        f.fast.choice = FastSearch::Choice::fast;
+    else
+        std::cerr << "Corvana: the fast light search differs from OpenCV on the first frame; this run uses the "
+                     "plain OpenCV sequence.\n";
+    return plain;
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ struct LightFinder {
     cv::Mat warped, hsv, mask, masked, grey, blurred;
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Point> contourpts;
-    cv::Mat fastMaskOfFirstFrame;
     FastSearch fast;
 };
 
