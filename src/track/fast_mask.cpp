@@ -64,31 +64,79 @@ CORVANA_AVX2 __m256i blendEight(__m256i tl, __m256i tr, __m256i bl, __m256i br, 
     return _mm256_and_si256(bytes, _mm256_set1_epi32(0xFFFFFF));
 }
 
-__attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int end) {
+// The mask bytes of eight blended colours.
+CORVANA_AVX2 void lookUpEight(const Row& row, int x, __m256i colour) {
     const __m256i five = _mm256_set1_epi32(31);
-    const auto* topLeft = reinterpret_cast<const int*>(row.frame);
+    const __m256i word =
+        _mm256_i32gather_epi32(reinterpret_cast<const int*>(row.words), _mm256_srli_epi32(colour, 5), 4);
+    const __m256i bit =
+        _mm256_and_si256(_mm256_srlv_epi32(word, _mm256_and_si256(colour, five)), _mm256_set1_epi32(1));
+    const __m256i passes = _mm256_cmpeq_epi32(bit, _mm256_set1_epi32(1));
+    const __m256i bytes =
+        _mm256_packs_epi16(_mm256_packs_epi32(passes, _mm256_setzero_si256()), _mm256_setzero_si256());
+    const uint32_t first = static_cast<uint32_t>(_mm256_cvtsi256_si32(bytes));
+    const uint32_t second = static_cast<uint32_t>(_mm256_extract_epi32(bytes, 4));
+    std::memcpy(row.mask + x, &first, 4);
+    std::memcpy(row.mask + x + 4, &second, 4);
+}
+
+CORVANA_AVX2 __m256i fractionsAt(const Row& row, int x) {
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.fraction + x)));
+}
+
+CORVANA_AVX2 __m256i gatherAndBlend(const Row& row, int x, __m256i at) {
+    const auto* top = reinterpret_cast<const int*>(row.frame);
+    const auto* bottom = reinterpret_cast<const int*>(row.frame + row.step);
     const auto* topRight = reinterpret_cast<const int*>(row.frame + 3);
-    const auto* bottomLeft = reinterpret_cast<const int*>(row.frame + row.step);
     const auto* bottomRight = reinterpret_cast<const int*>(row.frame + row.step + 3);
+    return blendEight(_mm256_i32gather_epi32(top, at, 1), _mm256_i32gather_epi32(topRight, at, 1),
+                      _mm256_i32gather_epi32(bottom, at, 1), _mm256_i32gather_epi32(bottomRight, at, 1),
+                      fractionsAt(row, x));
+}
+
+__attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int end) {
     int x = begin;
     for (; x + 8 <= end; x += 8) {
         const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
-        const __m256i fraction =
-            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row.fraction + x)));
-        const __m256i colour = blendEight(_mm256_i32gather_epi32(topLeft, at, 1), _mm256_i32gather_epi32(topRight, at, 1),
-                                          _mm256_i32gather_epi32(bottomLeft, at, 1),
-                                          _mm256_i32gather_epi32(bottomRight, at, 1), fraction);
-        const __m256i word =
-            _mm256_i32gather_epi32(reinterpret_cast<const int*>(row.words), _mm256_srli_epi32(colour, 5), 4);
-        const __m256i bit = _mm256_and_si256(_mm256_srlv_epi32(word, _mm256_and_si256(colour, five)),
-                                             _mm256_set1_epi32(1));
-        const __m256i passes = _mm256_cmpeq_epi32(bit, _mm256_set1_epi32(1));
-        const __m256i bytes =
-            _mm256_packs_epi16(_mm256_packs_epi32(passes, _mm256_setzero_si256()), _mm256_setzero_si256());
-        const uint32_t first = static_cast<uint32_t>(_mm256_cvtsi256_si32(bytes));
-        const uint32_t second = static_cast<uint32_t>(_mm256_extract_epi32(bytes, 4));
-        std::memcpy(row.mask + x, &first, 4);
-        std::memcpy(row.mask + x + 4, &second, 4);
+        lookUpEight(row, x, gatherAndBlend(row, x, at));
+    }
+    innerPlain(row, x, end);
+}
+
+#define CORVANA_VBMI __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi")))
+
+// The zero-masking form with every byte kept: the plain form trips a false
+// uninitialised-value warning in GCC 12's header.
+CORVANA_VBMI __attribute__((always_inline)) inline __m256i pick(__m256i bytes, __m256i from) {
+    return _mm256_maskz_permutexvar_epi8(~__mmask32(0), from, bytes);
+}
+
+// Eight neighbouring pixels of the square mostly read from a stretch of the
+// frame under 32 bytes long: two plain loads and a byte permutation then
+// replace the four gathers. Other stretches, and those so near the frame's
+// end that a 32-byte load would leave it, are gathered.
+CORVANA_VBMI void innerVbmi(const Row& row, int begin, int end, size_t frameBytes) {
+    const __m256i widest = _mm256_set1_epi32(32 - 6);
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12,  //
+                                            0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+    const __m256i channelBytes = _mm256_set1_epi32(0x03020100), nextPixel = _mm256_set1_epi32(0x03030303);
+    int x = begin;
+    for (; x + 8 <= end; x += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
+        const int first = _mm256_cvtsi256_si32(at);
+        const __m256i from = _mm256_sub_epi32(at, _mm256_set1_epi32(first));
+        const bool near = _mm256_cmple_epu32_mask(from, widest) == 0xFF;
+        if (!near || first + row.step + 32 > frameBytes) {
+            lookUpEight(row, x, gatherAndBlend(row, x, at));
+            continue;
+        }
+        const __m256i top = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.frame + first));
+        const __m256i bottom = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.frame + first + row.step));
+        const __m256i left = _mm256_add_epi32(_mm256_shuffle_epi8(from, spread), channelBytes);
+        const __m256i right = _mm256_add_epi32(left, nextPixel);
+        lookUpEight(row, x,
+                    blendEight(pick(top, left), pick(top, right), pick(bottom, left), pick(bottom, right),
+                               fractionsAt(row, x)));
     }
     innerPlain(row, x, end);
 }
@@ -107,14 +155,22 @@ void edgePixels(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& ta
 
 bool avx2Available() { return __builtin_cpu_supports("avx2"); }
 
-MaskKernel bestKernel() { return avx2Available() ? MaskKernel::avx2 : MaskKernel::plain; }
+bool vbmiAvailable() {
+    return avx2Available() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
+}
+
+MaskKernel bestKernel() {
+    if (vbmiAvailable()) return MaskKernel::vbmi;
+    return avx2Available() ? MaskKernel::avx2 : MaskKernel::plain;
+}
 
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
                   MaskKernel kernel) {
     const cv::Size square = maps.sourceXY.size();
     CV_Assert(frame.step == maps.frameStep && frame.size() == maps.frameSize && frame.type() == CV_8UC3);
     mask.create(square, CV_8UC1);
-    const auto inner = kernel == MaskKernel::avx2 ? innerAvx2 : innerPlain;
+    const size_t frameBytes = frame.step * (frame.rows - 1) + 3 * frame.cols;
     int left = square.width, right = -1, top = square.height, bottom = -1;
     for (int y = 0; y < square.height; ++y) {
         uint8_t* maskRow = mask.ptr<uint8_t>(y);
@@ -122,7 +178,12 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
                       table.words.data(), maskRow};
         const int begin = maps.innerBegin[y], end = maps.innerEnd[y];
         edgePixels(frame, maps, table, y, 0, begin, maskRow);
-        inner(row, begin, end);
+        if (kernel == MaskKernel::vbmi)
+            innerVbmi(row, begin, end, frameBytes);
+        else if (kernel == MaskKernel::avx2)
+            innerAvx2(row, begin, end);
+        else
+            innerPlain(row, begin, end);
         edgePixels(frame, maps, table, y, end, square.width, maskRow);
 
         const auto* first = static_cast<const uint8_t*>(std::memchr(maskRow, 255, square.width));

@@ -7,10 +7,13 @@
 namespace track {
 
 // How the bulk of the square is worked: one pixel at a time, right on any
-// x86-64, or eight at a time with AVX2 gathers. Both give the same mask.
-enum class MaskKernel { plain, avx2 };
+// x86-64; eight at a time with AVX2 gathers; or eight at a time with AVX-512
+// byte permutations (VBMI) over short stretches of the frame, gathering the
+// rest. All give the same mask.
+enum class MaskKernel { plain, avx2, vbmi };
 
 bool avx2Available();
+bool vbmiAvailable();
 MaskKernel bestKernel();
 
 // The mask of the frame warped onto the square and passed through the bounds

@@ -111,6 +111,8 @@ protected:
     void SetUp() override {
         if (GetParam().kernel == track::MaskKernel::avx2 && !track::avx2Available())
             GTEST_SKIP() << "this CPU has no AVX2";
+        if (GetParam().kernel == track::MaskKernel::vbmi && !track::vbmiAvailable())
+            GTEST_SKIP() << "this CPU has no AVX-512 VBMI";
     }
 
     // Every frame through one finder, as a run does, each compared with the
@@ -171,7 +173,8 @@ TEST_P(FastSearch, RecordedFramesGiveThePlainMaskAndLight) {
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FastSearch,
                          testing::Values(KernelCase{"Plain", track::MaskKernel::plain},
-                                         KernelCase{"Avx2", track::MaskKernel::avx2}),
+                                         KernelCase{"Avx2", track::MaskKernel::avx2},
+                                         KernelCase{"Vbmi", track::MaskKernel::vbmi}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(FastSearchChoice, AFrameWithAlphaFallsBackToThePlainSequenceAndSaysSo) {
