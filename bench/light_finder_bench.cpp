@@ -15,6 +15,7 @@
 #include "calibrate/warp.h"
 #include "careful_plain.h"
 #include "store/profile.h"
+#include "track/fast_mask.h"
 #include "track/light_finder.h"
 #include "track/range_table.h"
 #include "../tests/support/plain_light_search.h"
@@ -111,6 +112,41 @@ void findLightPerFrame(benchmark::State& state) {
     state.counters["fresh_buffers_cpu_ms"] = freshMs / frames;
 }
 
+// The one-pass mask alone with each kernel this CPU has, against the warp,
+// HSV conversion and inRange it replaces (buffers kept), on the 640 x 480
+// scene with one light.
+void maskPerKernel(benchmark::State& state) {
+    const auto kernel = static_cast<track::MaskKernel>(state.range(0));
+    if ((kernel == track::MaskKernel::avx2 && !track::avx2Available()) ||
+        (kernel == track::MaskKernel::vbmi && !track::vbmiAvailable())) {
+        state.SkipWithError("this CPU lacks the instructions");
+        return;
+    }
+    const Scene scene = makeScene({640, 480}, 1, false, 0);
+    const cv::Size square(calibrate::squareSide, calibrate::squareSide);
+    const cv::Mat& first = scene.frames.front();
+    const track::WarpMaps maps = track::buildWarpMaps(scene.mat, first.size(), first.step, square);
+    const auto table = track::rangeTableFor(blueLight);
+    cv::Mat mask, warped, hsv, plainMask;
+    double kernelMs = 0, opencvMs = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        const cv::Mat& frame = scene.frames[i++ % scene.frames.size()];
+        double t0 = cpuMs();
+        benchmark::DoNotOptimize(track::fastMask(frame, maps, *table, mask, kernel));
+        double t1 = cpuMs();
+        kernelMs += t1 - t0;
+        cv::warpPerspective(frame, warped, scene.mat, square);
+        cv::cvtColor(warped, hsv, cv::COLOR_BGR2HSV);
+        cv::inRange(hsv, cv::Scalar(100, 50, 20), cv::Scalar(130, 255, 255), plainMask);  // blueLight
+        opencvMs += cpuMs() - t1;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["mask_cpu_ms"] = kernelMs / frames;
+    state.counters["warp_hsv_inRange_cpu_ms"] = opencvMs / frames;
+    state.counters["mask/opencv"] = kernelMs / opencvMs;
+}
+
 // Bounds that alternate, so every iteration builds a table afresh.
 void rangeTableBuild(benchmark::State& state) {
     int i = 0;
@@ -132,6 +168,8 @@ void scenes(benchmark::internal::Benchmark* b) {
 
 // Arguments: frame width, frame height, number of lights, noisy, camera yaw in degrees.
 BENCHMARK(findLightPerFrame)->ArgNames({"w", "h", "lights", "noisy", "yaw"})->Apply(scenes)->Unit(benchmark::kMillisecond);
+// Argument: 0 plain, 1 AVX2, 2 AVX-512 VBMI.
+BENCHMARK(maskPerKernel)->ArgName("kernel")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(rangeTableBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();
