@@ -128,6 +128,8 @@ void maskPerKernel(benchmark::State& state) {
     const track::WarpMaps maps = track::buildWarpMaps(scene.mat, first.size(), first.step, square);
     const auto table = track::rangeTableFor(blueLight);
     cv::Mat mask, warped, hsv, plainMask;
+    const auto& lower = blueLight.lower;
+    const auto& upper = blueLight.upper;
     double kernelMs = 0, opencvMs = 0;
     size_t i = 0;
     for (auto _ : state) {
@@ -138,7 +140,7 @@ void maskPerKernel(benchmark::State& state) {
         kernelMs += t1 - t0;
         cv::warpPerspective(frame, warped, scene.mat, square);
         cv::cvtColor(warped, hsv, cv::COLOR_BGR2HSV);
-        cv::inRange(hsv, cv::Scalar(100, 50, 20), cv::Scalar(130, 255, 255), plainMask);  // blueLight
+        cv::inRange(hsv, cv::Scalar(lower[0], lower[1], lower[2]), cv::Scalar(upper[0], upper[1], upper[2]), plainMask);
         opencvMs += cpuMs() - t1;
     }
     const double frames = static_cast<double>(state.iterations());
