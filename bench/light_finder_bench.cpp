@@ -1,85 +1,177 @@
-// Per-frame cost of finding the light, against the plain sequence of OpenCV
-// calls with fresh pictures in every frame and the brightness search always
-// done. Both run on the same frames, interleaved, so a busy machine slows
-// both alike.
+// CPU time per frame of finding the light: the production findLight against
+// the careful plain OpenCV sequence (buffers kept, brightness search only
+// when needed) and, labelled as such, the same calls with fresh buffers in
+// every frame. All three run on the same frames, interleaved, so a busy
+// machine slows them alike. CPU time is the whole process's, so OpenCV's
+// worker threads count.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <vector>
 
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
+#include "careful_plain.h"
 #include "store/profile.h"
+#include "track/fast_mask.h"
 #include "track/light_finder.h"
+#include "track/range_table.h"
 #include "../tests/support/plain_light_search.h"
 
 namespace {
 
 const store::MaskParams blueLight{{100, 50, 20}, {130, 255, 255}};
+const cv::Size displaySize(1600, 900);
 
 struct Scene {
     std::vector<cv::Mat> frames;
     cv::Mat mat;
 };
 
-// A dim display seen a little askew, with one or two blue lights moving
-// across it from frame to frame.
-Scene makeScene(cv::Size size, int lights) {
-    const int w = size.width, h = size.height;
-    const store::Corners corners{{w / 10, h / 8}, {w * 9 / 10, h / 10}, {w / 12, h * 7 / 8},
-                                 {w * 11 / 12, h * 9 / 10}};
+// The display's corners in the camera picture: nearly square-on and a little
+// askew, or seen from a camera turned `yawDegrees` about the vertical.
+store::Corners displayCorners(cv::Size frame, double yawDegrees) {
+    const int w = frame.width, h = frame.height;
+    if (yawDegrees == 0)
+        return {{w / 10, h / 8}, {w * 9 / 10, h / 10}, {w / 12, h * 7 / 8}, {w * 11 / 12, h * 9 / 10}};
+    const double yaw = yawDegrees * CV_PI / 180, focal = w, distance = 2.2;
+    store::Corners corners;
+    for (const auto& [x, y] : {std::pair{-0.8, -0.45}, {0.8, -0.45}, {-0.8, 0.45}, {0.8, 0.45}}) {
+        const double cx = x * std::cos(yaw), cz = distance + x * std::sin(yaw);
+        corners.emplace_back(cvRound(w / 2 + focal * cx / cz), cvRound(h / 2 + focal * y / cz));
+    }
+    return corners;
+}
+
+// A dim grey display in a dark room with one or two blue lights moving across it;
+// noisy frames add sensor noise (Gaussian, sigma 4) over everything.
+Scene makeScene(cv::Size size, int lights, bool noisy, double yawDegrees) {
+    const store::Corners corners = displayCorners(size, yawDegrees);
+    const std::vector<cv::Point2f> display = {{0, 0}, {1600, 0}, {0, 900}, {1600, 900}};
+    const std::vector<cv::Point2f> seen(corners.begin(), corners.end());
+    const cv::Mat toCamera = cv::getPerspectiveTransform(display, seen);
     Scene scene{{}, calibrate::warpImage(corners)};
     cv::RNG rng(7);
     for (int i = 0; i < 16; ++i) {
-        cv::Mat frame(size, CV_8UC3);
-        // Sensor noise too faint in colour to pass the bounds, as on a dark
-        // display.
-        rng.fill(frame, cv::RNG::UNIFORM, cv::Scalar::all(28), cv::Scalar::all(34));
+        cv::Mat picture(displaySize, CV_8UC3, cv::Scalar::all(50));
         for (int light = 0; light < lights; ++light) {
-            const cv::Point at(w / 4 + (i * 13 + light * w / 3) % (w / 2), h / 3 + light * h / 4 + i * 3);
-            cv::circle(frame, at, 9, cv::Scalar(230, 90, 40), cv::FILLED);
-            cv::circle(frame, at, 3, cv::Scalar(255, 200, 170), cv::FILLED);
+            const cv::Point at(300 + (i * 61 + light * 500) % 1000, 250 + light * 300 + i * 7);
+            cv::circle(picture, at, 22, cv::Scalar(230, 90, 40), cv::FILLED);
+            cv::circle(picture, at, 8, cv::Scalar(255, 200, 170), cv::FILLED);
+        }
+        cv::Mat frame;
+        cv::warpPerspective(picture, frame, toCamera, size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                            cv::Scalar::all(12));
+        if (noisy) {
+            cv::Mat noise(size, CV_16SC3);
+            rng.fill(noise, cv::RNG::NORMAL, 0, 4);
+            cv::Mat wide;
+            frame.convertTo(wide, CV_16SC3);
+            cv::Mat(wide + noise).convertTo(frame, CV_8UC3);
         }
         scene.frames.push_back(frame);
     }
     return scene;
 }
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
 void findLightPerFrame(benchmark::State& state) {
     const Scene scene = makeScene({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
-                                  static_cast<int>(state.range(2)));
+                                  static_cast<int>(state.range(2)), state.range(3) != 0,
+                                  static_cast<double>(state.range(4)));
     track::LightFinder finder;
-    double finderMs = 0, plainMs = 0;
+    CarefulPlainSearch careful;
+    // The first call prepares the run and checks itself against OpenCV.
+    track::findLight(finder, scene.frames.front(), scene.mat, blueLight);
+    if (finder.fast.choice != track::FastSearch::Choice::fast) state.SkipWithError("the fast path was refused");
+    double fastMs = 0, carefulMs = 0, freshMs = 0;
     size_t i = 0;
     for (auto _ : state) {
         const cv::Mat& frame = scene.frames[i++ % scene.frames.size()];
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = cpuMs();
         benchmark::DoNotOptimize(track::findLight(finder, frame, scene.mat, blueLight));
-        finderMs += msSince(t0);
-        t0 = std::chrono::steady_clock::now();
+        double t1 = cpuMs();
+        fastMs += t1 - t0;
+        benchmark::DoNotOptimize(careful.find(frame, scene.mat, blueLight));
+        t0 = cpuMs();
+        carefulMs += t0 - t1;
         benchmark::DoNotOptimize(plainFindLight(frame, scene.mat, blueLight));
-        plainMs += msSince(t0);
+        freshMs += cpuMs() - t0;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["findLight_ms"] = finderMs / frames;
-    state.counters["plain_ms"] = plainMs / frames;
-    state.counters["plain/findLight"] = plainMs / finderMs;
+    state.counters["findLight_cpu_ms"] = fastMs / frames;
+    state.counters["careful_cpu_ms"] = carefulMs / frames;
+    state.counters["findLight/careful"] = fastMs / carefulMs;
+    state.counters["fresh_buffers_cpu_ms"] = freshMs / frames;
+}
+
+// The one-pass mask alone with each kernel this CPU has, against the warp,
+// HSV conversion and inRange it replaces (buffers kept), on the 640 x 480
+// scene with one light.
+void maskPerKernel(benchmark::State& state) {
+    const auto kernel = static_cast<track::MaskKernel>(state.range(0));
+    if ((kernel == track::MaskKernel::avx2 && !track::avx2Available()) ||
+        (kernel == track::MaskKernel::vbmi && !track::vbmiAvailable())) {
+        state.SkipWithError("this CPU lacks the instructions");
+        return;
+    }
+    const Scene scene = makeScene({640, 480}, 1, false, 0);
+    const cv::Size square(calibrate::squareSide, calibrate::squareSide);
+    const cv::Mat& first = scene.frames.front();
+    const track::WarpMaps maps = track::buildWarpMaps(scene.mat, first.size(), first.step, square);
+    const auto table = track::rangeTableFor(blueLight);
+    cv::Mat mask, warped, hsv, plainMask;
+    const auto& lower = blueLight.lower;
+    const auto& upper = blueLight.upper;
+    double kernelMs = 0, opencvMs = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        const cv::Mat& frame = scene.frames[i++ % scene.frames.size()];
+        double t0 = cpuMs();
+        benchmark::DoNotOptimize(track::fastMask(frame, maps, *table, mask, kernel));
+        double t1 = cpuMs();
+        kernelMs += t1 - t0;
+        cv::warpPerspective(frame, warped, scene.mat, square);
+        cv::cvtColor(warped, hsv, cv::COLOR_BGR2HSV);
+        cv::inRange(hsv, cv::Scalar(lower[0], lower[1], lower[2]), cv::Scalar(upper[0], upper[1], upper[2]), plainMask);
+        opencvMs += cpuMs() - t1;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["mask_cpu_ms"] = kernelMs / frames;
+    state.counters["warp_hsv_inRange_cpu_ms"] = opencvMs / frames;
+    state.counters["mask/opencv"] = kernelMs / opencvMs;
+}
+
+// Bounds that alternate, so every iteration builds a table afresh.
+void rangeTableBuild(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        store::MaskParams bounds = blueLight;
+        bounds.lower[0] += ++i % 2;
+        benchmark::DoNotOptimize(track::rangeTableFor(bounds));
+    }
+}
+
+void scenes(benchmark::internal::Benchmark* b) {
+    for (const auto& [w, h] : {std::pair{640, 480}, {1280, 720}})
+        for (const int yaw : {0, 20})
+            for (const int noisy : {0, 1})
+                for (const int lights : {1, 2}) b->Args({w, h, lights, noisy, yaw});
 }
 
 }  // namespace
 
-// Arguments: frame width, frame height, number of lights.
-BENCHMARK(findLightPerFrame)
-    ->ArgNames({"w", "h", "lights"})
-    ->Args({640, 480, 1})
-    ->Args({640, 480, 2})
-    ->Args({1280, 720, 1})
-    ->Args({1280, 720, 2})
-    ->Unit(benchmark::kMillisecond);
+// Arguments: frame width, frame height, number of lights, noisy, camera yaw in degrees.
+BENCHMARK(findLightPerFrame)->ArgNames({"w", "h", "lights", "noisy", "yaw"})->Apply(scenes)->Unit(benchmark::kMillisecond);
+// Argument: 0 plain, 1 AVX2, 2 AVX-512 VBMI.
+BENCHMARK(maskPerKernel)->ArgName("kernel")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(rangeTableBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 #include "platform/camera.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include <opencv2/videoio.hpp>
 
@@ -18,27 +19,45 @@ bool isDeviceIndex(const std::string& s) {
     return !s.empty() && s.size() < 6 && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// A stalled camera gives read() this long before it counts as gone, as
+// OpenCV's own V4L2 read waits about as long before failing.
+constexpr auto readPatience = std::chrono::seconds(10);
+
+CaptureThread::Opener openerFor(const std::string& setting) {
+    if (setting.empty() || isDeviceIndex(setting)) {
+        const int index = setting.empty() ? 0 : std::stoi(setting);
+        return [index](cv::VideoCapture& capture) {
+            if (!capture.open(index, cv::CAP_V4L2)) return;
+            // Drivers that ignore this still leave no queue behind: the
+            // capture thread drains it and keeps only the newest frame.
+            capture.set(cv::CAP_PROP_BUFFERSIZE, 1);
+        };
+    }
+    return [setting](cv::VideoCapture& capture) { capture.open(setting); };
+}
+
+// A file on disk is a recording to replay at its own pace; anything else
+// OpenCV opens by name is a live stream.
+bool isRecording(const std::string& setting) {
+    std::error_code error;
+    return !setting.empty() && !isDeviceIndex(setting) && std::filesystem::is_regular_file(setting, error);
+}
+
 class VideoCamera : public Camera {
 public:
-    VideoCamera() {
-        const std::string setting = cameraSetting();
-        if (setting.empty())
-            capture_.open(0);
-        else if (isDeviceIndex(setting))
-            capture_.open(std::stoi(setting));
-        else
-            capture_.open(setting);
-    }
+    VideoCamera() : capture_(openerFor(cameraSetting()), isRecording(cameraSetting())) {}
     bool read(cv::Mat& frame) override {
-        return capture_.isOpened() && capture_.read(frame) && !frame.empty();
+        return readWithin(frame, std::chrono::duration_cast<std::chrono::milliseconds>(readPatience)) ==
+               ReadResult::frame;
     }
-    void setExposure(double value) override {
-        if (capture_.isOpened()) capture_.set(cv::CAP_PROP_EXPOSURE, value);
+    ReadResult readWithin(cv::Mat& frame, std::chrono::milliseconds timeout) override {
+        return capture_.read(frame, timeout);
     }
+    void setExposure(double value) override { capture_.setExposure(value); }
     void release() override { capture_.release(); }
 
 private:
-    cv::VideoCapture capture_;
+    CaptureThread capture_;
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <opencv2/core/mat.hpp>
 
+#include "platform/capture_thread.h"
 #include "platform/seams.h"
 
 namespace platform {
@@ -15,13 +17,22 @@ public:
     virtual ~Camera() = default;
     // False when no frame comes (device missing, unplugged, recording ended).
     virtual bool read(cv::Mat& frame) = 0;
+    // The newest frame, waiting at most `timeout`: stalled means the camera
+    // is still open but showed nothing new; ended means it is gone or the
+    // recording is over. A camera that shows nothing within 5 s of opening
+    // has ended. Doubles that only know read() end where read() fails.
+    virtual ReadResult readWithin(cv::Mat& frame, std::chrono::milliseconds timeout) {
+        (void)timeout;
+        return read(frame) ? ReadResult::frame : ReadResult::ended;
+    }
     virtual void setExposure(double value) = 0;
     virtual void release() = 0;
 };
 
 // Opens device 0, or what CORVANA_CAMERA names: another device index, a video
-// file or a stream address. A camera that cannot be opened still comes back;
-// its reads fail.
+// file or a stream address. Devices are opened through V4L2 with the
+// smallest frame queue; a file is replayed at its own frame rate. A camera
+// that cannot be opened still comes back; its reads fail.
 std::unique_ptr<Camera> openCamera();
 
 // How the user knows the camera: "camera device 0" or the CORVANA_CAMERA value.

@@ -1,5 +1,7 @@
 #include "track/light_finder.h"
 
+#include <iostream>
+
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
@@ -36,6 +38,54 @@ cv::Point brightestSpot(LightFinder& f, const cv::Mat& square) {
     return brightest;
 }
 
+// The candidate of the contours found; nullopt with `several` set when more
+// than one distinct centre calls for the brightness search.
+Light candidate(LightFinder& f, bool& several) {
+    f.contourpts.clear();
+    for (const auto& contour : f.contours)
+        if (cv::contourArea(contour) > minArea) f.contourpts.push_back(centreOf(contour));
+    several = severalCentres(f.contourpts);
+    if (f.contourpts.empty() || several) return std::nullopt;
+    return f.contourpts.back();
+}
+
+Light plainFindLight(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& maskparams) {
+    calibrate::warpFrame(frame, mat, f.warped);
+    return lightInSquare(f, f.warped, maskparams);
+}
+
+Light fastFindLight(LightFinder& f, const cv::Mat& frame) {
+    const cv::Rect box = fastMask(frame, f.fast.maps, *f.fast.table, f.mask, f.fast.kernel);
+    f.contours.clear();
+    if (!box.empty())
+        cv::findContours(f.mask(box), f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE, box.tl());
+    bool several = false;
+    const Light pts = candidate(f, several);
+    if (several) return brightestInBox(f.fast, frame, f.mask, box);
+    return pts;
+}
+
+// Exactness was shown only against one OpenCV build, so every run shows it
+// again on its first frame before trusting the tuned search.
+Light prepareAndCompare(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat,
+                        const store::MaskParams& maskparams) {
+    f.fast.choice = FastSearch::Choice::plain;
+    if (!f.fast.prepare(frame, mat, maskparams)) {
+        std::cerr << "Corvana: the fast light search takes 8-bit BGR frames only; this run uses the plain OpenCV "
+                     "sequence.\n";
+        return plainFindLight(f, frame, mat, maskparams);
+    }
+    const Light fast = fastFindLight(f, frame);
+    const cv::Mat fastResultMask = f.mask.clone();
+    const Light plain = plainFindLight(f, frame, mat, maskparams);
+    if (fast == plain && cv::countNonZero(fastResultMask != f.mask) == 0)
+        f.fast.choice = FastSearch::Choice::fast;
+    else
+        std::cerr << "Corvana: the fast light search differs from OpenCV on the first frame; this run uses the "
+                     "plain OpenCV sequence.\n";
+    return plain;
+}
+
 }  // namespace
 
 Light lightInSquare(LightFinder& f, const cv::Mat& square, const store::MaskParams& maskparams) {
@@ -44,20 +94,16 @@ Light lightInSquare(LightFinder& f, const cv::Mat& square, const store::MaskPara
     cv::cvtColor(square, f.hsv, cv::COLOR_BGR2HSV);
     cv::inRange(f.hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), f.mask);
     cv::findContours(f.mask, f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-
-    f.contourpts.clear();
-    for (const auto& contour : f.contours)
-        if (cv::contourArea(contour) > minArea) f.contourpts.push_back(centreOf(contour));
-
-    if (f.contourpts.empty()) return std::nullopt;
-    if (severalCentres(f.contourpts)) return brightestSpot(f, square);
-    return f.contourpts.back();
+    bool several = false;
+    const Light pts = candidate(f, several);
+    if (several) return brightestSpot(f, square);
+    return pts;
 }
 
-Light findLight(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat,
-                const store::MaskParams& maskparams) {
-    calibrate::warpFrame(frame, mat, f.warped);
-    return lightInSquare(f, f.warped, maskparams);
+Light findLight(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& maskparams) {
+    if (!f.fast.preparedFor(frame, mat, maskparams)) return prepareAndCompare(f, frame, mat, maskparams);
+    if (f.fast.choice == FastSearch::Choice::fast) return fastFindLight(f, frame);
+    return plainFindLight(f, frame, mat, maskparams);
 }
 
 }  // namespace track

@@ -4,6 +4,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include "store/profile.h"
+#include "track/fast_search.h"
 #include "track/pointer.h"
 
 namespace track {
@@ -15,11 +16,14 @@ struct LightFinder {
     cv::Mat warped, hsv, mask, masked, grey, blurred;
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Point> contourpts;
+    FastSearch fast;
 };
 
 // The light in a frame: straightened onto the working square with mat, then
 // searched within the HSV bounds. None when no blob of the light's colour is
-// large enough.
+// large enough. The first frame of a run (and of any new matrix, bounds or
+// frame size) is searched both ways; the tuned search is used from then on
+// only if its mask and light agree with the plain OpenCV calls.
 Light findLight(LightFinder& finder, const cv::Mat& frame, const cv::Mat& mat,
                 const store::MaskParams& maskparams);
 

@@ -1,7 +1,8 @@
 #pragma once
 // The search for the light written as the plain sequence of OpenCV calls:
 // fresh pictures every time and the brightness search always done. It is the
-// yardstick the tuned search must agree with, and be measured against.
+// yardstick the tuned search must agree with; the benchmark shows its cost
+// only as the fresh-buffer figure, next to the careful sequence.
 #include <optional>
 #include <vector>
 

@@ -1,0 +1,25 @@
+#pragma once
+#include <opencv2/core/mat.hpp>
+
+#include "track/range_table.h"
+#include "track/warp_maps.h"
+
+namespace track {
+
+// How the bulk of the square is worked: one pixel at a time, right on any
+// x86-64; eight at a time with AVX2 gathers; or eight at a time with AVX-512
+// byte permutations (VBMI) over short stretches of the frame, gathering the
+// rest. All give the same mask.
+enum class MaskKernel { plain, avx2, vbmi };
+
+bool avx2Available();
+bool vbmiAvailable();
+MaskKernel bestKernel();
+
+// The mask of the frame warped onto the square and passed through the bounds
+// (255 where the colour passes), written in one pass without making the
+// warped picture. Returns the box around the set pixels, empty when none.
+cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
+                  MaskKernel kernel);
+
+}  // namespace track

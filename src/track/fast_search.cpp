@@ -1,0 +1,59 @@
+#include "track/fast_search.h"
+
+#include <cstring>
+
+#include <opencv2/imgproc.hpp>
+
+#include "calibrate/warp.h"
+
+namespace track {
+
+bool FastSearch::preparedFor(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) const {
+    return choice != Choice::unprepared && frame.size() == preparedFrameSize && frame.step == preparedFrameStep && bounds == preparedBounds &&
+           mat.type() == preparedMat.type() && mat.size() == preparedMat.size() && mat.isContinuous() &&
+           std::memcmp(mat.data, preparedMat.data, mat.total() * mat.elemSize()) == 0;
+}
+
+bool FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) {
+    preparedMat = mat.clone();
+    preparedBounds = bounds;
+    preparedFrameSize = frame.size();
+    preparedFrameStep = frame.step;
+    // Source coordinates are kept in 16 bits, as warpPerspective keeps them.
+    if (frame.type() != CV_8UC3 || frame.cols >= 32767 || frame.rows >= 32767) return false;
+    const cv::Size square(calibrate::squareSide, calibrate::squareSide);
+    maps = buildWarpMaps(mat, frame.size(), frame.step, square);
+    table = rangeTableFor(bounds);
+    maskedStore.create(square, CV_8UC3);
+    greyStore.create(square, CV_8UC1);
+    blurredStore.create(square, CV_8UC1);
+    return true;
+}
+
+cv::Point brightestInBox(FastSearch& fast, const cv::Mat& frame, const cv::Mat& mask, cv::Rect box) {
+    const cv::Rect square({0, 0}, mask.size());
+    const cv::Rect nonzero = cv::Rect(box.x - 2, box.y - 2, box.width + 4, box.height + 4) & square;
+    const cv::Rect read = cv::Rect(box.x - 4, box.y - 4, box.width + 8, box.height + 8) & square;
+    // Headers over the stores, not views into a square-sized picture:
+    // GaussianBlur takes its exact fixed-point path only for whole pictures.
+    cv::Mat masked(read.size(), CV_8UC3, fast.maskedStore.data);
+    cv::Mat grey(read.size(), CV_8UC1, fast.greyStore.data);
+    cv::Mat blurred(read.size(), CV_8UC1, fast.blurredStore.data);
+    masked.setTo(cv::Scalar::all(0));
+    for (int y = box.y; y < box.y + box.height; ++y) {
+        const uint8_t* passes = mask.ptr<uint8_t>(y);
+        uint8_t* out = masked.ptr<uint8_t>(y - read.y);
+        for (int x = box.x; x < box.x + box.width; ++x)
+            if (passes[x]) warpedPixel(frame, fast.maps, x, y, out + 3 * (x - read.x));
+    }
+    cv::cvtColor(masked, grey, cv::COLOR_BGR2GRAY);
+    cv::GaussianBlur(grey, blurred, cv::Size(5, 5), 0);
+    double brightest = 0;
+    cv::Point at;
+    cv::minMaxLoc(blurred(nonzero - read.tl()), nullptr, &brightest, nullptr, &at);
+    // An all-black square: minMaxLoc over the square names its first pixel.
+    if (brightest == 0) return {0, 0};
+    return at + nonzero.tl();
+}
+
+}  // namespace track
