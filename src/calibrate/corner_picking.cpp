@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calibrate/mask.h"
+#include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
@@ -66,9 +67,17 @@ std::optional<Calibration> aborted(platform::Camera& cap) {
 
 std::optional<Calibration> handOver(platform::Camera& cap) {
     platform::closeWindow(window);
+    // Unusable corners would only waste the mask creation that follows.
+    if (!cornersUsable(points)) return aborted(cap);
     const cv::Mat mat = warpImage(points);
-    const auto maskparams = maskImage(cap, mat);
+    cv::Mat square;
+    const auto maskparams = maskImage(cap, mat, square);
     if (!maskparams) return std::nullopt;
+    if (!boundsUsable(*maskparams, square)) {
+        platform::closeAllWindows();
+        cap.release();
+        return std::nullopt;
+    }
     const bool save = sharedmodules::popUp("Save Profile", "Do you want to save this profile?", 2);
     platform::closeAllWindows();
     cap.release();

@@ -1,40 +1,31 @@
 #include "track/loop.h"
 
 #include <QWidget>
-#include <opencv2/highgui.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
 #include "platform/camera.h"
+#include "platform/esc_grab.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "store/profile.h"
 #include "track/light_finder.h"
 #include "track/pointer.h"
+#include "track/status_window.h"
 
 namespace track {
 namespace {
 
-const char* const statusWindow = "Corvana";
 constexpr int escKey = 27;
 constexpr double trackingExposure = -5;
 
-// White with the one instruction. Drawn on ones, which HighGUI shows as
-// white, then made 8-bit once, so no frame pays for that conversion again.
-cv::Mat statusPicture() {
-    cv::Mat picture(300, 300, CV_64F, cv::Scalar(1));
-    cv::putText(picture, "Press ESC to quit", cv::Point(20, 150), cv::FONT_HERSHEY_SIMPLEX, 0.9,
-                cv::Scalar(0, 0, 0), 1, cv::LINE_AA);
-    cv::Mat shown;
-    picture.convertTo(shown, CV_8U, 255);
-    return shown;
-}
-
-// ESC, or the close button, which only hides a HighGUI window.
-bool userQuits() {
+// ESC from anywhere through the grab, or from the status window's own key
+// wait when the grab could not be had; or the close button, which only hides
+// a HighGUI window.
+bool userQuits(platform::EscGrab& escGrab) {
     if ((platform::waitKey(1) & 0xFF) == escKey) return true;
-    return !platform::windowVisible(statusWindow);
+    if (escGrab.pressed()) return true;
+    return !platform::windowVisible(StatusWindow::title);
 }
 
 RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::MaskParams& maskparams,
@@ -43,12 +34,14 @@ RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::Mask
     if (!camera.read(frame)) return RunEnd::noPicture;
     LightFinder finder;
     PointerState state;
-    const cv::Mat status = statusPicture();
-    platform::openWindow(statusWindow);
+    // Let go on every way out of the run, a failure included.
+    platform::EscGrab escGrab;
+    StatusWindow status(escGrab.held());
     do {
-        pointerStep(state, findLight(finder, frame, mat, maskparams), width, height);
-        cv::imshow(statusWindow, status);
-        if (userQuits()) break;
+        const Light light = findLight(finder, frame, mat, maskparams);
+        pointerStep(state, light, width, height);
+        status.show(state.drawmode, light.has_value());
+        if (userQuits(escGrab)) break;
     } while (camera.read(frame));
     return RunEnd::stopped;
 }
