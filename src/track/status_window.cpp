@@ -1,6 +1,7 @@
 #include "track/status_window.h"
 
 #include <QWidget>
+#include <QWindow>
 #include <opencv2/highgui.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -26,8 +27,10 @@ void keepAboveWithoutFocus(const char* name) {
     QWidget* window = platform::windowWidget(name);
     if (!window) return;
     window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->setWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
-    window->show();
+    // On the native window itself: new flags on the widget would make it
+    // anew, and the new one no longer reports its close button to HighGUI.
+    window->winId();
+    if (QWindow* native = window->windowHandle()) native->setFlags(native->flags() | Qt::WindowStaysOnTopHint);
 }
 
 }  // namespace
