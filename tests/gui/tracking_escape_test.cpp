@@ -84,9 +84,16 @@ TEST_F(TrackingEnd, EscPressedWhileAnotherWindowHasTheFocus) {
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
 
-    run({waitUntil([] { return highguiShown("Corvana"); }), pause(2), note(&during),
-         act([&other] { xTypeKey(&other, XK_Escape); })});
+    // The user works in the other window as the run begins.
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    bool statusAbove = false;
+    run({waitUntil([] { return highguiShown("Corvana"); }), pause(10), note(&during), act([&] {
+             statusAbove = xKeptAbove(highguiWindow("Corvana")->winId());
+             xTypeKey(&other, XK_Escape);
+         })});
 
+    EXPECT_TRUE(statusAbove);
     expectLetGo("ESC typed into another window");
     EXPECT_TRUE(boxes.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
@@ -35,6 +36,24 @@ bool escGrabbable() {
     XSetErrorHandler(before);
     XCloseDisplay(d);  // lets go of whatever it got
     return !refused;
+}
+
+bool xKeptAbove(unsigned long window) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) throw std::runtime_error("no X display");
+    const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
+    const Atom above = XInternAtom(d, "_NET_WM_STATE_ABOVE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, window, state, 0, 32, False, XA_ATOM, &type, &format, &items, &left, &data);
+    bool found = false;
+    for (unsigned long i = 0; data && i < items; ++i)
+        if (reinterpret_cast<Atom*>(data)[i] == above) found = true;
+    if (data) XFree(data);
+    XCloseDisplay(d);
+    return found;
 }
 
 EscHolder::EscHolder() : display_(XOpenDisplay(nullptr)) {

@@ -9,6 +9,10 @@ struct _XDisplay;
 // with every combination of the lock modifiers.
 bool escGrabbable();
 
+// Whether the window manager keeps this window above others
+// (_NET_WM_STATE_ABOVE).
+bool xKeptAbove(unsigned long window);
+
 // Another program holding ESC on the root window with any modifiers for the
 // life of this object.
 class EscHolder {
