@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calibrate/mask.h"
+#include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
@@ -59,9 +60,17 @@ std::optional<store::Calibration> aborted(platform::Camera& cap) {
 
 std::optional<store::Calibration> handOver(platform::Camera& cap, const store::Corners& points) {
     platform::closeWindow(window);
+    // Unusable corners would only waste the mask creation that follows.
+    if (!cornersUsable(points)) return aborted(cap);
     const cv::Mat mat = warpImage(points);
-    const auto maskparams = maskImage(cap, mat);
+    cv::Mat square;
+    const auto maskparams = maskImage(cap, mat, square);
     if (!maskparams) return std::nullopt;
+    if (!boundsUsable(*maskparams, square)) {
+        platform::closeAllWindows();
+        cap.release();
+        return std::nullopt;
+    }
     const bool save = sharedmodules::popUp("Save Profile", "Do you want to save this profile?",
                                            sharedmodules::BoxKind::question);
     platform::closeAllWindows();

@@ -5,6 +5,7 @@
 #include <opencv2/highgui.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include "calibrate/mask_windows.h"
 #include "calibrate/warp.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
@@ -15,18 +16,20 @@ namespace {
 
 const char* const trackbarWindow = "Create Mask";
 const char* const previewWindow = "Windows";
+// 8-bit hue ends here; the other four bounds run to 255.
+constexpr int hueMax = 179;
+constexpr int channelMax = 255;
 
 // In the order they are created and read: the lower bound, then the upper.
 const std::array<const char*, 6> trackbars = {"Lower H", "Lower S", "Lower V",
                                               "Upper H", "Upper S", "Upper V"};
 
 // Wide open, so that an untouched preview shows the whole picture.
-const store::MaskParams startBounds{{0, 0, 0}, {255, 255, 255}};
+const store::MaskParams startBounds{{0, 0, 0}, {hueMax, channelMax, channelMax}};
 
 // Every per-frame buffer of one mask creation.
 struct FrameBuffers {
     cv::Mat frame;
-    cv::Mat warped;
     cv::Mat hsv;
     PreviewBuffers preview;
 };
@@ -39,18 +42,24 @@ bool askAutomatic() {
         sharedmodules::BoxKind::question);
 }
 
-void openTrackbars() {
+// Opens both windows side by side before the first preview; gives the
+// preview's side.
+int openTrackbars() {
     platform::openWindow(trackbarWindow);
     for (size_t i = 0; i < trackbars.size(); ++i) {
         // A null value pointer leaves HighGUI nothing to write to after this call.
-        cv::createTrackbar(trackbars[i], trackbarWindow, nullptr, 255, noFunc);
+        cv::createTrackbar(trackbars[i], trackbarWindow, nullptr, i % 3 == 0 ? hueMax : channelMax, noFunc);
         const auto& bound = i < 3 ? startBounds.lower : startBounds.upper;
         cv::setTrackbarPos(trackbars[i], trackbarWindow, bound[i % 3]);
     }
+    widenTrackbars(trackbarWindow);
+    platform::openWindow(previewWindow);
+    const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
     sharedmodules::popUp("Info",
                          "Press 'ENTER' to save the mask.\nFor more info on how to create a "
-                         "manual mask, click 'How to Use'.",
+                         "manual mask, click '>> MORE INFO' in the main window.",
                          sharedmodules::BoxKind::information);
+    return previewSide;
 }
 
 std::optional<store::MaskParams> failed(platform::Camera& cap) {
@@ -63,22 +72,17 @@ std::optional<store::MaskParams> failed(platform::Camera& cap) {
 
 store::MaskParams automaticMaskParams() { return {{100, 50, 20}, {130, 255, 255}}; }
 
-ManualBounds manualMaskParams(const store::MaskParams& last) {
-    ManualBounds result{last, false};
+store::MaskParams manualMaskParams(const store::MaskParams& last) {
+    store::MaskParams maskparams = last;
     for (size_t i = 0; i < trackbars.size(); ++i) {
-        auto& bound = i < 3 ? result.maskparams.lower : result.maskparams.upper;
-        if (const auto pos = platform::trackbarPos(trackbars[i], trackbarWindow))
-            bound[i % 3] = *pos;
+        auto& bound = i < 3 ? maskparams.lower : maskparams.upper;
+        if (const auto pos = platform::trackbarPos(trackbars[i], trackbarWindow)) bound[i % 3] = *pos;
     }
-    if (platform::waitKey(1) == platform::enterKey) {
-        platform::closeWindow(trackbarWindow);
-        result.saved = true;
-    }
-    return result;
+    return maskparams;
 }
 
 void showMaskCreation(const store::MaskParams& maskparams, const cv::Mat& frame, const cv::Mat& hsv,
-                      bool saved, PreviewBuffers& buffers) {
+                      int previewSide, PreviewBuffers& buffers) {
     const auto& lo = maskparams.lower;
     const auto& up = maskparams.upper;
     cv::inRange(hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]),
@@ -87,42 +91,38 @@ void showMaskCreation(const store::MaskParams& maskparams, const cv::Mat& frame,
     buffers.masked.create(frame.size(), frame.type());
     buffers.masked.setTo(cv::Scalar::all(0));
     cv::bitwise_and(frame, frame, buffers.masked, buffers.mask);
+    cv::resize(buffers.masked, buffers.shown, cv::Size(previewSide, previewSide), 0, 0, cv::INTER_AREA);
     platform::openWindow(previewWindow);
-    cv::imshow(previewWindow, buffers.masked);
-    if (saved) platform::closeAllWindows();
+    cv::imshow(previewWindow, buffers.shown);
 }
 
 void noFunc(int, void*) {}
 
-std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat& mat) {
+std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat& mat, cv::Mat& square) {
     FrameBuffers buffers;
     bool selected = false;
     bool automatic = false;
-    bool saved = false;
+    int previewSide = squareSide;
     store::MaskParams maskparams = startBounds;
     for (;;) {
         if (!cap.read(buffers.frame)) return failed(cap);
-        warpFrame(buffers.frame, mat, buffers.warped);
-        cv::cvtColor(buffers.warped, buffers.hsv, cv::COLOR_BGR2HSV);
+        warpFrame(buffers.frame, mat, square);
         if (!selected) {
             automatic = askAutomatic();
-            if (!automatic) openTrackbars();
+            if (!automatic) previewSide = openTrackbars();
             selected = true;
         }
-        if (!saved && automatic) {
-            maskparams = automaticMaskParams();
-            saved = true;
-        } else if (!saved) {
-            const ManualBounds manual = manualMaskParams(maskparams);
-            maskparams = manual.maskparams;
-            saved = manual.saved;
-            showMaskCreation(maskparams, buffers.warped, buffers.hsv, saved, buffers.preview);
-        }
-        if (saved) return maskparams;
-        if (platform::waitKey(1) == platform::escKey) return failed(cap);
-        if (platform::waitKey(1) == platform::enterKey) {
-            platform::closeWindow(trackbarWindow);
-            saved = true;
+        if (automatic) return automaticMaskParams();
+        cv::cvtColor(square, buffers.hsv, cv::COLOR_BGR2HSV);
+        maskparams = manualMaskParams(maskparams);
+        showMaskCreation(maskparams, square, buffers.hsv, previewSide, buffers.preview);
+        // One read a pass, acted on whatever it is: a key read and then
+        // ignored would be a press the user has to repeat.
+        const int key = platform::waitKey(1);
+        if (key == platform::escKey) return failed(cap);
+        if (key == platform::enterKey) {
+            platform::closeAllWindows();
+            return maskparams;
         }
     }
 }

@@ -62,7 +62,19 @@ void run(QWidget* root, const store::Calibration& calibration, const store::Reso
     }
     const HiddenForRun hidden(root);
     try {
-        if (track::start(calibration, screen) == track::RunEnd::noPicture) reportNoPicture();
+        switch (track::start(calibration, screen)) {
+            case track::RunEnd::noPicture:
+                reportNoPicture();
+                break;
+            case track::RunEnd::cameraStopped:
+                sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " +
+                                                    platform::cameraName() +
+                                                    " for 5 seconds, so tracking has ended.\nCheck its cable, "
+                                                    "then click START again.");
+                break;
+            case track::RunEnd::stopped:
+                break;
+        }
     } catch (const std::exception& failure) {  // cv::Exception is one too
         // The run has let go of the button and the camera itself; the rest
         // of its end comes after the box, so the user reads it before

@@ -1,5 +1,7 @@
 #include "platform/highgui.h"
 
+#include <QApplication>
+#include <QWidget>
 #include <opencv2/highgui.hpp>
 
 namespace platform {
@@ -28,6 +30,14 @@ void closeAllWindows() {
         cv::destroyAllWindows();
     } catch (const cv::Exception&) {
     }
+}
+
+QWidget* windowWidget(const std::string& name) {
+    // The main window may bear the same title; HighGUI's own class tells them apart.
+    const QString title = QString::fromStdString(name);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("CvWindow") && widget->windowTitle() == title) return widget;
+    return nullptr;
 }
 
 std::optional<int> trackbarPos(const std::string& trackbar, const std::string& window) {

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+class QWidget;
+
 // HighGUI throws on a window that no longer exists (after destroyAllWindows
 // or before the first show); these wrappers give each such call an answer.
 namespace platform {
@@ -15,6 +17,9 @@ bool windowVisible(const std::string& name);
 
 void closeWindow(const std::string& name);
 void closeAllWindows();
+
+// The toolkit window HighGUI shows this window in; nullptr when it has none.
+QWidget* windowWidget(const std::string& name);
 
 // Nothing when the window or the trackbar is gone.
 std::optional<int> trackbarPos(const std::string& trackbar, const std::string& window);

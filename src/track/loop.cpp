@@ -1,54 +1,81 @@
 #include "track/loop.h"
 
-#include <opencv2/highgui.hpp>
-#include <opencv2/imgproc.hpp>
+#include <chrono>
+#include <optional>
 
 #include "calibrate/warp.h"
 #include "platform/camera.h"
+#include "platform/esc_grab.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
-#include "store/profile.h"
 #include "track/light_finder.h"
 #include "track/pointer.h"
+#include "track/status_window.h"
 
 namespace track {
 namespace {
 
-const char* const statusWindow = "Corvana";
+using Clock = std::chrono::steady_clock;
+
 constexpr double trackingExposure = -5;
 
-// White with the one instruction. Drawn on ones, which HighGUI shows as
-// white, then made 8-bit once, so no frame pays for that conversion again.
-cv::Mat statusPicture() {
-    cv::Mat picture(300, 300, CV_64F, cv::Scalar(1));
-    cv::putText(picture, "Press ESC to quit", cv::Point(20, 150), cv::FONT_HERSHEY_SIMPLEX, 0.9,
-                cv::Scalar(0, 0, 0), 1, cv::LINE_AA);
-    cv::Mat shown;
-    picture.convertTo(shown, CV_8U, 255);
-    return shown;
+// A camera that shows nothing is waited for in short steps, so that ESC and
+// the close button keep working; the finger is lifted soon, and the run
+// given up on after a while.
+constexpr auto framePoll = std::chrono::milliseconds(30);
+constexpr auto liftAfter = std::chrono::milliseconds(500);
+constexpr auto giveUpAfter = std::chrono::seconds(5);
+
+// ESC from anywhere through the grab, or from the status window's own key
+// wait when the grab could not be had; or the close button, which only hides
+// a HighGUI window.
+bool userQuits(platform::EscGrab& escGrab) {
+    if ((platform::waitKey(1) & 0xFF) == platform::escKey) return true;
+    if (escGrab.pressed()) return true;
+    return !platform::windowVisible(StatusWindow::title);
 }
 
-// ESC, or the close button, which only hides a HighGUI window.
-bool userQuits() {
-    if ((platform::waitKey(1) & 0xFF) == platform::escKey) return true;
-    return !platform::windowVisible(statusWindow);
+// Waits for the camera's next frame. Nothing when the run is over: the
+// user quit, the recording ended, or the camera stayed silent too long.
+std::optional<RunEnd> awaitFrame(platform::Camera& camera, cv::Mat& frame, platform::EscGrab& escGrab) {
+    const Clock::time_point asked = Clock::now();
+    bool lifted = false;
+    for (;;) {
+        switch (camera.readWithin(frame, framePoll)) {
+            case platform::ReadResult::frame:
+                return std::nullopt;
+            case platform::ReadResult::ended:
+                return RunEnd::stopped;
+            case platform::ReadResult::stalled:
+                break;
+        }
+        const auto silent = Clock::now() - asked;
+        if (silent >= liftAfter && !lifted) {
+            platform::mouse().release();
+            lifted = true;
+        }
+        if (silent >= giveUpAfter) return RunEnd::cameraStopped;
+        if (userQuits(escGrab)) return RunEnd::stopped;
+    }
 }
 
 RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::MaskParams& maskparams,
                  const store::Resolution& screen) {
     cv::Mat frame;
-    if (!camera.read(frame)) return RunEnd::noPicture;
+    if (camera.readWithin(frame, giveUpAfter) != platform::ReadResult::frame) return RunEnd::noPicture;
     LightFinder finder;
     PointerState state;
-    const cv::Mat status = statusPicture();
-    platform::openWindow(statusWindow);
-    do {
-        pointerStep(state, findLight(finder, frame, mat, maskparams), screen.width, screen.height);
-        cv::imshow(statusWindow, status);
-        if (userQuits()) break;
-    } while (camera.read(frame));
-    return RunEnd::stopped;
+    // Let go on every way out of the run, a failure included.
+    platform::EscGrab escGrab;
+    StatusWindow status(escGrab.held());
+    for (;;) {
+        const Light light = findLight(finder, frame, mat, maskparams);
+        pointerStep(state, light, screen.width, screen.height);
+        status.show(state.drawmode, light.has_value());
+        if (userQuits(escGrab)) return RunEnd::stopped;
+        if (const std::optional<RunEnd> end = awaitFrame(camera, frame, escGrab)) return *end;
+    }
 }
 
 // On the way out of a failed run: an XTest press outlives the program, and

@@ -22,7 +22,9 @@ cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previou
     const cv::Point2d screen = screenPosition(pos, w, h);
     platform::Mouse& mouse = platform::mouse();
     mouse.move(screen.x, screen.y);
-    if (previous) mouse.drag(previous->x, previous->y, screen.x, screen.y);
+    // A drag onto the same spot is a click: a pen resting on the paper must
+    // not click thirty times a second.
+    if (previous && *previous != screen) mouse.drag(previous->x, previous->y, screen.x, screen.y);
     return screen;
 }
 
@@ -36,6 +38,13 @@ void pointerStep(PointerState& state, Light light, int width, int height) {
     if (getHold(state.hold)) {
         state.count = 0;
         state.drawmode = changeMode(state.drawmode);
+        if (state.drawmode) {
+            // Drag mode held the button down, and the last stroke ended long
+            // ago: a pen put down anew starts with the button up and joins
+            // nothing.
+            platform::mouse().release();
+            state.previous.reset();
+        }
     }
     if (state.drawmode)
         state.previous = draw(*light, width, height, state.previous);

@@ -11,6 +11,8 @@ namespace track {
 cv::Point2d screenPosition(cv::Point pos, int w, int h);
 
 void drag(cv::Point pos, int w, int h);
+// Moves to pos and joins the previous position with a left-button drag,
+// unless there is none or the light has not moved.
 cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous);
 
 // What the pointer logic keeps over one tracking run.
@@ -22,7 +24,8 @@ struct PointerState {
 };
 
 // One frame's turn: hold window, mode switch, then draw or drag, or the
-// release of the left button when the frame has no light.
+// release of the left button when the frame has no light. Entering draw mode
+// lets the button go and starts without a previous position.
 void pointerStep(PointerState& state, Light light, int width, int height);
 
 }  // namespace track

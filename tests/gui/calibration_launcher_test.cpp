@@ -52,9 +52,9 @@ std::deque<Step> operator+(std::deque<Step> a, const std::deque<Step>& b) {
 
 // The user clicks the four corners in the real window, then presses Enter.
 // Each click is given a few frames to land before the next.
-std::deque<Step> pickCorners() {
+std::deque<Step> pickCorners(const store::Corners& clicked = corners) {
     std::deque<Step> steps{pause(5)};
-    for (const cv::Point& corner : corners) {
+    for (const cv::Point& corner : clicked) {
         steps.push_back(clickPicture("Calibration", corner));
         steps.push_back(pause(10));
     }
@@ -261,6 +261,50 @@ TEST_F(CalibrationLauncher, NextStartTracksWithTheSavedProfile) {
     ASSERT_NE(move, mouse->calls.end());
     EXPECT_NEAR(move->x, 1920 * 0.25, 10);
     EXPECT_NEAR(move->y, 1080 * 0.25, 10);
+}
+
+// Untouched trackbars pass the whole picture: tracking would chase every
+// pixel, so the user is asked before "Save Profile".
+TEST_F(CalibrationLauncher, UntouchedManualBoundsAreQuestioned) {
+    // Steps keep their progress, so every calibration gets its own.
+    const auto untouched = [] {
+        return pickCorners() + std::deque<Step>{waitUntil([] { return highguiShown("Windows"); }), pause(2), pressKey(13)};
+    };
+    const std::string wideOpenProfile =
+        "points: [[100, 80], [540, 80], [100, 400], [540, 400]]\n"
+        "maskparams: [array([0, 0, 0]), array([179, 255, 255])]";
+    const struct {
+        Button answer;
+        Button then;
+        const char* lastTitle;
+        std::string profile;
+    } cases[] = {{Button::No, Button::Ok, "Aborted", oldProfile}, {Button::Yes, Button::Yes, "Save Profile", wideOpenProfile}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lastTitle);
+        writeFile(store::profilePath(), oldProfile);
+        calibrate(untouched(), {Button::Ok, Button::No, Button::Ok, c.answer, c.then});
+        ASSERT_EQ(seen->size(), 5u);
+        EXPECT_EQ((*seen)[3].title, "Check the colour range");
+        EXPECT_EQ((*seen)[3].text,
+                  "The colour range matches 100 % of the camera picture, not just the light. Tracking would "
+                  "jump to those places. Save the profile anyway?");
+        EXPECT_EQ((*seen)[4].title, c.lastTitle);
+        EXPECT_EQ(readFile(store::profilePath()), c.profile);
+        EXPECT_EQ(log->released, 1);
+        expectHomeBack();
+    }
+}
+
+TEST_F(CalibrationLauncher, CrossedCornersAreRefusedBeforeTheMask) {
+    calibrate(pickCorners({{100, 80}, {540, 80}, {250, 400}, {300, 100}}), {Button::Ok, Button::Ok, Button::Ok});
+    const std::vector<std::string> expected = {"Select points", "Error", "Aborted"};
+    EXPECT_EQ(titles(), expected);
+    EXPECT_EQ((*seen)[1].text, "These corners do not outline a screen. Click the four corners of the display again.");
+    EXPECT_EQ((*seen)[1].kind, platform::BoxKind::warning);
+    EXPECT_EQ(readFile(store::profilePath()), oldProfile);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(highguiWindow("Calibration"), nullptr);
+    expectHomeBack();
 }
 
 }  // namespace

@@ -162,15 +162,14 @@ TEST_P(CalibrationEndings, ReleaseTheCameraAndCloseEveryWindow) {
 }
 
 const store::MaskParams automatic{{100, 50, 20}, {130, 255, 255}};
-const store::MaskParams wideOpen{{0, 0, 0}, {255, 255, 255}};
+const store::MaskParams wideOpen{{0, 0, 0}, {179, 255, 255}};
 
 INSTANTIATE_TEST_SUITE_P(
     Calibration, CalibrationEndings,
     ::testing::Values(EndingCase{"AutomaticSaved", true, {}, true, true, automatic},
                       EndingCase{"AutomaticNotSaved", true, {}, false, true, std::nullopt},
                       EndingCase{"ManualSaved", false, {13}, true, true, wideOpen},
-                      EndingCase{
-                          "ManualSavedAfterPollThree", false, {-1, -1, 13}, true, true, wideOpen},
+                      EndingCase{"ManualSavedInTheThirdPass", false, {-1, -1, 13}, true, true, wideOpen},
                       EndingCase{"EscInManualMask", false, {-1, 27}, true, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 

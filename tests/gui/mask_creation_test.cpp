@@ -15,7 +15,7 @@
 namespace {
 
 const store::MaskParams automatic{{100, 50, 20}, {130, 255, 255}};
-const store::MaskParams wideOpen{{0, 0, 0}, {255, 255, 255}};
+const store::MaskParams wideOpen{{0, 0, 0}, {179, 255, 255}};
 const cv::Vec3b blue(255, 0, 0), red(0, 0, 255), black(0, 0, 0);
 
 // Left half a blue light, right half red.
@@ -36,8 +36,9 @@ protected:
     std::optional<store::MaskParams> run(size_t frames) {
         FakeCamera camera(std::vector<cv::Mat>(frames, bluePicture()), log);
         const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
-        return calibrate::maskImage(camera, mat);
+        return calibrate::maskImage(camera, mat, square);
     }
+    cv::Mat square;
     std::shared_ptr<CameraLog> log = std::make_shared<CameraLog>();
 };
 
@@ -71,57 +72,52 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     };
     platform::scriptKeys({13});
     EXPECT_EQ(run(3), wideOpen);
-    const std::vector<std::optional<int>> start = {0, 0, 0, 255, 255, 255};
+    const std::vector<std::optional<int>> start = {0, 0, 0, 179, 255, 255};
     EXPECT_EQ(atInfo, start);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text,
               "Press 'ENTER' to save the mask.\nFor more info on how to create a manual mask, "
-              "click 'How to Use'.");
+              "click '>> MORE INFO' in the main window.");
     EXPECT_EQ(boxes[1].kind, platform::BoxKind::information);
     EXPECT_FALSE(anyMaskWindow());
     EXPECT_EQ(log->released, 0);
 }
 
-// The three key polls of one manual frame: poll 1 takes Enter, poll 2 ESC,
-// poll 3 Enter; a key reaching a poll that does not look for it is lost.
+// One key read a pass; the pass that reads ESC or Enter acts on it.
 struct PollCase {
     const char* name;
     std::deque<int> keys;
     size_t frames;
     std::optional<store::MaskParams> result;
     int reads;
-    bool previewLeftOpen;
 };
 
 class MaskPolls : public MaskCreation, public ::testing::WithParamInterface<PollCase> {};
 
-TEST_P(MaskPolls, TakeOnlyTheirOwnKey) {
+TEST_P(MaskPolls, ActOnTheFirstPress) {
     const PollCase c = GetParam();
     answers["Select a masking method"] = false;
     platform::scriptKeys(c.keys);
     EXPECT_EQ(run(c.frames), c.result);
     EXPECT_EQ(log->reads, c.reads);
     EXPECT_EQ(log->released, c.result ? 0 : 1);
-    EXPECT_EQ(highguiWindow("Create Mask"), nullptr);
-    EXPECT_EQ(highguiShown("Windows"), c.previewLeftOpen);
+    EXPECT_FALSE(anyMaskWindow());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Calibration, MaskPolls,
-    ::testing::Values(
-        PollCase{"EnterAtPollOne", {13}, 5, wideOpen, 1, false},
-        PollCase{"EscAtPollTwo", {-1, 27}, 5, std::nullopt, 1, false},
-        PollCase{"EscAtPollOneIsLost", {27, -1, -1, 13}, 5, wideOpen, 2, false},
-        PollCase{"EscAtPollThreeIsLost", {-1, -1, 27, 13}, 5, wideOpen, 2, false},
-        PollCase{"EnterAtPollTwoIsLost", {-1, 13, -1, -1, -1, -1, 13}, 5, wideOpen, 3, false},
-        PollCase{"EnterAtPollThreeReturnsNextFrame", {-1, -1, 13}, 5, wideOpen, 2, true},
-        PollCase{"EnterAtPollThreeThenFailedRead", {-1, -1, 13}, 1, std::nullopt, 2, false},
-        PollCase{"ReadFailsWhileTuning", {}, 3, std::nullopt, 4, false}),
+    ::testing::Values(PollCase{"EnterInTheFirstPass", {13}, 5, wideOpen, 1},
+                      PollCase{"EscInTheFirstPass", {27}, 5, std::nullopt, 1},
+                      PollCase{"EnterInTheThirdPass", {-1, -1, 13}, 5, wideOpen, 3},
+                      PollCase{"EscInTheThirdPass", {-1, -1, 27}, 5, std::nullopt, 3},
+                      PollCase{"OtherKeyThenEsc", {'q', 27}, 5, std::nullopt, 2},
+                      PollCase{"EscWithHighBitsIsNoEsc", {27 | 0x100000, 13}, 5, wideOpen, 2},
+                      PollCase{"ReadFailsWhileTuning", {}, 3, std::nullopt, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaskCreation, EnterReturnsTheBoundsAsSetEvenWhenTheyPassNothing) {
     answers["Select a masking method"] = false;
-    const store::MaskParams set{{200, 40, 200}, {10, 250, 255}};
+    const store::MaskParams set{{170, 40, 200}, {10, 250, 255}};
     onBox = [&](const BoxRecord& box) {
         if (box.title != "Info") return;
         const char* bars[] = {"Lower H", "Lower S", "Lower V", "Upper H", "Upper S", "Upper V"};
@@ -140,16 +136,13 @@ TEST_F(MaskCreation, ClosedTrackbarWindowKeepsItsBounds) {
         cv::setTrackbarPos("Upper H", "Create Mask", 130);
         highguiWindow("Create Mask")->close();
     };
-    platform::scriptKeys({-1, -1, -1, -1, -1, -1, 13});
+    platform::scriptKeys({-1, -1, 13});
     EXPECT_EQ(run(5), (store::MaskParams{{0, 0, 0}, {130, 255, 255}}));
 }
 
 TEST_F(MaskCreation, MissingTrackbarWindowKeepsTheLastBounds) {
     const store::MaskParams last{{1, 2, 3}, {4, 5, 6}};
-    platform::scriptKeys({-1});
-    const calibrate::ManualBounds read = calibrate::manualMaskParams(last);
-    EXPECT_EQ(read.maskparams, last);
-    EXPECT_FALSE(read.saved);
+    EXPECT_EQ(calibrate::manualMaskParams(last), last);
 }
 
 // The preview of one small picture: blue on the left, red on the right.
@@ -168,8 +161,8 @@ TEST_P(MaskPreview, BlacksOutWhatLiesOutsideTheBounds) {
     cv::cvtColor(frame, hsv, cv::COLOR_BGR2HSV);
     calibrate::PreviewBuffers buffers;
     // A first, wide-open preview leaves every pixel in the reused buffer.
-    calibrate::showMaskCreation(wideOpen, frame, hsv, false, buffers);
-    calibrate::showMaskCreation(c.bounds, frame, hsv, false, buffers);
+    calibrate::showMaskCreation(wideOpen, frame, hsv, 20, buffers);
+    calibrate::showMaskCreation(c.bounds, frame, hsv, 20, buffers);
     EXPECT_EQ(buffers.masked.at<cv::Vec3b>(5, 5), c.left);
     EXPECT_EQ(buffers.masked.at<cv::Vec3b>(5, 15), c.right);
     EXPECT_TRUE(highguiShown("Windows"));
@@ -181,15 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{"Automatic", automatic, blue, black},
                       PreviewCase{"LowerAboveUpper", {{0, 200, 0}, {255, 100, 255}}, black, black},
                       PreviewCase{
-                          "LowerHueBeyondRange", {{180, 0, 0}, {255, 255, 255}}, black, black}),
+                          "LowerHueBeyondRange", {{180, 0, 0}, {179, 255, 255}}, black, black}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(MaskCreation, FinalPreviewClosesEveryWindow) {
-    cv::Mat frame(10, 10, CV_8UC3, cv::Scalar(blue)), hsv;
-    cv::cvtColor(frame, hsv, cv::COLOR_BGR2HSV);
-    calibrate::PreviewBuffers buffers;
-    calibrate::showMaskCreation(wideOpen, frame, hsv, true, buffers);
-    EXPECT_EQ(highguiWindow("Windows"), nullptr);
-}
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(Tracking, PointerFollowsEachFrameInBothModes) {
         {std::nullopt, false},        // no light lets go
     };
     for (int i = 0; i < 19; ++i) frames.push_back({still, true});
-    frames.push_back({still, true});  // 20th still frame: draw mode, which only moves at first
+    frames.push_back({still, false});  // 20th still frame: draw mode lets go of the button and only moves
     frames.push_back({cv::Point(210, 210), false});  // each draw frame drags and lets go
     frames.push_back({cv::Point(220, 215), false});
     frames.push_back({std::nullopt, false});

@@ -53,6 +53,11 @@ TEST_F(PointerLogic, DrawJoinsThePreviousPositionOnly) {
     mouse->calls.clear();
     EXPECT_EQ(track::draw({250, 500}, width, height, cv::Point2d(400, 300)), cv::Point2d(200, 300));
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(200, 300), MouseCall::drag(400, 300, 200, 300)}));
+
+    // A light that has not moved would click on the spot.
+    mouse->calls.clear();
+    EXPECT_EQ(track::draw({250, 500}, width, height, cv::Point2d(200, 300)), cv::Point2d(200, 300));
+    EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(200, 300)}));
 }
 
 TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
@@ -77,9 +82,10 @@ TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
 TEST_F(PointerLogic, TheSwitchingFrameIsHandledInTheNewMode) {
     const cv::Point2d at = screen({500, 500});
     EXPECT_EQ(still(19, {500, 500}).back(), MouseCall::press());
-    // The first entry into draw mode only moves: there is no stroke to join.
-    EXPECT_EQ(still(1, {500, 500}), (std::vector<MouseCall>{MouseCall::move(at.x, at.y)}));
-    EXPECT_EQ(still(1, {500, 500}), (std::vector<MouseCall>{MouseCall::move(at.x, at.y), MouseCall::drag(at.x, at.y, at.x, at.y)}));
+    // Entering draw mode lifts the button drag mode held and only moves.
+    EXPECT_EQ(still(1, {500, 500}), (std::vector<MouseCall>{MouseCall::release(), MouseCall::move(at.x, at.y)}));
+    // A still light in draw mode moves and clicks nothing.
+    EXPECT_EQ(still(5, {500, 500}), std::vector<MouseCall>(5, MouseCall::move(at.x, at.y)));
     sound->waitForPlays(1);
 }
 
@@ -106,17 +112,15 @@ TEST_F(PointerLogic, AFrameWithoutLightKeepsTheSwitchAwayForTwentyFrames) {
     sound->waitForPlays(1);
 }
 
-TEST_F(PointerLogic, DragModeKeepsTheLastDrawPosition) {
+TEST_F(PointerLogic, ReenteringDrawModeJoinsNothingToTheLastStroke) {
     still(20, {100, 100});
     ASSERT_TRUE(state.drawmode);
     still(20, {300, 300});
     ASSERT_FALSE(state.drawmode);
-    const cv::Point2d lastDrawn = screen({300, 300});
-    EXPECT_EQ(state.previous, lastDrawn);
     const cv::Point2d back = screen({700, 700});
     EXPECT_EQ(still(19, {700, 700}).back(), MouseCall::press());
-    EXPECT_EQ(still(1, {700, 700}),
-              (std::vector<MouseCall>{MouseCall::move(back.x, back.y), MouseCall::drag(lastDrawn.x, lastDrawn.y, back.x, back.y)}));
+    EXPECT_EQ(still(1, {700, 700}), (std::vector<MouseCall>{MouseCall::release(), MouseCall::move(back.x, back.y)}));
+    EXPECT_EQ(state.previous, back);
     sound->waitForPlays(3);
 }
 

@@ -1,0 +1,63 @@
+#include "calibrate/calibration_check.h"
+
+#include <algorithm>
+#include <array>
+
+#include <opencv2/core.hpp>
+
+#include "calibrate/warp.h"
+
+namespace calibrate {
+namespace {
+
+constexpr std::array<const char*, 3> channels = {"H", "S", "V"};
+constexpr std::array<int, 3> channelEnds = {179, 255, 255};
+
+// Positive where the outline turns clockwise on the picture (y runs down).
+long long turn(cv::Point a, cv::Point b, cv::Point c) {
+    return static_cast<long long>(b.x - a.x) * (c.y - b.y) - static_cast<long long>(b.y - a.y) * (c.x - b.x);
+}
+
+std::string bound(const char* end, size_t channel) { return std::string("The ") + end + " " + channels[channel] + " bound"; }
+
+}  // namespace
+
+std::optional<std::string> cornersProblem(const store::Corners& points) {
+    if (points.size() != 4) return "There are " + std::to_string(points.size()) + " corners, not four.";
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            if (points[i] == points[j]) return std::string("Two corners are the same point.");
+    // The mapping takes the corners in these roles; walked round in this
+    // order, a screen's outline turns the same way at every corner.
+    const CornerRoles roles = orderCorners(points);
+    const std::array<cv::Point, 4> outline = {roles.topLeft, roles.topRight, roles.bottomRight, roles.bottomLeft};
+    bool clockwise = true;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const long long t = turn(outline[i], outline[(i + 1) % 4], outline[(i + 2) % 4]);
+        if (t == 0) return std::string("Three corners lie on one line.");
+        if (t < 0) clockwise = false;
+    }
+    if (!clockwise) return std::string("The outline of the corners crosses itself or bends inwards.");
+    return std::nullopt;
+}
+
+std::optional<std::string> boundsProblem(const store::MaskParams& maskparams) {
+    for (size_t c = 0; c < channels.size(); ++c) {
+        for (const auto& [end, value] : {std::pair{"lower", maskparams.lower[c]}, std::pair{"upper", maskparams.upper[c]}})
+            if (value < 0 || value > channelEnds[c])
+                return bound(end, c) + " is " + std::to_string(value) + ", outside 0 to " +
+                       std::to_string(channelEnds[c]) + ".";
+        if (maskparams.lower[c] > maskparams.upper[c])
+            return bound("lower", c) + " (" + std::to_string(maskparams.lower[c]) + ") lies above" +
+                   " the upper " + channels[c] + " bound (" + std::to_string(maskparams.upper[c]) +
+                   "), so the colour range matches nothing.";
+    }
+    return std::nullopt;
+}
+
+double matchedShare(const cv::Mat& mask) {
+    if (mask.empty()) return 0;
+    return static_cast<double>(cv::countNonZero(mask)) / static_cast<double>(mask.total());
+}
+
+}  // namespace calibrate

@@ -1,0 +1,29 @@
+#pragma once
+#include <opencv2/core/types.hpp>
+
+namespace calibrate {
+
+// Where the two windows of manual mask creation go: "Create Mask" at the top
+// left of the screen's available area, the preview beside it and as large as
+// fits there, never over the trackbars and never off the screen.
+struct MaskLayout {
+    cv::Point trackbarsAt;  // top left of each window's frame
+    cv::Point previewAt;
+    int previewSide;        // the preview picture's side in pixels
+};
+
+// What a window manager's frame may add to a window: the title bar and the
+// borders. A window is placed by its frame but sized by its picture.
+const cv::Size frameReserve(24, 64);
+
+// trackbarsWidth is the width of "Create Mask" without its frame.
+MaskLayout layOutMaskWindows(const cv::Rect& available, int trackbarsWidth);
+
+// Widens the trackbars of this window until every value has a pixel of its
+// own under the mouse.
+void widenTrackbars(const char* window);
+
+// Places both windows on the primary screen; gives the preview's side.
+int placeMaskWindows(const char* trackbarWindow, const char* previewWindow);
+
+}  // namespace calibrate

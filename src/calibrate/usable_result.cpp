@@ -1,0 +1,40 @@
+#include "calibrate/usable_result.h"
+
+#include <cmath>
+#include <string>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "calibrate/calibration_check.h"
+#include "sharedmodules/messagebox.h"
+
+namespace calibrate {
+
+bool cornersUsable(const store::Corners& points) {
+    if (!cornersProblem(points)) return true;
+    sharedmodules::warning("Error",
+                           "These corners do not outline a screen. Click the four corners of the display again.");
+    return false;
+}
+
+bool boundsUsable(const store::MaskParams& maskparams, const cv::Mat& square) {
+    if (const auto problem = boundsProblem(maskparams)) {
+        sharedmodules::warning("Error", *problem + "\nCreate the mask again.");
+        return false;
+    }
+    cv::Mat hsv, mask;
+    cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
+    const auto& lo = maskparams.lower;
+    const auto& up = maskparams.upper;
+    cv::inRange(hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), mask);
+    const double share = matchedShare(mask);
+    if (share <= largestLightShare) return true;
+    return sharedmodules::popUp("Check the colour range",
+                                "The colour range matches " + std::to_string(std::lround(share * 100)) +
+                                    " % of the camera picture, not just the light. Tracking would jump to "
+                                    "those places. Save the profile anyway?",
+                                sharedmodules::BoxKind::question);
+}
+
+}  // namespace calibrate

@@ -1,0 +1,96 @@
+#include "support/x_clients.h"
+
+#include <stdexcept>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+
+namespace {
+
+bool refused = false;
+
+int noteRefusal(Display*, XErrorEvent* error) {
+    if (error->error_code == BadAccess) refused = true;
+    return 0;
+}
+
+}  // namespace
+
+bool escGrabbable() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) throw std::runtime_error("no X display");
+    const KeyCode escape = XKeysymToKeycode(d, XK_Escape);
+    refused = false;
+    const XErrorHandler before = XSetErrorHandler(noteRefusal);
+    // A window manager may hold ESC with Alt or Ctrl for its own ends; what
+    // must be free is ESC alone and with the lock keys.
+    const unsigned int locks[] = {LockMask, Mod2Mask, Mod3Mask, Mod5Mask};
+    for (unsigned int set = 0; set < 16; ++set) {
+        unsigned int modifiers = 0;
+        for (int i = 0; i < 4; ++i)
+            if (set & (1u << i)) modifiers |= locks[i];
+        XGrabKey(d, escape, modifiers, DefaultRootWindow(d), False, GrabModeAsync, GrabModeAsync);
+    }
+    XSync(d, False);
+    XSetErrorHandler(before);
+    XCloseDisplay(d);  // lets go of whatever it got
+    return !refused;
+}
+
+bool xKeptAbove(unsigned long window) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) throw std::runtime_error("no X display");
+    const Atom state = XInternAtom(d, "_NET_WM_STATE", False);
+    const Atom above = XInternAtom(d, "_NET_WM_STATE_ABOVE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, left = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(d, window, state, 0, 32, False, XA_ATOM, &type, &format, &items, &left, &data);
+    bool found = false;
+    for (unsigned long i = 0; data && i < items; ++i)
+        if (reinterpret_cast<Atom*>(data)[i] == above) found = true;
+    if (data) XFree(data);
+    XCloseDisplay(d);
+    return found;
+}
+
+EscHolder::EscHolder() : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("no X display");
+    XGrabKey(display_, XKeysymToKeycode(display_, XK_Escape), AnyModifier, DefaultRootWindow(display_), False,
+             GrabModeAsync, GrabModeAsync);
+    XSync(display_, False);
+}
+
+EscHolder::~EscHolder() { XCloseDisplay(display_); }
+
+ButtonLogger::ButtonLogger(QRect area) : display_(XOpenDisplay(nullptr)) {
+    if (!display_) throw std::runtime_error("no X display");
+    XSetWindowAttributes attributes{};
+    // Out of any window manager's hands: it stays exactly where it is put.
+    attributes.override_redirect = True;
+    attributes.event_mask = ButtonPressMask | ButtonReleaseMask;
+    window_ = XCreateWindow(display_, DefaultRootWindow(display_), area.x(), area.y(), area.width(),
+                            area.height(), 0, CopyFromParent, InputOnly, CopyFromParent,
+                            CWOverrideRedirect | CWEventMask, &attributes);
+    XMapRaised(display_, window_);
+    XSync(display_, False);
+}
+
+ButtonLogger::~ButtonLogger() {
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+}
+
+std::vector<bool> ButtonLogger::take() {
+    XSync(display_, False);
+    std::vector<bool> events;
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if ((event.type == ButtonPress || event.type == ButtonRelease) && event.xbutton.button == Button1)
+            events.push_back(event.type == ButtonPress);
+    }
+    return events;
+}

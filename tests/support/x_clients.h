@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include <QRect>
+
+struct _XDisplay;
+
+// Whether another X client could grab ESC on the root window now, alone and
+// with every combination of the lock modifiers.
+bool escGrabbable();
+
+// Whether the window manager keeps this window above others
+// (_NET_WM_STATE_ABOVE).
+bool xKeptAbove(unsigned long window);
+
+// Another program holding ESC on the root window with any modifiers for the
+// life of this object.
+class EscHolder {
+public:
+    EscHolder();
+    ~EscHolder();
+    EscHolder(const EscHolder&) = delete;
+    EscHolder& operator=(const EscHolder&) = delete;
+
+private:
+    _XDisplay* display_;
+};
+
+// A real X client, apart from the program, that covers an area with a window
+// of its own and logs the mouse button presses and releases it receives.
+class ButtonLogger {
+public:
+    explicit ButtonLogger(QRect area);
+    ~ButtonLogger();
+    ButtonLogger(const ButtonLogger&) = delete;
+    ButtonLogger& operator=(const ButtonLogger&) = delete;
+
+    // Every press (true) and release (false) of the left button received
+    // since the last call, in order.
+    std::vector<bool> take();
+
+private:
+    _XDisplay* display_;
+    unsigned long window_ = 0;
+};
