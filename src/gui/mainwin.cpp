@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <sys/utsname.h>
 
@@ -17,6 +20,7 @@
 #include "gui/pictures.h"
 #include "gui/settings_page.h"
 #include "gui/tracking_launcher.h"
+#include "gui/window_fit.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "sharedmodules/exit.h"
@@ -70,7 +74,7 @@ QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, 
 
 QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
     const Palette& color = color_;
-    QWidget* sidebar = frame(this, "sidebar", color.p);
+    QWidget* sidebar = frame(content_, "sidebar", color.p);
     auto* grid = static_cast<QGridLayout*>(sidebar->layout());
 
     auto* span = new QPushButton(sidebar);
@@ -107,7 +111,7 @@ QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
 
 QWidget* MainWindow::buildBottomLeft() {
     const Palette& color = color_;
-    QWidget* bottomleft = frame(this, "bottomleft", color.p);
+    QWidget* bottomleft = frame(content_, "bottomleft", color.p);
     auto* grid = static_cast<QGridLayout*>(bottomleft->layout());
 
     auto* credit = new QPushButton(creditText, bottomleft);
@@ -130,7 +134,7 @@ QWidget* MainWindow::buildBottomLeft() {
 }
 
 void MainWindow::buildMainPanel(const QPixmap& homePicture) {
-    QWidget* main = frame(this, "main", color_.s);
+    QWidget* main = frame(content_, "main", color_.s);
     pages_ = new QStackedWidget(main);
     pages_->setObjectName("pages");
     static_cast<QGridLayout*>(main->layout())->addWidget(pages_, 0, 0);
@@ -149,7 +153,6 @@ void MainWindow::buildMainPanel(const QPixmap& homePicture) {
 
 MainWindow::MainWindow(const store::StartupFiles& files)
     : files_(files), color_(paletteFor(files.settings.theme)) {
-    setFixedSize(1280, 720);
     setWindowTitle("Corvana");
     const std::string icon = isLinux() ? platform::assets::linuxIcon : platform::assets::windowsIcon;
     setWindowIcon(QIcon(QPixmap(QString::fromStdString(platform::assetPath(icon)))));
@@ -159,16 +162,37 @@ MainWindow::MainWindow(const store::StartupFiles& files)
     const QPixmap logo =
         pictureOrWarning(light ? platform::assets::logoLight : platform::assets::logoDark, QSize(360, 72));
 
-    auto* grid = new QGridLayout(this);
+    content_ = new QWidget;
+    content_->setObjectName("content");
+    content_->setFixedSize(designedSize);
+    auto* grid = new QGridLayout(content_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
     buildMainPanel(homePicture);
     place(grid, buildSidebar(logo), 0, 0, fill);
-    place(grid, findChild<QWidget*>("main"), 0, 1, fill);
+    place(grid, content_->findChild<QWidget*>("main"), 0, 1, fill);
     place(grid, buildBottomLeft(), 1, 0, fill);
-    place(grid, frame(this, "bottomright", color_.s), 1, 1, fill);
+    place(grid, frame(content_, "bottomright", color_.s), 1, 1, fill);
+    fitToScreen();
+}
+
+// On a screen smaller than the window, the window takes what the screen has
+// and scrolls; every control stays reachable and the title bar on screen.
+void MainWindow::fitToScreen() {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("scroll");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content_);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll, 0, 0);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), designedSize);
+    const QSize size = fittedWindowSize(available.size());
+    setFixedSize(size);
+    if (size != designedSize) move(available.topLeft());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -39,9 +39,11 @@ private:
     QWidget* buildSidebar(const QPixmap& logo);
     QWidget* buildBottomLeft();
     void buildMainPanel(const QPixmap& homePicture);
+    void fitToScreen();
 
     store::StartupFiles files_;
     Palette color_;
+    QWidget* content_ = nullptr;  // everything, at the designed size
     QStackedWidget* pages_ = nullptr;
     HomePage* home_ = nullptr;
     QWidget* calibrationNotice_ = nullptr;

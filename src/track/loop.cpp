@@ -3,6 +3,10 @@
 #include <chrono>
 #include <optional>
 
+#include <opencv2/core.hpp>
+
+#include "base/failure.h"
+#include "calibrate/calibration_check.h"
 #include "calibrate/warp.h"
 #include "platform/camera.h"
 #include "platform/esc_grab.h"
@@ -60,10 +64,22 @@ std::optional<RunEnd> awaitFrame(platform::Camera& camera, cv::Mat& frame, platf
     }
 }
 
-RunEnd runFrames(platform::Camera& camera, const cv::Mat& mat, const store::MaskParams& maskparams,
+// Corners are clicked in the camera picture; ones outside it come from a
+// profile made with another camera or by hand, and map nothing of this one.
+void requireCornersInPicture(const store::Corners& points, const cv::Mat& frame) {
+    for (const cv::Point& corner : points)
+        if (corner.x < 0 || corner.y < 0 || corner.x > frame.cols || corner.y > frame.rows)
+            throw base::Failure("The corners of the profile lie outside the camera picture (" +
+                                std::to_string(frame.cols) + " x " + std::to_string(frame.rows) +
+                                "); calibrate again with this camera.");
+}
+
+RunEnd runFrames(platform::Camera& camera, const store::Calibration& calibration, const cv::Mat& mat,
                  const store::Resolution& screen) {
     cv::Mat frame;
     if (camera.readWithin(frame, giveUpAfter) != platform::ReadResult::frame) return RunEnd::noPicture;
+    requireCornersInPicture(calibration.points, frame);
+    const store::MaskParams& maskparams = calibration.maskparams;
     LightFinder finder;
     PointerState state;
     // Let go on every way out of the run, a failure included.
@@ -97,8 +113,14 @@ RunEnd start(const store::Calibration& calibration, const store::Resolution& scr
     const auto camera = platform::openCamera();
     try {
         camera->setExposure(trackingExposure);
+        // A profile written by hand, or by an older version, may hold corners
+        // whose mapping would never find the light: say so instead.
+        if (const std::optional<std::string> problem = calibrate::cornersProblem(calibration.points))
+            throw base::Failure("The corners of the profile cannot be used: " + *problem);
         const cv::Mat mat = calibrate::warpImage(calibration.points);
-        const RunEnd end = runFrames(*camera, mat, calibration.maskparams, screen);
+        if (!cv::checkRange(mat))
+            throw base::Failure("The corners of the profile give no usable mapping of the camera picture.");
+        const RunEnd end = runFrames(*camera, calibration, mat, screen);
         // The button is down after a last frame in drag mode; the desktop
         // must not be left with it held.
         platform::mouse().release();

@@ -99,7 +99,7 @@ TEST_P(CornerKeys, ActOnlyUnderTheirCondition) {
     if (!c.handsOver) {
         // Topped up to one corner short of four, Enter must not hand over;
         // with the last corner it must.
-        const store::Corners oneShort(clicked.begin(), clicked.begin() + (3 - c.cornersAfter));
+        const store::Corners oneShort(clicked.begin() + c.cornersAfter, clicked.begin() + 3);
         steps = steps + clickCorners(oneShort) +
                 std::deque<Step>{pressKey(13), pause(5),
                                  act([&] { handedOverEarly = asked("Select a masking method"); })};

@@ -125,10 +125,12 @@ TEST_F(PortalRun, DrawModeJoinsPositionsWithButtonDrags) {
     const MouseCall &still = moves[0], &p1 = moves[20], &p2 = moves[21], &p3 = moves[22], &p4 = moves[23];
 
     std::vector<std::string> expected = {motion(still), button(1)};
-    for (int frame = 2; frame <= 20; ++frame) expected.push_back(motion(still));
+    for (int frame = 2; frame <= 19; ++frame) expected.push_back(motion(still));
     const std::vector<std::string> tail = {
-        // The button is still down from drag mode, so the first stroke only lifts it.
-        motion(p1), motion(still), motion(p1), button(0),
+        // Entering draw mode lifts the button held since drag mode; the pen
+        // is put down where the light is, and the first stroke starts there.
+        button(0), motion(still),
+        motion(p1), motion(still), button(1), motion(p1), button(0),
         motion(p2), motion(p1), button(1), motion(p2), button(0),
         // No light ends the stroke; the next light only moves.
         motion(p3),

@@ -90,6 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
         FailingProfile{"BlankValuesWithATrailingBreak", "points: \nmaskparams: \n", false},
         FailingProfile{"ThreeCorners", "points: [[0, 0], [400, 0], [0, 400]]\n"
                                        "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
+                       true},
+        // Corners that parse but give no usable mapping would track nothing,
+        // silently; they fail as any other unusable profile.
+        FailingProfile{"FourCornersOnOnePoint", "points: [[7, 7], [7, 7], [7, 7], [7, 7]]\n"
+                                                "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
+                       true},
+        FailingProfile{"ThreeCornersOnALine", "points: [[0, 0], [200, 0], [400, 0], [0, 400]]\n"
+                                              "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
+                       true},
+        FailingProfile{"CrossedOutline", "points: [[100, 80], [540, 80], [250, 400], [300, 100]]\n"
+                                         "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
+                       true},
+        FailingProfile{"HugeValues", "points: [[0, 0], [2147483647, 0], [0, 2147483647], [2147483647, 2147483646]]\n"
+                                     "maskparams: [array([100, 120,  60]), array([130, 255, 255])]",
                        true}),
     [](const auto& info) { return info.param.name; });
 

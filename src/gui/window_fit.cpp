@@ -1,0 +1,11 @@
+#include "gui/window_fit.h"
+
+namespace gui {
+
+QSize fittedWindowSize(QSize available) {
+    if (available.width() >= designedSize.width() && available.height() >= designedSize.height())
+        return designedSize;
+    return designedSize.boundedTo(available - decorationAllowance);
+}
+
+}  // namespace gui
