@@ -8,6 +8,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "platform/highgui.h"
+#include "platform/stay_above.h"
 
 namespace track {
 namespace {
@@ -75,6 +76,8 @@ void StatusWindow::show(bool drawmode, bool lightSeen) {
     write(picture_, drawmode ? "Mode: DRAW" : "Mode: DRAG", 192, 0.7);
     write(picture_, lightSeen ? "Light: seen" : "Light: not seen", 224, 0.7);
     cv::imshow(title, picture_);
+    if (!shown_)
+        if (QWidget* window = platform::windowWidget(title)) platform::askToStayAbove(window->winId());
     shown_ = Shown{drawmode, lightSeen};
 }
 
