@@ -15,11 +15,14 @@ test: build
 
 # The unit tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build folder of their own; known leaks of libdbus and libusb are suppressed
-# by name (tests/sanitizer/lsan.supp).
+# by name (tests/sanitizer/lsan.supp). OpenCV's gphoto2 camera backend is left
+# out: it loads and unloads libgphoto2's port drivers while probing a file
+# name, and what they leak can then be named by no library.
 sanitize: deps
 	cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANA_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS) --target unit_tests
 	cd build-sanitize && \
+		OPENCV_VIDEOIO_PRIORITY_GPHOTO2=0 \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
