@@ -103,6 +103,7 @@ std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat&
     bool selected = false;
     bool automatic = false;
     int previewSide = squareSide;
+    int placingPasses = 30;  // about a second: the window manager has framed both by then
     store::MaskParams maskparams = startBounds;
     for (;;) {
         if (!cap.read(buffers.frame)) return failed(cap);
@@ -116,6 +117,7 @@ std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat&
         cv::cvtColor(square, buffers.hsv, cv::COLOR_BGR2HSV);
         maskparams = manualMaskParams(maskparams);
         showMaskCreation(maskparams, square, buffers.hsv, previewSide, buffers.preview);
+        if (placingPasses-- > 0) keepMaskWindowsPlaced(trackbarWindow, previewWindow);
         // One read a pass, acted on whatever it is: a key read and then
         // ignored would be a press the user has to repeat.
         const int key = platform::waitKey(1);

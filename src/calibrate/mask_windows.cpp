@@ -42,12 +42,37 @@ void widenTrackbars(const char* window) {
     widget->adjustSize();
 }
 
-int placeMaskWindows(const char* trackbarWindow, const char* previewWindow) {
+namespace {
+
+MaskLayout currentLayout(const QWidget* trackbars) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    QWidget* trackbars = platform::windowWidget(trackbarWindow);
     const int trackbarsWidth = trackbars ? trackbars->width() : 0;
-    const MaskLayout layout =
-        layOutMaskWindows(cv::Rect(area.x(), area.y(), area.width(), area.height()), trackbarsWidth);
+    return layOutMaskWindows(cv::Rect(area.x(), area.y(), area.width(), area.height()), trackbarsWidth);
+}
+
+// The window's own area placed so that its frame, as now drawn, starts at
+// `at`: set directly, it leaves the toolkit nothing to guess.
+void frameAt(QWidget* window, cv::Point at) {
+    if (!window) return;
+    const QRect frame = window->frameGeometry();
+    const QPoint target(at.x, at.y);
+    if (frame.topLeft() == target) return;
+    const QRect inner = window->geometry();
+    window->setGeometry(QRect(target + (inner.topLeft() - frame.topLeft()), inner.size()));
+}
+
+}  // namespace
+
+void keepMaskWindowsPlaced(const char* trackbarWindow, const char* previewWindow) {
+    QWidget* trackbars = platform::windowWidget(trackbarWindow);
+    const MaskLayout layout = currentLayout(trackbars);
+    frameAt(trackbars, layout.trackbarsAt);
+    frameAt(platform::windowWidget(previewWindow), layout.previewAt);
+}
+
+int placeMaskWindows(const char* trackbarWindow, const char* previewWindow) {
+    QWidget* trackbars = platform::windowWidget(trackbarWindow);
+    const MaskLayout layout = currentLayout(trackbars);
     if (trackbars) trackbars->move(layout.trackbarsAt.x, layout.trackbarsAt.y);
     if (QWidget* preview = platform::windowWidget(previewWindow)) preview->move(layout.previewAt.x, layout.previewAt.y);
     return layout.previewSide;

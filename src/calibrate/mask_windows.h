@@ -26,4 +26,11 @@ void widenTrackbars(const char* window);
 // Places both windows on the primary screen; gives the preview's side.
 int placeMaskWindows(const char* trackbarWindow, const char* previewWindow);
 
+// Puts either window's frame back in its place where the window manager drew
+// it elsewhere. Until a window is framed the toolkit can only guess how far
+// its frame reaches, and for a window of a name HighGUI has shown before it
+// guesses wrong; the truth comes some frames later, so this is called on
+// every pass of the first second.
+void keepMaskWindowsPlaced(const char* trackbarWindow, const char* previewWindow);
+
 }  // namespace calibrate

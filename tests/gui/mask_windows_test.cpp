@@ -54,35 +54,41 @@ protected:
 TEST_F(MaskWindows, TrackbarsReachEveryValueAndThePreviewFitsBesideThem) {
     WindowManager manager;
     if (!manager.running()) GTEST_SKIP() << "openbox is not installed";
-    QRect trackbars, preview;
-    std::vector<std::pair<int, int>> sliderRoom;  // values, pixels the mouse can choose among
-    run([&](int served) {
-        if (served < 15) return;
-        QWidget* bars = highguiWindow("Create Mask");
-        QWidget* shown = highguiWindow("Windows");
-        if (served == 15 && bars && shown) {
-            trackbars = bars->frameGeometry();
-            preview = shown->frameGeometry();
-            for (QSlider* slider : bars->findChildren<QSlider*>()) {
-                const int handle = slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider);
-                sliderRoom.emplace_back(slider->maximum() - slider->minimum() + 1, slider->width() - handle);
+    // A second creation in the same session shows windows of names HighGUI
+    // has shown before; they must stand as well placed as the first time.
+    for (int creation = 1; creation <= 2; ++creation) {
+        SCOPED_TRACE("creation " + std::to_string(creation));
+        QRect trackbars, preview;
+        std::vector<std::pair<int, int>> sliderRoom;  // values, pixels the mouse can choose among
+        run([&](int served) {
+            // Read once the window manager has framed both windows.
+            if (served < 40) return;
+            QWidget* bars = highguiWindow("Create Mask");
+            QWidget* shown = highguiWindow("Windows");
+            if (served == 40 && bars && shown) {
+                trackbars = bars->frameGeometry();
+                preview = shown->frameGeometry();
+                for (QSlider* slider : bars->findChildren<QSlider*>()) {
+                    const int handle = slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider);
+                    sliderRoom.emplace_back(slider->maximum() - slider->minimum() + 1, slider->width() - handle);
+                }
             }
+            platform::scriptKeys({27});
+        });
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        SCOPED_TRACE("screen " + std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
+        ASSERT_FALSE(trackbars.isEmpty());
+        ASSERT_FALSE(preview.isEmpty());
+        EXPECT_FALSE(trackbars.intersects(preview));
+        EXPECT_TRUE(screen.contains(preview)) << preview.x() << "," << preview.y() << " " << preview.width() << " x "
+                                              << preview.height();
+        EXPECT_TRUE(screen.contains(trackbars));
+        ASSERT_EQ(sliderRoom.size(), 6u);
+        const int hueValues = 180, otherValues = 256;
+        for (size_t i = 0; i < sliderRoom.size(); ++i) {
+            EXPECT_EQ(sliderRoom[i].first, i % 3 == 0 ? hueValues : otherValues) << "trackbar " << i;
+            EXPECT_GE(sliderRoom[i].second, sliderRoom[i].first) << "trackbar " << i;
         }
-        platform::scriptKeys({27});
-    });
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    SCOPED_TRACE("screen " + std::to_string(screen.width()) + " x " + std::to_string(screen.height()));
-    ASSERT_FALSE(trackbars.isEmpty());
-    ASSERT_FALSE(preview.isEmpty());
-    EXPECT_FALSE(trackbars.intersects(preview));
-    EXPECT_TRUE(screen.contains(preview)) << preview.x() << "," << preview.y() << " " << preview.width() << " x "
-                                          << preview.height();
-    EXPECT_TRUE(screen.contains(trackbars));
-    ASSERT_EQ(sliderRoom.size(), 6u);
-    const int hueValues = 180, otherValues = 256;
-    for (size_t i = 0; i < sliderRoom.size(); ++i) {
-        EXPECT_EQ(sliderRoom[i].first, i % 3 == 0 ? hueValues : otherValues) << "trackbar " << i;
-        EXPECT_GE(sliderRoom[i].second, sliderRoom[i].first) << "trackbar " << i;
     }
 }
 
