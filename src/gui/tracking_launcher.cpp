@@ -40,6 +40,11 @@ private:
 
 void reportFailure(const std::string& description) { sharedmodules::warning("Error", failureText + description); }
 
+// What kept the run from starting, before anything was hidden or opened.
+void reportNotStarted(const base::Failure& failure) {
+    sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
+}
+
 // A run whose camera shows nothing would otherwise look like a window that
 // blinks and nothing else.
 void reportNoPicture() {
@@ -57,7 +62,7 @@ void run(QWidget* root, const store::Calibration& calibration, const store::Reso
     try {
         pointer.emplace(screen);
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
+        reportNotStarted(failure);
         return;
     }
     const HiddenForRun hidden(root);
@@ -94,7 +99,7 @@ void startTracking(QWidget* root) {
         screen = store::getRes();
         text = store::readWhole(store::profilePath());
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
+        reportNotStarted(failure);
         return;
     }
     if (store::isEmptyProfile(text)) {

@@ -95,9 +95,9 @@ Light lightInSquare(LightFinder& f, const cv::Mat& square, const store::MaskPara
     cv::inRange(f.hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), f.mask);
     cv::findContours(f.mask, f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     bool several = false;
-    const Light pts = candidate(f, several);
+    const Light light = candidate(f, several);
     if (several) return brightestSpot(f, square);
-    return pts;
+    return light;
 }
 
 Light findLight(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& maskparams) {
