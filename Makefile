@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every target installs what is missing, configures and builds first.
 # make run ARGS="--camera 1" hands options to the program.
 BUILD ?= build

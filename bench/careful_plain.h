@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light search as a careful engineer writes it with plain OpenCV calls:
 // every picture kept across frames, and the grey, blur and maximum search

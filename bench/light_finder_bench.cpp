@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time per frame of finding the light: the production findLight against
 // the careful plain OpenCV sequence (buffers kept, brightness search only
 // when needed) and, labelled as such, the same calls with fresh buffers in

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPU use of a whole tracking run fed a live 30 fps 640 x 480 MJPG stream:
 # the program starts tracking at launch under Xvfb, reads the stream from a
 # local HTTP server (bench/mjpeg_server.py), and its user + system time is

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A live camera stand-in: serves the JPEG files of a folder, in name order and
 round and round, as an MJPG stream over HTTP on 127.0.0.1 at a fixed frame
 rate. Frames are sent on a clock, as a camera sends them, whether or not the

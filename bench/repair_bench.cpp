@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up pass over a 100 MB settings file of line breaks: judged from
 // its first 64 KB, kept as the backup under a second name and replaced,
 // instead of being split into a hundred million lines.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long tracking run without camera or display: synthetic frames through the
 // light finder and the pointer step, with a mouse and a sound player that only
 // count, so that nothing of the harness itself grows. The light moves, holds

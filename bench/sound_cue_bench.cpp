@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory of sound cues where the sound card cannot be opened: the program's
 // one player, which opens the output once and remembers its failure, against
 // a fresh player per cue, which loads and unloads the output driver each time.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` lays out and what `cpack -G DEB` packs: the program,
 # its assets under share/corvana, and what a desktop needs to list it.
 set(APP_ID org.corvana.Corvana)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resident memory of the main window while the user opens the settings page
 // and the more-info page alternately, many times over. Run from the source
 // tree under a display: xvfb-run -a ./build/page_memory [openings]

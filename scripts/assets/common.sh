@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Shared by the asset makers: tool checks, the font path, the theme colours
 # and a PNG writer whose output does not change from one run to the next.

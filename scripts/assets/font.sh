@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The interface font comes from a pinned npm package; the checksum keeps a
 # rerun from touching the network once the file is in place.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The home picture: what a new user sees first, so it teaches the three steps
 # of using the program at a glance. Drawn on 880x700, then set to 876x707,

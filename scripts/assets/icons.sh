@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The window and tray icon: a screen with the blue light on it. One drawing at
 # 256 pixels gives every size of the ICO file; the X bitmap is drawn on its own

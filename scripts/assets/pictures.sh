@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The sidebar logo, the two link cards of the more-info page and the two
 # buttons of the settings page.

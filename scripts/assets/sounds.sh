@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The two spoken cues of the mode switch. They are short so that one has
 # finished before the user can switch again.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer targets for the rules of the data files. Only the store is built,
 # instrumented; the Qt and OpenCV libraries it links stay as Debian ships them.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ">> CALIBRATION" on the real main window: real X clicks on the button and
 // in the "Calibration" window, real message boxes answered as a user would,
 // a camera that plays a synthetic picture.

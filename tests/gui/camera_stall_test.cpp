@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A camera that stops sending in the middle of a run, while it stays open:
 // the finger is lifted, ESC keeps working, and the run ends with a box.
 #include <QTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draw mode on the real X pointer, with the button events read back by an X
 // client of their own: a still light must not click, and coming back to draw
 // mode must not join the new stroke to the old one.

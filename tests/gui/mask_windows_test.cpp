@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of manual mask creation on the real screen, under a window
 // manager: every trackbar value within the mouse's reach, the preview beside
 // the trackbars and wholly on screen; and ESC honoured at its first press

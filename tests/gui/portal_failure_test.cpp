@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways a Wayland run through the portal can fail, each told to the user,
 // with the left button let go on every session that still exists; and the
 // permission kept where the portal can persist it.

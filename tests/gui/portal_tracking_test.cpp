@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking on a Wayland desktop: the pointer goes through a fake
 // RemoteDesktop portal on a private session bus, and must get what the XTest
 // pointer gets on X11 for the same camera pictures.

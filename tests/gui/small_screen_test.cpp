@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen smaller than it, as on a 1024 x 768 projector.
 // Runs where the test display is that small (ctest starts one for it).
 #include <QAbstractButton>

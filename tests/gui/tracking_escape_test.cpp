@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a tracking run lets the user go: ESC from whichever window has the
 // focus, and the ESC grab let go on every way the run ends.
 #include <QGraphicsView>

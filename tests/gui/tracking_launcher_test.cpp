@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ">> START" does before, around and after a run: refusals, failures,
 // a camera without a picture, and the main window's clicks during a run.
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking runs from ">> START" to the end of the run, with the real pointer
 // read back from the X server after every frame.
 #include <cstdlib>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Corvana developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of what an installation and the Debian package hold. They install
 # the built program, so build it before running ctest.
 add_test(NAME package_validates

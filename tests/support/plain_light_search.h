@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search for the light written as the plain sequence of OpenCV calls:
 // fresh pictures every time and the brightness search always done. It is the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real camera seam over files and a source that never answers: no
 // display or camera device is needed.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tuned search must give exactly what the plain OpenCV calls give: the
 // same warped pixels, the same mask in every pixel and the same light, with
 // either kernel.
