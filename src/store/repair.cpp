@@ -30,7 +30,11 @@ void keepBackup(const std::string& path, const std::string& backup) {
     fs::remove(backup, error);
     if (error) throw Failure("Cannot replace the old backup " + backup + ": " + error.message());
     fs::copy_file(path, backup, error);
-    if (error) throw Failure("Cannot keep the old text of " + path + " in " + backup + ": " + error.message());
+    if (!error) return;
+    // A copy cut short (a full disk) would pass for the old text.
+    std::error_code ignored;
+    fs::remove(backup, ignored);
+    throw Failure("Cannot keep the old text of " + path + " in " + backup + ": " + error.message());
 }
 
 bool isSaveTemporary(const std::string& name, const std::string& savedName) {
