@@ -70,7 +70,6 @@ int guard() {
 }
 
 void start() {
-    startTried = true;
     int ends[2];
     // Close-on-exec: the socket must close when the program dies, not linger
     // in a browser or a player the program started.
@@ -117,12 +116,15 @@ std::optional<int> runButtonGuardianIfAsked(int argc, char** argv) {
     return guard();
 }
 
-void guardianButtonDown() {
-    // Started once: a guardian that cannot run would cost a process start
-    // at every touch.
-    if (!startTried) start();
-    tell(downByte);
+void startButtonGuardian() {
+    // Once: a guardian that cannot run would cost a process start at every
+    // new mouse.
+    if (startTried) return;
+    startTried = true;
+    start();
 }
+
+void guardianButtonDown() { tell(downByte); }
 
 void guardianButtonUp() { tell(upByte); }
 

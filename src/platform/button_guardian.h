@@ -7,7 +7,7 @@
 namespace platform {
 
 // An XTest press outlives the program that made it, and nothing inside a
-// process killed with SIGKILL can let it go. So with the first press the
+// process killed with SIGKILL can let it go. So with its XTest mouse the
 // program starts a small process of its own, the guardian: it holds its own
 // X connection, is told of every press and release over a socket, and lets
 // the left button go when that socket closes while the button is down. It
@@ -23,9 +23,14 @@ extern const char* const guardianArgument;
 // main(), before anything else starts.
 std::optional<int> runButtonGuardianIfAsked(int argc, char** argv);
 
+// Starts the guardian, once per process. Called when the XTest mouse is made,
+// before any press: loading the executable takes a moment, and a guardian
+// still loading when the program dies acts only once it is loaded.
+void startButtonGuardian();
+
 // Told before the press goes out and after the release has gone out, so that
 // a death between the two can only leave the guardian releasing a button
-// that is already up. Starts the guardian at the first press.
+// that is already up.
 void guardianButtonDown();
 void guardianButtonUp();
 

@@ -35,6 +35,7 @@ public:
             throw base::Failure("The X display " + displayName() +
                                  " has no XTest extension, so the mouse cannot be moved.");
         }
+        startButtonGuardian();
     }
     ~XTestMouse() override {
         if (held_) release();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "platform/mouse.h"
 #include "support/button_holder.h"
 #include "support/x_desktop.h"
 
@@ -28,7 +29,12 @@ bool buttonUp(pid_t) { return !readPointer().leftDown; }
 // The reading goes through this test program's own X connection, which
 // stays open: a display whose last client leaves resets itself, which would
 // let go of the button whatever the guardian did.
-class ButtonGuardian : public ::testing::TestWithParam<int> {};
+class ButtonGuardian : public ::testing::TestWithParam<int> {
+protected:
+    // The display outlives this test: a failure must not leave the button
+    // down for the next.
+    void TearDown() override { platform::mouse().release(); }
+};
 
 TEST_P(ButtonGuardian, AProgramKilledWithTheButtonDownLeavesItUp) {
     const int signo = GetParam();
@@ -50,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, ButtonGuardian,
                          ::testing::Values(SIGKILL, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGUSR1, SIGALRM,
                                            SIGPIPE));
 
-TEST(ButtonGuardianExit, EndsWithTheProgramAndLetsGoOfAButtonLeftDown) {
+class ButtonGuardianExit : public ButtonGuardian {};
+
+TEST_F(ButtonGuardianExit, EndsWithTheProgramAndLetsGoOfAButtonLeftDown) {
     ButtonHolder holder;
     ASSERT_TRUE(readPointer().leftDown);
     holder.exitNormally();

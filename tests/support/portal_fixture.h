@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 
 #include "support/tracking_fixture.h"
