@@ -68,4 +68,14 @@ TEST_F(ButtonGuardianExit, EndsWithTheProgramAndLetsGoOfAButtonLeftDown) {
     EXPECT_TRUE(within(std::chrono::seconds(10), processEnded, holder.guardian()));
 }
 
+// A crash handler cannot wait for the end of a core dump, which may take
+// seconds: its one byte has the guardian let go while the program still lives.
+TEST_F(ButtonGuardianExit, ACrashHandlersRequestLetsGoAtOnce) {
+    ButtonHolder holder;
+    ASSERT_TRUE(readPointer().leftDown);
+    holder.askForReleaseNow();
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
+    EXPECT_FALSE(processEnded(holder.guardian()));
+}
+
 }  // namespace

@@ -37,11 +37,17 @@ std::optional<int> holdButtonIfAsked(int argc, char** argv) {
     platform::mouse().press();
     std::printf("%d\n", static_cast<int>(platform::buttonGuardianPid()));
     std::fflush(stdout);
-    char byte = 0;
-    while (::read(STDIN_FILENO, &byte, 1) < 0) {
+    for (;;) {
+        char byte = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+        if (n < 0) continue;
+        if (n == 1 && byte == 'r') {
+            platform::guardianReleaseNow();
+            continue;
+        }
+        // Past every destructor, the XTest mouse's release included.
+        std::_Exit(0);
     }
-    // Past every destructor, the XTest mouse's release included.
-    std::_Exit(0);
 }
 
 ButtonHolder::ButtonHolder() {
@@ -54,7 +60,18 @@ ButtonHolder::ButtonHolder() {
     posix_spawn_file_actions_adddup2(&actions, fromHolder[1], STDOUT_FILENO);
     char name[] = "button-holder";
     char* arguments[] = {name, const_cast<char*>(holderArgument), nullptr};
-    EXPECT_EQ(posix_spawn(&pid_, "/proc/self/exe", &actions, nullptr, arguments, environ), 0);
+    // Every signal as a program starting afresh has it: this test program
+    // may have come to ignore some (SIGPIPE) on the way.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    EXPECT_EQ(posix_spawn(&pid_, "/proc/self/exe", &actions, &attributes, arguments, environ), 0);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(toHolder[0]);
     ::close(fromHolder[1]);
@@ -76,10 +93,11 @@ ButtonHolder::~ButtonHolder() {
 
 void ButtonHolder::signal(int signo) { ::kill(pid_, signo); }
 
-void ButtonHolder::exitNormally() {
-    const char byte = 'q';
-    EXPECT_EQ(::write(toHolder_, &byte, 1), 1);
-}
+void ButtonHolder::exitNormally() { tell('q'); }
+
+void ButtonHolder::askForReleaseNow() { tell('r'); }
+
+void ButtonHolder::tell(char byte) { EXPECT_EQ(::write(toHolder_, &byte, 1), 1); }
 
 int ButtonHolder::wait() {
     int status = 0;

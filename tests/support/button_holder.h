@@ -19,10 +19,14 @@ public:
     // Ends normally, the button still down, as a program leaving through
     // main() without a release would.
     void exitNormally();
+    // Sends the guardian what a crash handler sends, and lives on.
+    void askForReleaseNow();
     // The wait status, as waitpid gives it.
     int wait();
 
 private:
+    void tell(char byte);
+
     pid_t pid_ = 0;
     int toHolder_ = -1;
     pid_t guardian_ = 0;
