@@ -38,6 +38,17 @@ void letGo(Display* display) {
     XSync(display, False);
 }
 
+// Reads what the program said so far, without waiting: true when it has
+// closed its end.
+bool programEnded() {
+    char byte = 0;
+    for (;;) {
+        const ssize_t n = ::recv(STDIN_FILENO, &byte, 1, MSG_DONTWAIT);
+        if (n == 0) return true;
+        if (n < 0) return false;
+    }
+}
+
 int guard() {
     // Whatever the program had open (its X connection, the camera, files)
     // must not live on in here.
@@ -47,8 +58,11 @@ int guard() {
     for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) std::signal(signo, SIG_IGN);
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fprintf(stderr, "corvana: the button guardian cannot open the X display; a crash may leave the left "
-                             "mouse button held.\n");
+        // A program that ended before its guardian was loaded, its display
+        // gone with it, needs no word.
+        if (!programEnded())
+            std::fprintf(stderr, "corvana: the button guardian cannot open the X display; a crash may leave the "
+                                 "left mouse button held.\n");
         return 1;
     }
     bool down = false;
