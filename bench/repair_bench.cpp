@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up pass over a 100 MB settings file of line breaks: judged from
-// its first 64 KB, kept as the backup under a second name and replaced,
-// instead of being split into a hundred million lines.
+// its first 64 KB, copied aside as the backup and replaced, instead of being
+// split into a hundred million lines.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "store/folder.h"
 #include "store/settings.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,7 @@ void BM_RepairHugeSettings(benchmark::State& state) {
     }
     fs::create_directories(fs::path(folder) / "data" / "src");
     fs::current_path(folder);
+    store::setConfigDir("data/src");
     const std::string megabyte(1 << 20, '\n');
     std::size_t repairs = 0;
     for (auto _ : state) {
@@ -37,6 +39,7 @@ void BM_RepairHugeSettings(benchmark::State& state) {
         repairs += store::validateFiles(1920, 1080).repairs.size();
     }
     state.counters["repairs"] = static_cast<double>(repairs);
+    store::setConfigDir("");
     fs::current_path(previous);
     fs::remove_all(folder);
 }

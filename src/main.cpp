@@ -5,10 +5,13 @@
 
 #include "gui/command_line.h"
 #include "gui/startup.h"
+#include "platform/button_guardian.h"
 #include "platform/display.h"
 #include "platform/paths.h"
 
 int main(int argc, char** argv) {
+    // The guardian is this program run again; it needs none of what follows.
+    if (const auto status = platform::runButtonGuardianIfAsked(argc, argv)) return *status;
     platform::setApplicationIdentity();
     // Answered before any display is needed: --help, --version, a bad option.
     const gui::CommandLine line = gui::parseCommandLine(argc, argv, std::cout, std::cerr);

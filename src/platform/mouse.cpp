@@ -10,6 +10,7 @@
 #include <X11/extensions/XTest.h>
 
 #include "base/failure.h"
+#include "platform/button_guardian.h"
 #include "platform/seams.h"
 
 namespace platform {
@@ -34,6 +35,7 @@ public:
             throw base::Failure("The X display " + displayName() +
                                  " has no XTest extension, so the mouse cannot be moved.");
         }
+        startButtonGuardian();
     }
     ~XTestMouse() override {
         if (held_) release();
@@ -57,9 +59,14 @@ public:
     bool held() const { return held_; }
 
 private:
+    // The guardian hears of a press before it goes out and of a release
+    // after it has: a death between the two leaves it letting go of a button
+    // that is already up, never missing one that is down.
     void button(bool down) {
+        if (down && !held_) guardianButtonDown();
         XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
         XSync(display_, False);
+        if (!down && held_) guardianButtonUp();
         held_ = down;
     }
 

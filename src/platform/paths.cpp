@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -25,11 +26,22 @@ bool sameFolder(const fs::path& a, const fs::path& b) {
     return fs::equivalent(a, b, error);
 }
 
+// A relative folder would follow whatever folder the program was started in;
+// the XDG Base Directory rules say to ignore one, and so do we, for every
+// reader of these variables (Qt's folder lookups and QSettings included).
+void ignoreRelativeXdgFolders() {
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const char* value = std::getenv(name);
+        if (value && value[0] != '/') unsetenv(name);
+    }
+}
+
 }  // namespace
 
 const char* const applicationId = "org.corvana.Corvana";
 
 void setApplicationIdentity() {
+    ignoreRelativeXdgFolders();
     // No organisation name: Qt would put it between ~/.config and corvana.
     QCoreApplication::setApplicationName("corvana");
     QCoreApplication::setApplicationVersion("1.0");

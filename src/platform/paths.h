@@ -10,7 +10,9 @@ namespace platform {
 extern const char* const applicationId;
 
 // Sets the names Qt builds per-user folders from, so that the configuration
-// folder is ~/.config/corvana. Needs no QCoreApplication; call it first.
+// folder is ~/.config/corvana, and drops an XDG_CONFIG_HOME (or another XDG
+// home folder) that is not an absolute path, as the XDG rules ask. Needs no
+// QCoreApplication; call it first.
 void setApplicationIdentity();
 
 // The read-only assets (pictures, font, icons, sounds) sit in one folder found

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal_mouse.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -105,7 +104,7 @@ void writeToken(const QString& path, const QString& token) {
 }  // namespace
 
 PortalMouse::PortalMouse(int screenWidth, int screenHeight, PortalSetup setup)
-    : setup_(std::move(setup)), closedWatch_(std::make_unique<ClosedWatch>()) {
+    : setup_(std::move(setup)), watch_(std::make_unique<SessionWatch>()) {
     try {
         open(screenWidth, screenHeight);
     } catch (...) {
@@ -115,7 +114,7 @@ PortalMouse::PortalMouse(int screenWidth, int screenHeight, PortalSetup setup)
 }
 
 PortalMouse::~PortalMouse() {
-    if (held_ && !closedWatch_->closed && !session_.isEmpty()) {
+    if (held_ && !watch_->closed && watch_->failure.empty() && !session_.isEmpty()) {
         try {
             button(false);
         } catch (const base::Failure&) {
@@ -140,7 +139,7 @@ void PortalMouse::open(int screenWidth, int screenHeight) {
     session_ = sessionHandle(created.value("session_handle"));
     if (session_.isEmpty())
         throw base::Failure("The desktop portal created a remote-control session but did not say which.");
-    bus.connect(portalService, session_, sessionInterface, "Closed", closedWatch_.get(),
+    bus.connect(portalService, session_, sessionInterface, "Closed", watch_.get(),
                 SLOT(sessionClosed(QVariantMap)));
     const QDBusObjectPath session(session_);
 
@@ -160,7 +159,7 @@ void PortalMouse::open(int screenWidth, int screenHeight) {
               {{"types", monitorSource}, {"multiple", false}}, setup_.stepTimeout, "choosing the screen");
     const QVariantMap started = askPortal(bus, remoteDesktopInterface, "Start", {QVariant::fromValue(session), ""},
                                           {}, setup_.answerTimeout, "asking you to allow control of the pointer");
-    if (closedWatch_->closed) throw base::Failure(closedText);
+    if (watch_->closed) throw base::Failure(closedText);
     if (!(started.value("devices").toUInt() & pointerDevice))
         throw base::Failure("The desktop allowed no control of the pointer, so Corvana cannot move it.");
     SharedScreen screen;
@@ -196,32 +195,37 @@ void PortalMouse::drag(double fromX, double fromY, double toX, double toY) {
 // Only changes of the button go out: a compositor's virtual device counts
 // presses, and drag mode presses again in every frame.
 void PortalMouse::button(bool down) {
-    if (closedWatch_->closed) throw base::Failure(closedText);
+    failIfEnded();
     if (down == held_) return;
     notify("NotifyPointerButton", {leftButton, uint(down ? 1 : 0)});
     held_ = down;
 }
 
+void PortalMouse::failIfEnded() const {
+    // A refusal after the desktop closed the session says less than the
+    // closing itself.
+    if (watch_->closed) throw base::Failure(closedText);
+    if (!watch_->failure.empty()) throw base::Failure(watch_->failure);
+}
+
 void PortalMouse::notify(const char* method, QVariantList arguments) {
-    if (closedWatch_->closed) throw base::Failure(closedText);
+    failIfEnded();
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, remoteDesktopInterface, method);
     arguments.prepend(QVariantMap());
     arguments.prepend(QVariant::fromValue(QDBusObjectPath(session_)));
     call.setArguments(arguments);
-    const QDBusMessage reply = setup_.bus.call(call, QDBus::Block, static_cast<int>(setup_.stepTimeout.count()));
-    if (reply.type() == QDBusMessage::ReplyMessage) return;
-    // A session closed just before this call is refused; its Closed signal
-    // is already queued for us, and says more than the refusal.
-    QCoreApplication::sendPostedEvents(closedWatch_.get());
-    if (closedWatch_->closed) throw base::Failure(closedText);
-    failPortalCall(reply, "moving the pointer");
+    // Only failures need an answer; a portal that stops answering at all
+    // fails by the timeout.
+    if (!setup_.bus.callWithCallback(call, watch_.get(), nullptr, SLOT(callFailed(QDBusError)),
+                                     static_cast<int>(setup_.stepTimeout.count())))
+        failPortalCall(QDBusMessage::createError(setup_.bus.lastError()), "moving the pointer");
 }
 
 void PortalMouse::closeQuietly() {
     if (session_.isEmpty()) return;
-    setup_.bus.disconnect(portalService, session_, sessionInterface, "Closed", closedWatch_.get(),
+    setup_.bus.disconnect(portalService, session_, sessionInterface, "Closed", watch_.get(),
                           SLOT(sessionClosed(QVariantMap)));
-    if (!closedWatch_->closed)
+    if (!watch_->closed)
         setup_.bus.call(QDBusMessage::createMethodCall(portalService, session_, sessionInterface, "Close"),
                         QDBus::Block, static_cast<int>(setup_.stepTimeout.count()));
     session_.clear();

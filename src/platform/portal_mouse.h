@@ -11,7 +11,7 @@
 
 namespace platform {
 
-class ClosedWatch;
+class SessionWatch;
 
 // Where the portal mouse talks and how long it waits.
 struct PortalSetup {
@@ -31,6 +31,10 @@ struct PortalSetup {
 // screenWidth x screenHeight and are stretched onto the shared screen's
 // logical size. Every failure, at the start or mid-run, is a base::Failure
 // that says which.
+//
+// Pointer calls go out without waiting for their answers, in order: a busy
+// session bus must not hold up the frame. A call the portal refuses, like a
+// session the desktop closed, is reported by the next pointer call.
 class PortalMouse : public Mouse {
 public:
     PortalMouse(int screenWidth, int screenHeight, PortalSetup setup = {});
@@ -47,11 +51,12 @@ private:
     void open(int screenWidth, int screenHeight);
     void button(bool down);
     void notify(const char* method, QVariantList arguments);
+    void failIfEnded() const;
     void closeQuietly();
 
     PortalSetup setup_;
     QString session_;
-    std::unique_ptr<ClosedWatch> closedWatch_;
+    std::unique_ptr<SessionWatch> watch_;
     uint stream_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     bool held_ = false;

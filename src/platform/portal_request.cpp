@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal_request.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
@@ -67,13 +68,20 @@ void ResponseWait::serviceGone() {
     emit over();
 }
 
-void ClosedWatch::sessionClosed(const QVariantMap&) { closed = true; }
+void SessionWatch::sessionClosed(const QVariantMap&) { closed = true; }
+
+void SessionWatch::callFailed(const QDBusError& error) {
+    if (failure.empty()) failure = portalCallFailure(error.name(), error.message(), "moving the pointer");
+}
+
+std::string portalCallFailure(const QString& errorName, const QString& errorMessage, const std::string& step) {
+    const std::string detail = errorMessage.toStdString();
+    if (portalIsGone(errorName)) return "The desktop portal left the session bus while " + step + ": " + detail;
+    return "The desktop portal failed while " + step + ": " + detail;
+}
 
 void failPortalCall(const QDBusMessage& reply, const std::string& step) {
-    const std::string detail = reply.errorMessage().toStdString();
-    if (portalIsGone(reply.errorName()))
-        throw base::Failure("The desktop portal left the session bus while " + step + ": " + detail);
-    throw base::Failure("The desktop portal failed while " + step + ": " + detail);
+    throw base::Failure(portalCallFailure(reply.errorName(), reply.errorMessage(), step));
 }
 
 QVariantMap askPortal(const QDBusConnection& connection, const char* interface, const char* method,

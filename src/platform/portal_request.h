@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
@@ -36,15 +37,18 @@ public slots:
     void serviceGone();
 };
 
-// Notes the desktop's Closed signal on a session; it arrives with the
-// events the GUI thread runs between frames.
-class ClosedWatch : public QObject {
+// Notes the desktop's Closed signal on a session, and the first pointer call
+// the portal answered with an error; both arrive with the events the GUI
+// thread runs between frames, and the next pointer call reports them.
+class SessionWatch : public QObject {
     Q_OBJECT
 public:
     bool closed = false;
+    std::string failure;  // empty while every answer was a success
 
 public slots:
     void sessionClosed(const QVariantMap& details);
+    void callFailed(const QDBusError& error);
 };
 
 // Calls a portal method whose result comes later through a Request object
@@ -56,7 +60,9 @@ QVariantMap askPortal(const QDBusConnection& bus, const char* interface, const c
                       QVariantList arguments, QVariantMap options, std::chrono::milliseconds timeout,
                       const std::string& step);
 
-// The failure for a D-Bus error reply to a portal call made during step.
+// What to tell the user of a D-Bus error reply to a portal call made during
+// step, and the failure that says it.
+std::string portalCallFailure(const QString& errorName, const QString& errorMessage, const std::string& step);
 [[noreturn]] void failPortalCall(const QDBusMessage& reply, const std::string& step);
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <sys/socket.h>
 
+#include "platform/button_guardian.h"
 #include "platform/mouse.h"
 #include "sharedmodules/tray.h"
 
@@ -29,6 +30,16 @@ void onSignal(int signo) {
     signal(signo, SIG_DFL);
     const unsigned char byte = static_cast<unsigned char>(signo);
     [[maybe_unused]] const ssize_t n = ::write(signalPipe[0], &byte, 1);
+}
+
+// Nothing here may take a lock or touch the X connection the crash may have
+// broken: one byte to the guardian, which holds a connection of its own.
+void onCrash(int signo) {
+    platform::guardianReleaseNow();
+    std::signal(signo, SIG_DFL);
+    // Blocked until the handler returns; a fault from the code itself
+    // happens again on return and meets the default action the same way.
+    std::raise(signo);
 }
 
 }  // namespace
@@ -66,6 +77,14 @@ void installSignalHandlers() {
     // A closed terminal (SIGHUP) and Ctrl+\ (SIGQUIT) end a run as surely as
     // Ctrl+C and kill do, and an XTest press would outlive any of them.
     for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signo, &action, nullptr);
+    installCrashHandlers();
+}
+
+void installCrashHandlers() {
+    struct sigaction action {};
+    action.sa_handler = onCrash;
+    sigemptyset(&action.sa_mask);
+    for (const int signo : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(signo, &action, nullptr);
 }
 
 }  // namespace sharedmodules

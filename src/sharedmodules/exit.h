@@ -18,6 +18,12 @@ bool quitRequested(const QWidget* root);
 
 // SIGINT, SIGTERM, SIGHUP and SIGQUIT let go of the left mouse button before
 // the program ends; a second one ends it at once.
+// Installs the crash handlers too.
 void installSignalHandlers();
+
+// SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT ask the button guardian to let
+// go of the left button at once, then end the program as they would have,
+// core dump included. Needs no QApplication.
+void installCrashHandlers();
 
 }  // namespace sharedmodules

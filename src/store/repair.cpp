@@ -20,18 +20,21 @@ namespace {
 
 std::string backupOf(const std::string& path) { return path + ".bak"; }
 
-// A second name for the old file costs no space, so a full disk cannot stop
-// the backup, and a file of any size is kept at once: the save that follows
-// puts a new file under the old name and leaves this one to the backup.
-// Where the file system has no links, a copy does.
+// The old bytes are copied into a new regular file. A hard link would do no
+// good where the file is a symbolic link: link() does not follow it, so the
+// backup would be a second link to the very text the repair then overwrites.
+// An older backup is removed first, itself perhaps such a link, so that the
+// copy cannot write through it.
 void keepBackup(const std::string& path, const std::string& backup) {
     std::error_code error;
     fs::remove(backup, error);
     if (error) throw Failure("Cannot replace the old backup " + backup + ": " + error.message());
-    fs::create_hard_link(path, backup, error);
+    fs::copy_file(path, backup, error);
     if (!error) return;
-    fs::copy_file(path, backup, fs::copy_options::overwrite_existing, error);
-    if (error) throw Failure("Cannot keep the old text of " + path + " in " + backup + ": " + error.message());
+    // A copy cut short (a full disk) would pass for the old text.
+    std::error_code ignored;
+    fs::remove(backup, ignored);
+    throw Failure("Cannot keep the old text of " + path + " in " + backup + ": " + error.message());
 }
 
 bool isSaveTemporary(const std::string& name, const std::string& savedName) {

@@ -2,8 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/textfile.h"
 
-#include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/failure.h"
 
@@ -11,21 +16,45 @@ namespace store {
 
 using base::Failure;
 
+namespace {
+
+[[noreturn]] void failToRead(const std::string& path, const std::string& reason) {
+    throw Failure("Cannot read the file " + path + ": " + reason);
+}
+
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder, not a file";
+    if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
+    return "it is not a regular file";
+}
+
+// Reading a named pipe waits for a writer that may never come, and a device
+// can wait or never end: only a regular file is opened for reading. The
+// check is made before the open and again on what was opened, in case the
+// name changed in between; the open itself does not wait either way.
+int openRegularFile(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) failToRead(path, std::strerror(errno));
+    if (!S_ISREG(info.st_mode)) failToRead(path, notAFile(info.st_mode));
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) failToRead(path, std::strerror(errno));
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        failToRead(path, notAFile(info.st_mode));
+    }
+    return descriptor;
+}
+
+}  // namespace
+
 #ifdef _WIN32
 const char* const lineBreak = "\r\n";
 #else
 const char* const lineBreak = "\n";
 #endif
 
-std::string readWhole(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot read the file " + path + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure("Cannot read the file " + path + ": " + file.errorString().toStdString());
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
-}
+std::string readWhole(const std::string& path) { return readAtMost(path, std::string::npos); }
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -76,13 +105,23 @@ void writeWhole(const std::string& path, const std::string& text) {
 }
 
 std::string readAtMost(const std::string& path, std::size_t limit) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot read the file " + path + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.read(static_cast<qint64>(limit));
-    if (file.error() != QFileDevice::NoError)
-        throw Failure("Cannot read the file " + path + ": " + file.errorString().toStdString());
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    const int descriptor = openRegularFile(path);
+    std::string bytes;
+    char buffer[16 * 1024];
+    while (bytes.size() < limit) {
+        const std::size_t wanted = std::min(sizeof buffer, limit - bytes.size());
+        const ssize_t n = ::read(descriptor, buffer, wanted);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(descriptor);
+            failToRead(path, std::strerror(error));
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(descriptor);
+    return bytes;
 }
 
 std::string trim(const std::string& s) {

@@ -134,7 +134,7 @@ protected:
         usePortalMouse();
         useScriptedCameras({{lightPicture(pictureSize, cv::Point(200, 200)),
                              {waitUntil([] { return highguiShown("Corvana"); }), pause(3),
-                              act([this] { heldBeforeFailure = portalPointer(portal->calls()).leftDown; }),
+                              act([this] { heldBeforeFailure = portalPointer(sentCalls()).leftDown; }),
                               std::move(failing)},
                              100}});
         gui::startTracking(root.get());
@@ -165,10 +165,19 @@ TEST_F(PortalMidRun, PortalLeavesTheBus) {
     expectErrorBox("The desktop portal left the session bus");
 }
 
+// Pointer calls do not wait for their answers, so a refusal comes back a
+// frame or two later: it ends the run as a closed session does.
+TEST_F(PortalMidRun, APointerCallThePortalRefusesEndsTheRun) {
+    runUntil(act([this] { portal->refusePointerCalls(); }));
+    expectErrorBox("The desktop portal failed while moving the pointer: the fake refuses the pointer");
+    platform::setMouse(nullptr);
+    EXPECT_FALSE(portal->sessionOpen()) << "the session is closed all the same";
+}
+
 TEST_F(PortalMidRun, OtherFailureLetsGoOfTheButtonOnTheLiveSession) {
     runUntil(act([] { throw std::runtime_error("the camera broke"); }));
     expectErrorBox("the camera broke");
-    EXPECT_FALSE(portalPointer(portal->calls()).leftDown);
+    EXPECT_FALSE(portalPointer(sentCalls()).leftDown);
     EXPECT_TRUE(portal->sessionOpen()) << "the session lasts as long as the mouse";
     platform::setMouse(nullptr);
     EXPECT_FALSE(portal->sessionOpen());

@@ -117,6 +117,26 @@ TEST_F(PortalRun, DragModeSendsEachPositionAndEachButtonChange) {
                                  }));
 }
 
+// Nothing waits for the portal's answers, so nothing may overtake: many
+// calls in quick succession reach it in the order made.
+TEST_F(PortalRun, PointerCallsArriveInTheOrderMade) {
+    startPortal();
+    usePortalMouse();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        platform::mouse().move(3 * i, 2 * i);
+        expected.push_back(motion(3 * i, 2 * i));
+        if (i % 7 == 0) {
+            const bool down = i % 14 == 0;
+            down ? platform::mouse().press() : platform::mouse().release();
+            expected.push_back(button(down ? 1 : 0));
+        }
+    }
+    std::vector<std::string> arrived;
+    for (const PortalCall& call : pointerCalls(sentCalls())) arrived.push_back(describe(call));
+    EXPECT_EQ(arrived, expected);
+}
+
 TEST_F(PortalRun, DrawModeJoinsPositionsWithButtonDrags) {
     std::vector<Light> lights(20, cv::Point(200, 200));  // the 20th switches to draw mode
     for (Light light : {Light(cv::Point(210, 210)), Light(cv::Point(220, 215)), Light(), Light(cv::Point(230, 220)),
@@ -166,7 +186,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     usePortalMouse();
     std::vector<PortalPointer> viaPortal;
     useFakeCamera(lightPictures(lights), [&](int served) {
-        if (served > 0) viaPortal.push_back(portalPointer(portal->calls()));
+        if (served > 0) viaPortal.push_back(portalPointer(sentCalls()));
     });
     gui::startTracking(root.get());
 
@@ -179,7 +199,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
         EXPECT_NEAR(viaPortal[i].y * 1080 / 720, xtest[i].at.y(), 0.5 + 1e-9) << where;
         EXPECT_EQ(viaPortal[i].leftDown, xtest[i].leftDown) << where;
     }
-    EXPECT_FALSE(portalPointer(portal->calls()).leftDown);
+    EXPECT_FALSE(portalPointer(sentCalls()).leftDown);
     EXPECT_EQ(cues->waitForPlays(2).size(), 2u) << "each run switched to draw mode once";
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -109,6 +110,40 @@ TEST(Program, EndedWhileDraggingLetsGoOfTheButton) {
         EXPECT_EQ(readFile("data/src/profile.txt"), profile);
         EXPECT_TRUE(store::settingsValid(readFile("data/src/settings.txt")));
     }
+}
+
+// Nothing inside a program killed outright, or crashing, can be trusted to
+// let go of the button: its guardian, a process of its own, does. A crash
+// still ends the program as the signal would, so that a core dump is made.
+TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
+    DataDir dir;
+    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
+    writeRecording("moving.avi", frames);
+    ASSERT_FALSE(readPointer().leftDown);
+    // No core files in the test's folder; the soft limit only, put back after.
+    rlimit core{};
+    getrlimit(RLIMIT_CORE, &core);
+    const rlimit noCore{0, core.rlim_max};
+    setrlimit(RLIMIT_CORE, &noCore);
+
+    for (const int signo : {SIGKILL, SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(strsignal(signo));
+        const pid_t pid = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
+        ASSERT_GT(pid, 0);
+        const bool held = waitFor([] { return readPointer().leftDown; });
+        int status = 0;
+        kill(pid, signo);
+        ASSERT_TRUE(waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+        ASSERT_TRUE(held) << "tracking never pressed the button";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signo);
+        EXPECT_TRUE(waitFor([] { return !readPointer().leftDown; }));
+    }
+    setrlimit(RLIMIT_CORE, &core);
 }
 
 // A first termination request is carried out by the GUI thread, which lets

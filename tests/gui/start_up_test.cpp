@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <opencv2/core.hpp>
+#include <sys/stat.h>
 
 #include "gui/mainwin.h"
 #include "gui/startup.h"
@@ -167,6 +168,25 @@ TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
     EXPECT_FALSE(windowShownAtBox[0]);
     EXPECT_EQ(readFile("data/src/settings.txt.bak"), damaged);
     EXPECT_EQ(readFile("data/src/settings.txt"), store::defaultText(1920, 1080));
+}
+
+// A named pipe for a data file would wait for a writer forever; the start
+// names it in the failure box instead, before any window, and ends.
+TEST_F(StartUp, ADataFileThatIsANamedPipeIsReportedAtOnce) {
+    for (const char* name : {"settings.txt", "profile.txt"}) {
+        SCOPED_TRACE(name);
+        boxes.clear();
+        windowShownAtBox.clear();
+        const std::string path = store::configPath(name);
+        std::filesystem::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        EXPECT_NE(gui::mainWin(), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Error");
+        EXPECT_EQ(boxes[0].text, "Cannot read the file " + path + ": it is a named pipe, not a regular file");
+        EXPECT_FALSE(windowShownAtBox[0]);
+        std::filesystem::remove(path);
+    }
 }
 
 }  // namespace

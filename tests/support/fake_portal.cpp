@@ -89,6 +89,7 @@ public:
         if (member.startsWith("NotifyPointer")) {
             const bool ours = message.arguments().value(0).value<QDBusObjectPath>().path() == session_;
             if (!ours || !open_) return fail(message, "AccessDenied");
+            if (refusingPointer_) return fail(message, "Failed", "the fake refuses the pointer");
             return reply(message, {});
         }
         if (member == "Close" && message.path() == session_) {
@@ -106,6 +107,11 @@ public:
     bool sessionOpen() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return open_;
+    }
+
+    void refusePointerCalls() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        refusingPointer_ = true;
     }
 
     void closeSession() {
@@ -190,6 +196,7 @@ private:
     std::vector<PortalCall> calls_;
     QString session_;
     bool open_ = false;
+    bool refusingPointer_ = false;
 };
 
 FakePortal::FakePortal(const QString& busAddress, FakePortalBehaviour behaviour) {
@@ -217,6 +224,8 @@ FakePortal::~FakePortal() {
 std::vector<PortalCall> FakePortal::calls() const { return object_->calls(); }
 
 void FakePortal::closeSession() { object_->closeSession(); }
+
+void FakePortal::refusePointerCalls() { object_->refusePointerCalls(); }
 
 bool FakePortal::sessionOpen() const { return object_->sessionOpen(); }
 

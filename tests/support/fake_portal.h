@@ -46,6 +46,9 @@ public:
     std::vector<PortalCall> calls() const;
     // The desktop ends the session, as when the user stops sharing.
     void closeSession();
+    // From now on every pointer call is answered with an error while the
+    // session stays open, as a portal in trouble may do.
+    void refusePointerCalls();
     // The portal leaves the bus, as when it crashes.
     void vanish();
     bool sessionOpen() const;

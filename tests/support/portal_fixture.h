@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 
 #include "support/tracking_fixture.h"
 #include "platform/portal_mouse.h"
+#include "platform/portal_request.h"
 #include "support/fake_portal.h"
 #include "support/highgui_window.h"
 #include "support/private_bus.h"
@@ -80,8 +82,26 @@ protected:
     }
 
     // As the launcher does for a run on Wayland.
-    void usePortalMouse() { platform::setMouse(std::make_unique<platform::PortalMouse>(1920, 1080, setup())); }
+    void usePortalMouse() {
+        const platform::PortalSetup s = setup();
+        mouseBus = s.bus;
+        platform::setMouse(std::make_unique<platform::PortalMouse>(1920, 1080, s));
+    }
+
+    // Every call the portal received, the pointer calls still on their way
+    // included: they go out without waiting, and a call that does wait, on
+    // the same connection, is answered only after the portal took them all.
+    std::vector<PortalCall> sentCalls() {
+        QDBusMessage question = QDBusMessage::createMethodCall(platform::portalService, platform::portalPath,
+                                                               "org.freedesktop.DBus.Properties", "Get");
+        question << QString(platform::remoteDesktopInterface) << QString("version");
+        mouseBus.call(question);
+        std::vector<PortalCall> calls = portal->calls();
+        calls.pop_back();  // the question itself
+        return calls;
+    }
 
     std::unique_ptr<PrivateBus> bus;
     std::unique_ptr<FakePortal> portal;
+    QDBusConnection mouseBus{QString()};
 };

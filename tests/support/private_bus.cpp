@@ -13,6 +13,10 @@ const char* const busConfig = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD
   <type>session</type>
   <listen>unix:dir=%1</listen>
   <auth>EXTERNAL</auth>
+  <!-- A session bus lets a client wait for this many answers at once; the
+       daemon's own default of 128 would refuse a quick burst of calls that
+       go out without waiting. -->
+  <limit name="max_replies_per_connection">50000</limit>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>

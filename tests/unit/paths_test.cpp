@@ -88,6 +88,34 @@ TEST_F(PathsTest, TheConfigurationFolderIsTheUsersUnlessOneIsChosen) {
         unsetenv("XDG_CONFIG_HOME");
 }
 
+// The XDG rules: a relative or empty XDG_CONFIG_HOME is ignored, so that the
+// folder the program was started in never receives its files.
+TEST_F(PathsTest, ARelativeOrEmptyConfigHomeIsIgnored) {
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = previous ? previous : "";
+    const fs::path startFolder = fs::current_path();
+    setenv("HOME", (root / "home").c_str(), 1);
+    fs::create_directories(root / "started-in");
+    fs::current_path(root / "started-in");
+
+    for (const char* value : {"relative/path", "", "./here"}) {
+        SCOPED_TRACE(value);
+        setenv("XDG_CONFIG_HOME", value, 1);
+        platform::setApplicationIdentity();
+        EXPECT_EQ(fs::path(store::configDir()), root / "home" / ".config" / "corvana");
+        EXPECT_EQ(failureOf(store::prepareConfigDir), "no failure");
+        EXPECT_TRUE(fs::is_empty(root / "started-in"));
+    }
+
+    fs::current_path(startFolder);
+    setenv("HOME", savedHome.c_str(), 1);
+    if (previous)
+        setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+}
+
 TEST_F(PathsTest, PreparingMakesTheFolderAndLeavesNothingElse) {
     const fs::path dir = root / "a" / "b" / "corvana";
     store::setConfigDir(dir.string());

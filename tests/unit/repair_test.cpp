@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
 #include "support/data_dir.h"
+#include "support/failure_of.h"
 
 namespace fs = std::filesystem;
 
@@ -164,6 +166,78 @@ TEST_F(Repair, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
     for (const std::string& name : kept) EXPECT_TRUE(fileExists("data/src/" + name)) << name;
     EXPECT_EQ(readFile(settings), validSettings);
     EXPECT_EQ(readFile(profile), validProfile);
+}
+
+// A data file kept as a link into a folder of the user's own (a dotfiles
+// folder): the repair writes through the link, and the backup is a file of
+// its own holding the old bytes, even where an older backup was itself such
+// a link.
+TEST_F(Repair, ALinkedFileStaysALinkAndItsOldTextIsCopiedAside) {
+    const struct {
+        const char* name;
+        bool isSettings;
+        std::string oldText;
+        bool oldBackupIsALink;
+    } cases[] = {
+        {"settings", true, validSettings + "\n\n", false},
+        {"profile", false, "points: ", false},
+        {"settings with a linked old backup", true, "theme: dark", true},
+        {"profile with a linked old backup", false, validProfile + "\n\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string link = c.isSettings ? settings : profile;
+        const std::string target = fs::absolute("dotfiles/" + fs::path(link).filename().string()).string();
+        fs::remove_all("dotfiles");
+        fs::remove(settings + ".bak");
+        fs::remove(profile + ".bak");
+        fs::create_directory("dotfiles");
+        writeFile(settings, validSettings);
+        writeFile(profile, validProfile);
+        fs::remove(link);
+        writeFile(target, c.oldText);
+        fs::create_symlink(target, link);
+        if (c.oldBackupIsALink) fs::create_symlink(target, link + ".bak");
+
+        const store::StartupFiles files = store::validateFiles(800, 600);
+        ASSERT_EQ(files.repairs.size(), 1u);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(fs::read_symlink(link), target);
+        EXPECT_EQ(readFile(target), c.isSettings ? store::defaultText(800, 600) : store::emptyProfile());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link + ".bak")));
+        EXPECT_EQ(readFile(link + ".bak"), c.oldText);
+    }
+}
+
+// A named pipe waits for a writer and a device may never end: such a data
+// file is named in the failure at once, never opened, and nothing is written.
+TEST_F(Repair, ADataFileThatIsNoRegularFileIsRefusedWithoutBeingRead) {
+    const struct {
+        const char* name;
+        void (*make)(const std::string& path);
+        const char* reason;
+    } kinds[] = {
+        {"named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "it is a named pipe, not a regular file"},
+        {"folder", [](const std::string& path) { fs::create_directory(path); }, "it is a folder, not a file"},
+        {"link to a device", [](const std::string& path) { fs::create_symlink("/dev/null", path); },
+         "it is a device, not a regular file"},
+    };
+    for (const bool isSettings : {true, false}) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.name) + (isSettings ? " as settings" : " as profile"));
+            const std::string path = isSettings ? settings : profile;
+            writeFile(settings, validSettings);
+            writeFile(profile, validProfile);
+            fs::remove(path);
+            kind.make(path);
+            const std::string failure = failureOf([] { store::validateFiles(800, 600); });
+            EXPECT_EQ(failure, "Cannot read the file " + path + ": " + kind.reason);
+            EXPECT_FALSE(fileExists(path + ".bak"));
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+            fs::remove(path);
+        }
+    }
 }
 
 }  // namespace

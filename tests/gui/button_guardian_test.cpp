@@ -1,0 +1,81 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "platform/mouse.h"
+#include "support/button_holder.h"
+#include "support/x_desktop.h"
+
+namespace {
+
+// Generous: the guardian acts within a fraction of a second, but a busy
+// machine may be slow to schedule it.
+bool within(std::chrono::seconds bound, bool (*done)(pid_t), pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!done(pid)) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool buttonUp(pid_t) { return !readPointer().leftDown; }
+
+// The reading goes through this test program's own X connection, which
+// stays open: a display whose last client leaves resets itself, which would
+// let go of the button whatever the guardian did.
+class ButtonGuardian : public ::testing::TestWithParam<int> {
+protected:
+    // The display outlives this test: a failure must not leave the button
+    // down for the next.
+    void TearDown() override { platform::mouse().release(); }
+};
+
+TEST_P(ButtonGuardian, AProgramKilledWithTheButtonDownLeavesItUp) {
+    const int signo = GetParam();
+    ButtonHolder holder;
+    ASSERT_NE(holder.guardian(), 0);
+    ASSERT_TRUE(readPointer().leftDown);
+
+    holder.signal(signo);
+    const int status = holder.wait();
+    // A crash still ends the way the signal would have ended it, so that a
+    // core dump is made where one is wanted.
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signo);
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
+    EXPECT_TRUE(within(std::chrono::seconds(10), processEnded, holder.guardian()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ButtonGuardian,
+                         ::testing::Values(SIGKILL, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGUSR1, SIGALRM,
+                                           SIGPIPE));
+
+class ButtonGuardianExit : public ButtonGuardian {};
+
+TEST_F(ButtonGuardianExit, EndsWithTheProgramAndLetsGoOfAButtonLeftDown) {
+    ButtonHolder holder;
+    ASSERT_TRUE(readPointer().leftDown);
+    holder.exitNormally();
+    const int status = holder.wait();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
+    EXPECT_TRUE(within(std::chrono::seconds(10), processEnded, holder.guardian()));
+}
+
+// A crash handler cannot wait for the end of a core dump, which may take
+// seconds: its one byte has the guardian let go while the program still lives.
+TEST_F(ButtonGuardianExit, ACrashHandlersRequestLetsGoAtOnce) {
+    ButtonHolder holder;
+    ASSERT_TRUE(readPointer().leftDown);
+    holder.askForReleaseNow();
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
+    EXPECT_FALSE(processEnded(holder.guardian()));
+}
+
+}  // namespace

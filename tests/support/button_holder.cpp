@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/button_holder.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/button_guardian.h"
+#include "platform/mouse.h"
+#include "sharedmodules/exit.h"
+
+extern char** environ;
+
+namespace {
+
+const char* const holderArgument = "--hold-left-button";
+
+}  // namespace
+
+std::optional<int> holdButtonIfAsked(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], holderArgument) != 0) return std::nullopt;
+    // The crashes asked for are not worth a core file in the build folder.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    sharedmodules::installCrashHandlers();
+    platform::mouse().move(100, 100);
+    platform::mouse().press();
+    std::printf("%d\n", static_cast<int>(platform::buttonGuardianPid()));
+    std::fflush(stdout);
+    for (;;) {
+        char byte = 0;
+        const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+        if (n < 0) continue;
+        if (n == 1 && byte == 'r') {
+            platform::guardianReleaseNow();
+            continue;
+        }
+        // Past every destructor, the XTest mouse's release included.
+        std::_Exit(0);
+    }
+}
+
+ButtonHolder::ButtonHolder() {
+    int toHolder[2], fromHolder[2];
+    EXPECT_EQ(::pipe2(toHolder, O_CLOEXEC), 0);
+    EXPECT_EQ(::pipe2(fromHolder, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, toHolder[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fromHolder[1], STDOUT_FILENO);
+    char name[] = "button-holder";
+    char* arguments[] = {name, const_cast<char*>(holderArgument), nullptr};
+    // Every signal as a program starting afresh has it: this test program
+    // may have come to ignore some (SIGPIPE) on the way.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    EXPECT_EQ(posix_spawn(&pid_, "/proc/self/exe", &actions, &attributes, arguments, environ), 0);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(toHolder[0]);
+    ::close(fromHolder[1]);
+    toHolder_ = toHolder[1];
+    std::string line;
+    char byte = 0;
+    while (::read(fromHolder[0], &byte, 1) == 1 && byte != '\n') line += byte;
+    ::close(fromHolder[0]);
+    guardian_ = line.empty() ? 0 : std::stoi(line);
+}
+
+ButtonHolder::~ButtonHolder() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        wait();
+    }
+    if (toHolder_ >= 0) ::close(toHolder_);
+}
+
+void ButtonHolder::signal(int signo) { ::kill(pid_, signo); }
+
+void ButtonHolder::exitNormally() { tell('q'); }
+
+void ButtonHolder::askForReleaseNow() { tell('r'); }
+
+void ButtonHolder::tell(char byte) { EXPECT_EQ(::write(toHolder_, &byte, 1), 1); }
+
+int ButtonHolder::wait() {
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = 0;
+    return status;
+}
+
+bool processEnded(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string id, name, state;
+    if (!(stat >> id >> name >> state)) return true;
+    return state == "Z" || state == "X";
+}
