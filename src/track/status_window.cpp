@@ -72,15 +72,26 @@ StatusWindow::StatusWindow(bool escGrabbed) : picture_(side, side, CV_8UC1, whit
     keepAbove(title);
 }
 
+void StatusWindow::showOpening() {
+    picture_.rowRange(stateTop, stateBottom).setTo(white);
+    write(picture_, "Opening the camera...", 208, 0.6);
+    present();
+}
+
 void StatusWindow::show(bool drawmode, bool lightSeen) {
     if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen) return;
     picture_.rowRange(stateTop, stateBottom).setTo(white);
     write(picture_, drawmode ? "Mode: DRAW" : "Mode: DRAG", 192, 0.7);
     write(picture_, lightSeen ? "Light: seen" : "Light: not seen", 224, 0.7);
-    cv::imshow(title, picture_);
-    if (!shown_)
-        if (QWidget* window = platform::windowWidget(title)) platform::askToStayAbove(window->winId());
     shown_ = Shown{drawmode, lightSeen};
+    present();
+}
+
+void StatusWindow::present() {
+    cv::imshow(title, picture_);
+    if (!askedAbove_)
+        if (QWidget* window = platform::windowWidget(title)) platform::askToStayAbove(window->winId());
+    askedAbove_ = true;
 }
 
 }  // namespace track

@@ -137,7 +137,7 @@ protected:
                               act([this] { heldBeforeFailure = portalPointer(portal->calls()).leftDown; }),
                               std::move(failing)},
                              100}});
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
     }
 
     void expectErrorBox(const std::string& said) {

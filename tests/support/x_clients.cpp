@@ -6,6 +6,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -18,6 +19,46 @@ int noteRefusal(Display*, XErrorEvent* error) {
 }
 
 }  // namespace
+
+std::vector<unsigned long> windowsOfProcess(int pid) {
+    std::vector<unsigned long> found;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) throw std::runtime_error("no X display");
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(d, children[i], &attributes) || attributes.map_state != IsViewable) continue;
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, after = 0;
+            unsigned char* value = nullptr;
+            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                                   &value) == Success &&
+                value) {
+                if (items == 1 && static_cast<int>(*reinterpret_cast<unsigned long*>(value)) == pid)
+                    found.push_back(children[i]);
+                XFree(value);
+            }
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(d);
+    return found;
+}
+
+void xTypeKeyInto(unsigned long window, unsigned long keysym) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) throw std::runtime_error("no X display");
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    const KeyCode key = XKeysymToKeycode(d, keysym);
+    XTestFakeKeyEvent(d, key, True, CurrentTime);
+    XTestFakeKeyEvent(d, key, False, CurrentTime);
+    XSync(d, False);
+    XCloseDisplay(d);
+}
 
 bool escGrabbable() {
     Display* d = XOpenDisplay(nullptr);

@@ -11,6 +11,12 @@ struct _XDisplay;
 // with every combination of the lock modifiers.
 bool escGrabbable();
 
+// The shown top-level windows that process `pid` made (by _NET_WM_PID).
+std::vector<unsigned long> windowsOfProcess(int pid);
+
+// Gives `window` the keyboard focus and types the key there, as a user would.
+void xTypeKeyInto(unsigned long window, unsigned long keysym);
+
 // Whether the window manager keeps this window above others
 // (_NET_WM_STATE_ABOVE).
 bool xKeptAbove(unsigned long window);
