@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <X11/keysym.h>
 #include <chrono>
 #include <csignal>
 #include <functional>
@@ -107,11 +106,12 @@ TEST(SecondStartWhileTracking, TheSecondCopySaysSoAndTheFirstKeepsTracking) {
     EXPECT_EQ(windowsOfProcess(first).size(), firstWindows) << "the first copy opened a window";
 
     int status = 0;
-    for (int attempt = 0; attempt < 20 && waitpid(second, &status, WNOHANG) == 0; ++attempt) {
-        for (unsigned long box : windowsOfProcess(second)) xTypeKeyInto(box, XK_Return);
+    bool secondEnded = false;
+    for (int attempt = 0; attempt < 50 && !secondEnded; ++attempt) {
+        for (unsigned long box : windowsOfProcess(second)) xCloseWindow(box);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        secondEnded = waitpid(second, &status, WNOHANG) == second;
     }
-    const bool secondEnded = waitFor([&] { return waitpid(second, &status, WNOHANG) == second; });
     if (!secondEnded) kill(second, SIGKILL);
     EXPECT_TRUE(secondEnded);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -6,7 +6,6 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -49,13 +48,17 @@ std::vector<unsigned long> windowsOfProcess(int pid) {
     return found;
 }
 
-void xTypeKeyInto(unsigned long window, unsigned long keysym) {
+void xCloseWindow(unsigned long window) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) throw std::runtime_error("no X display");
-    XSetInputFocus(d, window, RevertToParent, CurrentTime);
-    const KeyCode key = XKeysymToKeycode(d, keysym);
-    XTestFakeKeyEvent(d, key, True, CurrentTime);
-    XTestFakeKeyEvent(d, key, False, CurrentTime);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
     XSync(d, False);
     XCloseDisplay(d);
 }

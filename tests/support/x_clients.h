@@ -14,8 +14,8 @@ bool escGrabbable();
 // The shown top-level windows that process `pid` made (by _NET_WM_PID).
 std::vector<unsigned long> windowsOfProcess(int pid);
 
-// Gives `window` the keyboard focus and types the key there, as a user would.
-void xTypeKeyInto(unsigned long window, unsigned long keysym);
+// Asks `window` to close, as its title bar's close button does.
+void xCloseWindow(unsigned long window);
 
 // Whether the window manager keeps this window above others
 // (_NET_WM_STATE_ABOVE).
