@@ -75,7 +75,7 @@ StatusWindow::StatusWindow(bool escGrabbed) : picture_(side, side, CV_8UC1, whit
 void StatusWindow::showOpening() {
     picture_.rowRange(stateTop, stateBottom).setTo(white);
     write(picture_, "Opening the camera...", 208, 0.6);
-    present();
+    present(true);
 }
 
 void StatusWindow::show(bool drawmode, bool lightSeen) {
@@ -83,15 +83,17 @@ void StatusWindow::show(bool drawmode, bool lightSeen) {
     picture_.rowRange(stateTop, stateBottom).setTo(white);
     write(picture_, drawmode ? "Mode: DRAW" : "Mode: DRAG", 192, 0.7);
     write(picture_, lightSeen ? "Light: seen" : "Light: not seen", 224, 0.7);
+    // Asked again with the first state: a window manager that had not yet
+    // taken the window in when it opened did not hear the first request.
+    const bool first = !shown_;
     shown_ = Shown{drawmode, lightSeen};
-    present();
+    present(first);
 }
 
-void StatusWindow::present() {
+void StatusWindow::present(bool askAbove) {
     cv::imshow(title, picture_);
-    if (!askedAbove_)
+    if (askAbove)
         if (QWidget* window = platform::windowWidget(title)) platform::askToStayAbove(window->winId());
-    askedAbove_ = true;
 }
 
 }  // namespace track

@@ -28,11 +28,10 @@ private:
     struct Shown {
         bool drawmode, lightSeen;
     };
-    void present();
+    void present(bool askAbove);
 
     cv::Mat picture_;
     std::optional<Shown> shown_;
-    bool askedAbove_ = false;
 };
 
 }  // namespace track
