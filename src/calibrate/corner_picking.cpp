@@ -12,6 +12,7 @@
 #include "calibrate/mask.h"
 #include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
+#include "base/failure.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
@@ -85,10 +86,7 @@ std::optional<store::Calibration> handOver(platform::Camera& cap, const store::C
 // two share the corner list without a lock.
 std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corners& points) {
     cv::Mat frame;
-    if (!cap.read(frame)) {
-        cap.release();
-        return std::nullopt;
-    }
+    if (!cap.read(frame)) throw base::Failure(cap.noPictureMessage());
     show(frame);
     for (bool first = true;; first = false) {
         if (!cap.read(frame)) return aborted(cap);

@@ -7,8 +7,10 @@
 
 namespace gui {
 
-// cv::waitKey runs every pending Qt event, so while a calibration or tracking
-// loop runs, a click on the main window would run its handler inside the loop.
+// cv::waitKey runs every pending Qt event, so while calibration's loop runs, a
+// click on the main window would run its handler inside the loop; and while a
+// tracking run keeps the window hidden, a close request reaching it (the
+// window manager's, or a tray's) must not end the program under the run.
 // While one of these lives, the main window and its children take no input
 // and ignore close requests; the window stays as it looks.
 class InputBlock : public QObject {

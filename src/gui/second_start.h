@@ -4,9 +4,9 @@
 
 namespace gui {
 
-// What the running copy does when another start asked for it: while tracking
-// runs it says so in a box, since the window must stay out of the light's way;
-// otherwise it brings the main window to the front.
+// What the running copy does when another start asked for it and it is not
+// tracking: it brings the main window to the front. While it tracks, the
+// other start says so itself, and this copy carries on untouched.
 void answerSecondStart();
 
 }  // namespace gui

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/failure.h"
@@ -14,7 +17,11 @@ namespace gui {
 namespace {
 
 const char* const showRequest = "show\n";
+const char* const trackingAnswer = "tracking\n";
+const char* const shownAnswer = "shown\n";
 const int socketWaitMs = 1000;
+// The running copy answers from its event loop, which nothing blocks.
+const int answerWaitMs = 3000;
 // The first copy takes the lock before it listens; a second copy started in
 // that moment tries this often, a tenth of a second apart, to reach it.
 const int connectAttempts = 20;
@@ -40,10 +47,8 @@ QString SingleInstance::serverName(const QString& configDir) {
 
 bool SingleInstance::acquire() {
     if (!lock_.tryLock(0)) {
-        if (lock_.error() != QLockFile::LockFailedError)
-            throw base::Failure("Cannot make the lock file in the configuration folder " + configDir_.toStdString() +
-                                 ".");
-        askRunningCopyToShow();
+        if (lock_.error() != QLockFile::LockFailedError) throw base::Failure(lockProblem());
+        runningCopy_ = askRunningCopyToShow();
         return false;
     }
     // Holding the lock, any socket of that name was left by a crashed copy.
@@ -57,7 +62,25 @@ bool SingleInstance::acquire() {
     return true;
 }
 
-void SingleInstance::askRunningCopyToShow() {
+std::string SingleInstance::lockProblem() const {
+    const std::string folder = configDir_.toStdString();
+    if (lock_.error() == QLockFile::PermissionError)
+        return "Corvana may not write in its configuration folder " + folder +
+               ", so it cannot make its lock file there.\nCheck the folder's owner and permissions.";
+    // Qt names no cause here; making a file beside it tells the system's own.
+    const std::string probe = QDir(configDir_).filePath(".corvana-lock-probe").toStdString();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int cause = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return "Corvana could not make its lock file in the configuration folder " + folder + ".";
+    }
+    return "Corvana could not make its lock file in the configuration folder " + folder + ": " +
+           std::strerror(cause) + ".";
+}
+
+RunningCopy SingleInstance::askRunningCopyToShow() {
     const QString name = serverName(configDir_);
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
         QLocalSocket socket;
@@ -65,17 +88,26 @@ void SingleInstance::askRunningCopyToShow() {
         if (socket.waitForConnected(socketWaitMs)) {
             socket.write(showRequest);
             socket.waitForBytesWritten(socketWaitMs);
+            QByteArray reply;
+            while (!reply.contains('\n') && socket.waitForReadyRead(answerWaitMs)) reply += socket.readAll();
             socket.disconnectFromServer();
-            return;
+            if (reply.startsWith(trackingAnswer)) return RunningCopy::tracking;
+            if (reply.startsWith(shownAnswer)) return RunningCopy::shown;
+            return RunningCopy::unreachable;
         }
         QThread::msleep(attemptGapMs);
     }
+    return RunningCopy::unreachable;
 }
 
 void SingleInstance::answer() {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
         const auto read = [this, socket] {
-            if (socket->readAll().contains("show")) emit showRequested();
+            if (!socket->readAll().contains("show")) return;
+            const bool tracking = isTracking && isTracking();
+            socket->write(tracking ? trackingAnswer : shownAnswer);
+            socket->flush();
+            if (!tracking) emit showRequested();
         };
         connect(socket, &QLocalSocket::readyRead, this, read);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);

@@ -5,8 +5,18 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <string>
+
+#include <functional>
 
 namespace gui {
+
+// What the copy already running for the folder said to a later start.
+enum class RunningCopy {
+    shown,        // it brought its window to the front
+    tracking,     // it is tracking and keeps its window out of the light's way
+    unreachable,  // it holds the lock but did not answer
+};
 
 // One copy of the program per configuration folder, so that two copies never
 // drive the mouse at once while copies with their own --config-dir folders
@@ -19,9 +29,16 @@ public:
     explicit SingleInstance(const QString& configDir);
 
     // True when this copy is the first for the folder and now holds it. False
-    // when another copy runs: it has been asked to show itself. Throws
-    // base::Failure when the lock file cannot be made at all.
+    // when another copy runs: it has been asked to show itself, and
+    // runningCopy() says what it answered. Throws base::Failure, naming the
+    // reason, when the lock file cannot be made at all.
     bool acquire();
+
+    RunningCopy runningCopy() const { return runningCopy_; }
+
+    // Asked when another start comes: while it says true, the answer is that
+    // this copy is tracking, and the window is not shown.
+    std::function<bool()> isTracking;
 
     // The socket's name, the same for every copy that uses this folder.
     static QString serverName(const QString& configDir);
@@ -31,12 +48,14 @@ signals:
     void showRequested();
 
 private:
-    void askRunningCopyToShow();
+    RunningCopy askRunningCopyToShow();
     void answer();
+    std::string lockProblem() const;
 
     QString configDir_;
     QLockFile lock_;
     QLocalServer server_;
+    RunningCopy runningCopy_ = RunningCopy::shown;
 };
 
 }  // namespace gui

@@ -13,6 +13,7 @@
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
 #include "gui/tracking_launcher.h"
+#include "platform/capture_thread.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "sharedmodules/exit.h"
@@ -22,6 +23,26 @@
 
 namespace gui {
 namespace {
+
+// The running copy answered for itself; this copy only says what it found.
+void tellAboutRunningCopy(RunningCopy copy) {
+    switch (copy) {
+        case RunningCopy::shown:
+            break;
+        case RunningCopy::tracking:
+            sharedmodules::popUp("Corvana",
+                                 "Corvana is already tracking. Press ESC to stop it (or close its small "
+                                 "\"Corvana\" window), then start it again.",
+                                 sharedmodules::BoxKind::information);
+            break;
+        case RunningCopy::unreachable:
+            sharedmodules::warning("Error",
+                                   "Corvana is already running for this configuration folder, but it does not "
+                                   "answer.\nLook for its window or its tray icon; if it no longer responds, end "
+                                   "it and start Corvana again.");
+            break;
+    }
+}
 
 // Nothing is touched before these hold: the assets are all there, the user's
 // folder can be written, and no other copy runs for this folder. Otherwise the
@@ -35,7 +56,10 @@ std::optional<int> refusalToStart(SingleInstance& instance) {
             return 1;
         }
         store::prepareConfigDir();
-        if (!instance.acquire()) return 0;
+        if (!instance.acquire()) {
+            tellAboutRunningCopy(instance.runningCopy());
+            return 0;
+        }
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
         return 1;
@@ -79,14 +103,18 @@ int mainWin() {
                              sharedmodules::BoxKind::information);
 
     QPointer<MainWindow> root = buildMainWindow(*files);
-    if (files->settings.startup) startTracking(root);
+    instance.isTracking = [root] { return root && currentRun(root) != nullptr; };
+    // A run at start-up keeps the window hidden until it ends.
+    const bool tracking = files->settings.startup && startTracking(root);
     int status = 0;
     if (root && !sharedmodules::quitRequested(root)) {
-        root->show();
+        if (!tracking) root->show();
         status = QApplication::exec();
     }
     platform::releaseLeftButtonIfHeld();
     delete root.data();
+    // A camera let go at the very end still gets to close its device.
+    platform::CaptureThread::settle(std::chrono::milliseconds(500));
     return status;
 }
 

@@ -4,118 +4,146 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <exception>
-#include <optional>
+#include <memory>
 
+#include "base/failure.h"
 #include "gui/input_block.h"
 #include "gui/pointer_for_run.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
 #include "sharedmodules/messagebox.h"
-#include "base/failure.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
-#include "track/loop.h"
+#include "track/run.h"
 
 namespace gui {
 namespace {
 
 const char* const noProfileText = "No Profile Detected.\nClick CALIBRATION to create a profile";
-const char* const failureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
+const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
 
-// The main window is out of sight for the whole run and comes back however
-// the run ends; boxes about the run are shown before it does.
-class HiddenForRun {
-public:
-    explicit HiddenForRun(QWidget* root) : root_(root) { root_->hide(); }
-    ~HiddenForRun() {
-        if (root_) root_->show();
-    }
-    HiddenForRun(const HiddenForRun&) = delete;
-    HiddenForRun& operator=(const HiddenForRun&) = delete;
-
-private:
-    QPointer<QWidget> root_;
+// What a run holds besides itself: the main window out of sight, its close
+// requests kept from ending the program under the run, and the pointer back
+// end of the session. All of it ends with the run.
+struct RunSurroundings {
+    explicit RunSurroundings(QWidget* root, const store::Resolution& screen)
+        : root(root), pointer(screen), closeGuard(root) {}
+    QPointer<QWidget> root;
+    PointerForRun pointer;
+    InputBlock closeGuard;
 };
 
-void reportFailure(const std::string& description) { sharedmodules::warning("Error", failureText + description); }
+void reportProfileFailure(const std::string& description) {
+    sharedmodules::warning("Error", profileFailureText + description);
+}
 
 // What kept the run from starting, before anything was hidden or opened.
 void reportNotStarted(const base::Failure& failure) {
     sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
 }
 
-// A run whose camera shows nothing would otherwise look like a window that
-// blinks and nothing else.
-void reportNoPicture() {
-    sharedmodules::warning("Error", "The " + platform::cameraName() +
-                                        " gave no picture.\nCheck that it is connected and not "
-                                        "in use by another program, then click START again.");
+void reportCameraStopped() {
+    sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " +
+                                        platform::cameraName() +
+                                        " for 5 seconds, so tracking has ended.\nCheck its cable, "
+                                        "then click START again.");
 }
 
-void run(QWidget* root, const store::Calibration& calibration, const store::Resolution& screen) {
-    // HighGUI's key wait runs every pending Qt event, clicks on root included.
-    const InputBlock block(root);
-    // Asked for while the window is still in view: the desktop may ask the
-    // user to allow it.
-    std::optional<PointerForRun> pointer;
+// The box about the run's end, after the run has let go of the button and
+// the camera. A failure is read over the status window still showing, the
+// rest once it is gone.
+void reportEnd(track::RunEnd end, const std::string& failure) {
+    switch (end) {
+        case track::RunEnd::profileUnusable:
+            reportProfileFailure(failure);
+            break;
+        case track::RunEnd::failed:
+            sharedmodules::warning("Error", failure + "\nTracking has ended.");
+            break;
+        default:
+            break;
+    }
+    platform::closeAllWindows();
+    switch (end) {
+        case track::RunEnd::noPicture:
+            sharedmodules::warning("Error", failure);
+            break;
+        case track::RunEnd::cameraStopped:
+            reportCameraStopped();
+            break;
+        default:
+            break;
+    }
+}
+
+// The profile as stored, or nothing after a box saying why not.
+std::optional<store::Calibration> storedCalibration() {
+    std::string text;
     try {
-        pointer.emplace(screen);
+        text = store::readWhole(store::profilePath());
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);
-        return;
+        return std::nullopt;
     }
-    const HiddenForRun hidden(root);
+    if (store::isEmptyProfile(text)) {
+        sharedmodules::warning("Error", noProfileText);
+        return std::nullopt;
+    }
     try {
-        switch (track::start(calibration, screen)) {
-            case track::RunEnd::noPicture:
-                reportNoPicture();
-                break;
-            case track::RunEnd::cameraStopped:
-                sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " +
-                                                    platform::cameraName() +
-                                                    " for 5 seconds, so tracking has ended.\nCheck its cable, "
-                                                    "then click START again.");
-                break;
-            case track::RunEnd::stopped:
-                break;
-        }
-    } catch (const std::exception& failure) {  // cv::Exception is one too
-        // The run has let go of the button and the camera itself; the rest
-        // of its end comes after the box, so the user reads it before
-        // anything moves.
-        reportFailure(failure.what());
-        platform::closeAllWindows();
-        platform::releaseLeftButtonIfHeld();
+        return store::parseProfile(text);
+    } catch (const base::Failure& failure) {
+        reportProfileFailure(failure.what());
+        return std::nullopt;
     }
 }
 
 }  // namespace
 
-void startTracking(QWidget* root) {
+track::Run* currentRun(QWidget* root) {
+    for (auto* run : root->findChildren<track::Run*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!run->over()) return run;
+    return nullptr;
+}
+
+void stopTracking(QWidget* root) {
+    if (track::Run* run = currentRun(root)) run->stop();
+}
+
+track::Run* startTracking(QWidget* root, platform::CameraFactory openCamera) {
+    if (currentRun(root)) return nullptr;
     store::Resolution screen;
-    std::string text;
     try {
         screen = store::getRes();
-        text = store::readWhole(store::profilePath());
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);
-        return;
+        return nullptr;
     }
-    if (store::isEmptyProfile(text)) {
-        sharedmodules::warning("Error", noProfileText);
-        return;
-    }
-    store::Calibration calibration;
+    const std::optional<store::Calibration> calibration = storedCalibration();
+    if (!calibration) return nullptr;
+    // Asked for while the window is still in view: the desktop may ask the
+    // user to allow it.
+    std::shared_ptr<RunSurroundings> surroundings;
     try {
-        calibration = store::parseProfile(text);
+        surroundings = std::make_shared<RunSurroundings>(root, screen);
     } catch (const base::Failure& failure) {
-        reportFailure(failure.what());
-        return;
+        reportNotStarted(failure);
+        return nullptr;
     }
-    run(root, calibration, screen);
+    root->hide();
+    auto* run = new track::Run(*calibration, screen, std::move(openCamera), root);
+    QObject::connect(run, &track::Run::finished, root, [run, surroundings](track::RunEnd end) mutable {
+        reportEnd(end, run->failure());
+        const QPointer<QWidget> root = surroundings->root;
+        // The portal session closes, and the window takes input again.
+        surroundings.reset();
+        platform::releaseLeftButtonIfHeld();
+        if (root) root->show();
+        run->deleteLater();
+    });
+    run->begin();
+    return run;
 }
 
 }  // namespace gui

@@ -1,11 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/seams.h"
+
 class QWidget;
+
+namespace track {
+class Run;
+}
 
 namespace gui {
 
-// One tracking run from the stored profile and resolution, read afresh.
-void startTracking(QWidget* root);
+// Starts one tracking run from the stored profile and resolution, read
+// afresh, and returns at once: the run goes on in the event loop with the
+// main window hidden, and the window comes back, after any box about how the
+// run ended, once it is over. Nothing (nullptr) when the run was refused
+// with a box, or when a run is going on already. `openCamera` empty: the
+// camera the program was started with.
+track::Run* startTracking(QWidget* root, platform::CameraFactory openCamera = {});
+
+// The run going on for this window, if any.
+track::Run* currentRun(QWidget* root);
+
+// Ends the run going on, as ESC does; nothing when none is.
+void stopTracking(QWidget* root);
 
 }  // namespace gui

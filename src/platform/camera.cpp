@@ -7,6 +7,7 @@
 
 #include <opencv2/videoio.hpp>
 
+#include "platform/camera_problem.h"
 #include "platform/seams.h"
 
 namespace platform {
@@ -15,10 +16,6 @@ namespace {
 std::string cameraSetting() {
     const char* value = std::getenv("CORVANA_CAMERA");
     return value && *value ? value : "";
-}
-
-bool isDeviceIndex(const std::string& s) {
-    return !s.empty() && s.size() < 6 && s.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // A stalled camera gives read() this long before it counts as gone, as
@@ -47,7 +44,7 @@ bool isRecording(const std::string& setting) {
 
 class VideoCamera : public Camera {
 public:
-    VideoCamera() : capture_(openerFor(cameraSetting()), isRecording(cameraSetting())) {}
+    VideoCamera() : capture_(cameraSetting(), openerFor(cameraSetting()), isRecording(cameraSetting())) {}
     bool read(cv::Mat& frame) override {
         return readWithin(frame, std::chrono::duration_cast<std::chrono::milliseconds>(readPatience)) ==
                ReadResult::frame;
@@ -55,6 +52,13 @@ public:
     ReadResult readWithin(cv::Mat& frame, std::chrono::milliseconds timeout) override {
         return capture_.read(frame, timeout);
     }
+    bool notifyOnFrame(std::function<void()> notifier) override {
+        capture_.setNotifier(std::move(notifier));
+        return true;
+    }
+    // The real device or file is looked at to say what is wrong with it.
+    std::string noPictureMessage() const override { return cameraProblem(cameraSetting(), cameraName()); }
+    void skipWaiting() override { capture_.skipWaiting(); }
     void setExposure(double value) override { capture_.setExposure(value); }
     void release() override { capture_.release(); }
 
@@ -75,6 +79,8 @@ std::string cameraName() {
     if (isDeviceIndex(setting)) return "camera device " + setting;
     return "camera \"" + setting + "\"";
 }
+
+std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName()); }
 
 void setCameraFactory(CameraFactory factory) { seams().cameraFactory = std::move(factory); }
 

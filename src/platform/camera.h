@@ -27,14 +27,28 @@ public:
         (void)timeout;
         return read(frame) ? ReadResult::frame : ReadResult::ended;
     }
+    // From now on `notifier` is called, from any thread, whenever a newer
+    // frame is there or the camera has ended. False when this camera cannot
+    // tell: its reads then make each frame as they are asked.
+    virtual bool notifyOnFrame(std::function<void()> notifier) {
+        (void)notifier;
+        return false;
+    }
+    // Frames that came until now are not handed out: the next one is newer.
+    virtual void skipWaiting() {}
+    // Why no picture came, as the user can act on it; by default the
+    // advice for a camera that is not there or busy.
+    virtual std::string noPictureMessage() const;
     virtual void setExposure(double value) = 0;
+    // Never waits for a driver that does not answer.
     virtual void release() = 0;
 };
 
 // Opens device 0, or what CORVANA_CAMERA names: another device index, a video
 // file or a stream address. Devices are opened through V4L2 with the
 // smallest frame queue; a file is replayed at its own frame rate. A camera
-// that cannot be opened still comes back; its reads fail.
+// that cannot be opened still comes back; its reads fail. Opening goes on
+// off the calling thread.
 std::unique_ptr<Camera> openCamera();
 
 // How the user knows the camera: "camera device 0" or the CORVANA_CAMERA value.

@@ -2,29 +2,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/capture_thread.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace platform {
 namespace {
 
 // A camera that shows nothing this long after opening is taken as absent.
 constexpr auto openingGrace = std::chrono::seconds(5);
-// How long release waits for a capture stuck in the driver before leaving
-// the thread to finish on its own.
-constexpr auto releaseWait = std::chrono::seconds(2);
+
+// Every capture thread still running, and the one left stuck by a release.
+std::mutex threadsLock;
+std::condition_variable threadsChanged;
+int runningThreads = 0;
 
 }  // namespace
 
 struct CaptureThread::Shared {
+    std::string source;
     std::mutex lock;
     std::condition_variable changed;
     cv::Mat latest;
     long long delivered = 0, handedOut = 0;
     bool ended = false, stop = false, finished = false;
+    // The thread has seen the end and only lets go now: not to be taken up.
+    bool leaving = false;
     std::optional<double> exposure;
+    Notifier notifier;
     std::chrono::steady_clock::time_point openedAt = std::chrono::steady_clock::now();
+
+    void tell() {
+        changed.notify_all();
+        if (notifier) notifier();
+    }
 };
 
-CaptureThread::CaptureThread(Opener open, bool paceToFileRate) : shared_(std::make_shared<Shared>()) {
-    thread_ = std::thread(run, shared_, std::move(open), paceToFileRate);
+// Guarded by threadsLock; never destroyed, as a stuck thread may outlive
+// the program's statics.
+std::shared_ptr<CaptureThread::Shared>& CaptureThread::leftBehind() {
+    static auto* stuck = new std::shared_ptr<Shared>;
+    return *stuck;
+}
+
+CaptureThread::CaptureThread(const std::string& source, Opener open, bool paceToFileRate) {
+    {
+        std::lock_guard<std::mutex> threads(threadsLock);
+        std::shared_ptr<Shared>& stuck = leftBehind();
+        if (stuck && stuck->source == source) {
+            std::lock_guard<std::mutex> guard(stuck->lock);
+            if (!stuck->leaving) {
+                stuck->stop = stuck->ended = false;
+                stuck->handedOut = stuck->delivered;
+                stuck->openedAt = std::chrono::steady_clock::now();
+                shared_ = std::move(stuck);
+                stuck.reset();
+                return;
+            }
+        }
+        ++runningThreads;
+    }
+    shared_ = std::make_shared<Shared>();
+    shared_->source = source;
+    // Nobody joins it: release() never waits for a driver, and the thread
+    // holds only what it shares with this object.
+    std::thread(run, shared_, std::move(open), paceToFileRate).detach();
 }
 
 CaptureThread::~CaptureThread() { release(); }
@@ -40,7 +83,10 @@ void CaptureThread::run(std::shared_ptr<Shared> shared, Opener open, bool paceTo
         std::optional<double> exposure;
         {
             std::lock_guard<std::mutex> guard(shared->lock);
-            if (shared->stop) break;
+            if (shared->stop) {
+                shared->leaving = true;
+                break;
+            }
             exposure.swap(shared->exposure);
         }
         if (exposure) capture.set(cv::CAP_PROP_EXPOSURE, *exposure);
@@ -49,16 +95,28 @@ void CaptureThread::run(std::shared_ptr<Shared> shared, Opener open, bool paceTo
         if (paced) {
             const auto due = start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                          std::chrono::duration<double>(n / fps));
-            if (shared->changed.wait_until(guard, due, [&] { return shared->stop; })) break;
+            if (shared->changed.wait_until(guard, due, [&] { return shared->stop; })) {
+                shared->leaving = true;
+                break;
+            }
         }
         cv::swap(incoming, shared->latest);
         ++shared->delivered;
-        shared->changed.notify_all();
+        shared->tell();
+    }
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->leaving = true;
     }
     capture.release();
-    std::lock_guard<std::mutex> guard(shared->lock);
-    shared->ended = shared->finished = true;
-    shared->changed.notify_all();
+    {
+        std::lock_guard<std::mutex> guard(shared->lock);
+        shared->ended = shared->finished = true;
+        shared->tell();
+    }
+    std::lock_guard<std::mutex> threads(threadsLock);
+    --runningThreads;
+    threadsChanged.notify_all();
 }
 
 ReadResult CaptureThread::read(cv::Mat& frame, std::chrono::milliseconds timeout) {
@@ -71,7 +129,8 @@ ReadResult CaptureThread::read(cv::Mat& frame, std::chrono::milliseconds timeout
     const bool fresh = shared_->changed.wait_until(
         guard, deadline, [&] { return shared_->delivered > shared_->handedOut || shared_->ended; });
     if (fresh && shared_->delivered > shared_->handedOut) {
-        shared_->latest.copyTo(frame);
+        // The capture thread reads into what it gets back: no copy either way.
+        cv::swap(shared_->latest, frame);
         shared_->handedOut = shared_->delivered;
         return ReadResult::frame;
     }
@@ -82,22 +141,42 @@ ReadResult CaptureThread::read(cv::Mat& frame, std::chrono::milliseconds timeout
     return ReadResult::stalled;
 }
 
+void CaptureThread::setNotifier(Notifier notifier) {
+    std::lock_guard<std::mutex> guard(shared_->lock);
+    shared_->notifier = std::move(notifier);
+}
+
+void CaptureThread::skipWaiting() {
+    std::lock_guard<std::mutex> guard(shared_->lock);
+    shared_->handedOut = shared_->delivered;
+}
+
 void CaptureThread::setExposure(double value) {
     std::lock_guard<std::mutex> guard(shared_->lock);
     shared_->exposure = value;
 }
 
 void CaptureThread::release() {
-    if (!thread_.joinable()) return;
-    std::unique_lock<std::mutex> guard(shared_->lock);
-    shared_->stop = shared_->ended = true;
-    shared_->changed.notify_all();
-    const bool finished = shared_->changed.wait_for(guard, releaseWait, [&] { return shared_->finished; });
-    guard.unlock();
-    if (finished)
-        thread_.join();
-    else
-        thread_.detach();
+    if (!shared_) return;
+    std::lock_guard<std::mutex> threads(threadsLock);
+    {
+        std::lock_guard<std::mutex> guard(shared_->lock);
+        shared_->stop = shared_->ended = true;
+        shared_->notifier = nullptr;
+        shared_->changed.notify_all();
+        if (shared_->finished) {
+            shared_.reset();
+            return;
+        }
+    }
+    // Still in the driver: the newest capture stuck so is the one kept for
+    // its source's next opening.
+    leftBehind() = std::move(shared_);
+}
+
+void CaptureThread::settle(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> threads(threadsLock);
+    threadsChanged.wait_for(threads, timeout, [] { return runningThreads == 0; });
 }
 
 }  // namespace platform

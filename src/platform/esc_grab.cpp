@@ -89,6 +89,8 @@ void EscGrab::ungrab() {
     XSync(display_, False);
 }
 
+int EscGrab::connection() const { return display_ ? ConnectionNumber(display_) : -1; }
+
 bool EscGrab::pressed() {
     if (!held_) return false;
     bool escDown = false;

@@ -20,6 +20,9 @@ public:
     EscGrab& operator=(const EscGrab&) = delete;
 
     bool held() const { return held_; }
+    // The grab's own X connection, readable when a key event may have come;
+    // -1 without a display.
+    int connection() const;
 
     // True when ESC went down since the last call; always false when unheld.
     bool pressed();

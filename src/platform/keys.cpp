@@ -17,6 +17,14 @@ int waitKey(int delayMs) {
     return key;
 }
 
+std::optional<int> takeScriptedKey() {
+    std::deque<int>& script = seams().keyScript;
+    if (script.empty()) return std::nullopt;
+    const int key = script.front();
+    script.pop_front();
+    return key;
+}
+
 void scriptKeys(std::deque<int> keys) { seams().keyScript = std::move(keys); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <deque>
+#include <optional>
 
 namespace platform {
 
@@ -16,5 +17,10 @@ constexpr int resetKey = 114;  // lower-case r only
 int waitKey(int delayMs);
 
 void scriptKeys(std::deque<int> keys);
+
+// The next scripted key, taken without polling HighGUI: for a loop that is
+// driven by the event loop and needs no key wait. Nothing when none is
+// scripted.
+std::optional<int> takeScriptedKey();
 
 }  // namespace platform

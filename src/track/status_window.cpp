@@ -72,15 +72,28 @@ StatusWindow::StatusWindow(bool escGrabbed) : picture_(side, side, CV_8UC1, whit
     keepAbove(title);
 }
 
+void StatusWindow::showOpening() {
+    picture_.rowRange(stateTop, stateBottom).setTo(white);
+    write(picture_, "Opening the camera...", 208, 0.6);
+    present(true);
+}
+
 void StatusWindow::show(bool drawmode, bool lightSeen) {
     if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen) return;
     picture_.rowRange(stateTop, stateBottom).setTo(white);
     write(picture_, drawmode ? "Mode: DRAW" : "Mode: DRAG", 192, 0.7);
     write(picture_, lightSeen ? "Light: seen" : "Light: not seen", 224, 0.7);
-    cv::imshow(title, picture_);
-    if (!shown_)
-        if (QWidget* window = platform::windowWidget(title)) platform::askToStayAbove(window->winId());
+    // Asked again with the first state: a window manager that had not yet
+    // taken the window in when it opened did not hear the first request.
+    const bool first = !shown_;
     shown_ = Shown{drawmode, lightSeen};
+    present(first);
+}
+
+void StatusWindow::present(bool askAbove) {
+    cv::imshow(title, picture_);
+    if (askAbove)
+        if (QWidget* window = platform::windowWidget(title)) platform::askToStayAbove(window->winId());
 }
 
 }  // namespace track

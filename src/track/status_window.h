@@ -16,6 +16,9 @@ public:
     // has the focus.
     explicit StatusWindow(bool escGrabbed);
 
+    // While the camera opens, before the first frame.
+    void showOpening();
+
     // Shows the state; a state already on screen costs nothing.
     void show(bool drawmode, bool lightSeen);
 
@@ -25,6 +28,8 @@ private:
     struct Shown {
         bool drawmode, lightSeen;
     };
+    void present(bool askAbove);
+
     cv::Mat picture_;
     std::optional<Shown> shown_;
 };

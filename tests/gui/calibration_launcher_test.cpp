@@ -206,12 +206,15 @@ TEST_F(CalibrationLauncher, FromTheSettingsPageTheHomePictureComesBack) {
     }
 }
 
-TEST_F(CalibrationLauncher, NoCameraPictureAborts) {
+// The same box as START gives for the same camera.
+TEST_F(CalibrationLauncher, NoCameraPictureIsNamedAsAtStart) {
     log = useScriptedCameras({{cv::Mat(), {}}});
     seen = answerBoxes({Button::Ok, Button::Ok});
     clickSidebar("calibration");
     ASSERT_TRUE(QTest::qWaitFor([this] { return seen->size() == 2; }, 60000));
-    EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
+    EXPECT_EQ(seen->back().title, "Error");
+    EXPECT_EQ(seen->back().text, "The camera device 0 gave no picture.\nCheck that it is connected and not in use "
+                                 "by another program, then click START again.");
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     expectHomeBack();

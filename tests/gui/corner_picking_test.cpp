@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/failure.h"
 #include "calibrate/corner_picking.h"
 
 #include <gtest/gtest.h>
@@ -175,9 +176,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"EscInManualMask", false, {-1, 27}, true, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The camera's own box follows, as at START: the failure names it.
 TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
-    const auto result = run({}, 0);
-    EXPECT_FALSE(result);
+    try {
+        run({}, 0);
+        ADD_FAILURE() << "a camera without a first frame went unreported";
+    } catch (const base::Failure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("camera device 0 gave no picture"), std::string::npos)
+            << failure.what();
+    }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Select points");
     EXPECT_EQ(boxes[0].text,

@@ -51,7 +51,7 @@ TEST_F(DrawMode, StillLightClicksNothingAndReentryJoinsNothing) {
         buttons.push_back(logger.take());
         downAfter.push_back(readPointer().leftDown);
     });
-    gui::startTracking(root.get());
+    trackToTheEnd(root.get());
     ASSERT_EQ(buttons.size(), pictures.size());
 
     const std::vector<bool> none, click = {true, false}, lift = {false};

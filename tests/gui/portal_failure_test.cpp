@@ -137,7 +137,7 @@ protected:
                               act([this] { heldBeforeFailure = portalPointer(sentCalls()).leftDown; }),
                               std::move(failing)},
                              100}});
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
     }
 
     void expectErrorBox(const std::string& said) {

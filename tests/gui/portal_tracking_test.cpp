@@ -40,7 +40,7 @@ protected:
     std::vector<MouseCall> movesFor(const std::vector<Light>& lights) {
         const auto recorded = useRecordingMouse();
         useFakeCamera(lightPictures(lights));
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
         std::vector<MouseCall> moves;
         for (const MouseCall& call : recorded->calls)
             if (call.kind == MouseCall::Move) moves.push_back(call);
@@ -54,7 +54,7 @@ protected:
         startPortal();
         usePortalMouse();
         useFakeCamera(lightPictures(lights));
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
         platform::setMouse(nullptr);
         const std::vector<PortalCall> calls = portal->calls();
         session = sessionPath(calls);
@@ -179,7 +179,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     useFakeCamera(lightPictures(lights), [&](int served) {
         if (served > 0) xtest.push_back(readPointer());
     });
-    gui::startTracking(root.get());
+    trackToTheEnd(root.get());
     platform::releaseLeftButtonIfHeld();
 
     startPortal();
@@ -188,7 +188,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     useFakeCamera(lightPictures(lights), [&](int served) {
         if (served > 0) viaPortal.push_back(portalPointer(sentCalls()));
     });
-    gui::startTracking(root.get());
+    trackToTheEnd(root.get());
 
     ASSERT_EQ(xtest.size(), lights.size());
     ASSERT_EQ(viaPortal.size(), lights.size());
@@ -219,7 +219,7 @@ TEST_F(PortalRun, SessionTypeDecidesWhetherThePortalIsUsed) {
         xClick(QPoint(5, 5));
         platform::setMouse(nullptr);
         useFakeCamera(lightPictures(lights));
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
         EXPECT_TRUE(boxes.empty()) << c.sessionType << ": " << (boxes.empty() ? "" : boxes[0].text);
 
         EXPECT_EQ(!pointerCalls(portal->calls()).empty(), c.portalUsed) << c.sessionType;
@@ -252,7 +252,7 @@ TEST_F(PortalRun, ThePortalRefusedOrMissingIsToldAndTrackingDoesNotStart) {
         boxes.clear();
         rootVisibleAtBox.clear();
         const auto camera = useFakeCamera(lightPictures({cv::Point(100, 100)}));
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].title, "Error") << c.name;
         EXPECT_NE(boxes[0].text.find("Tracking was not started."), std::string::npos) << boxes[0].text;

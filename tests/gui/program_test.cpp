@@ -146,10 +146,9 @@ TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
     setrlimit(RLIMIT_CORE, &core);
 }
 
-// A first termination request is carried out by the GUI thread, which lets
-// go of the mouse first; when that thread is stuck (here in opening a camera
-// that never answers) a second request must still end the program at once.
-TEST(Program, ASecondTerminationRequestEndsAStuckProgramAtOnce) {
+// A camera that never answers is opened off the GUI thread: the program
+// stays free to carry out a termination request at once, with its handler.
+TEST(Program, ATerminationRequestEndsAProgramWhoseCameraHangs) {
     DataDir dir;
     writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
     writeFile("data/src/profile.txt",
@@ -162,16 +161,13 @@ TEST(Program, ASecondTerminationRequestEndsAStuckProgramAtOnce) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     int status = 0;
     kill(pid, SIGTERM);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ASSERT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the first request did not wait for the stuck thread";
-    kill(pid, SIGTERM);
     const bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; });
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, &status, 0);
     }
     EXPECT_TRUE(ended);
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the program's handler did not run";
 }
 
 }  // namespace

@@ -3,16 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 #include <memory>
 #include <opencv2/core.hpp>
-#include <opencv2/highgui.hpp>
 
 #include "gui/mainwin.h"
 #include "gui/second_start.h"
-#include "platform/highgui.h"
 #include "store/settings.h"
 #include "support/boxes.h"
 #include "support/data_dir.h"
+#include "support/synthetic_video.h"
+#include "support/x_clients.h"
+#include "support/x_desktop.h"
 
 namespace {
 
@@ -40,22 +48,80 @@ TEST_F(SecondStart, BringsAMinimisedOrHiddenWindowBack) {
     }
 }
 
-// While tracking runs, the main window showing up would sit in the light's
-// way; a box says why nothing else happens.
-TEST_F(SecondStart, WhileTrackingRunsSaysSoInABox) {
-    root->hide();
-    platform::openWindow("Corvana");
-    cv::imshow("Corvana", cv::Mat(60, 200, CV_8UC3, cv::Scalar::all(0)));
-    cv::waitKey(1);
+// Starts the real program on the data folder with these settings added.
+pid_t startProgram(const std::vector<std::pair<const char*, const char*>>& environment) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& [name, value] : environment) setenv(name, value, 1);
+        execl(CORVANA_BINARY, CORVANA_BINARY, "--config-dir", "data/src", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
 
-    const auto seen = answerBoxes({QMessageBox::Ok});
-    gui::answerSecondStart();
-    platform::closeAllWindows();
+bool waitFor(const std::function<bool()>& condition) {
+    for (int i = 0; i < 600; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+}
 
-    ASSERT_EQ(seen->size(), 1u);
-    EXPECT_EQ(seen->at(0).title, "Corvana");
-    EXPECT_EQ(seen->at(0).text.rfind("Corvana is already running and tracking the light.", 0), 0u) << seen->at(0).text;
-    EXPECT_FALSE(root->isVisible());
+// How often the pointer moved in `samples` readings a little apart.
+int pointerMoves(int samples) {
+    int moves = 0;
+    QPoint last = readPointer().at;
+    for (int i = 0; i < samples; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const QPoint now = readPointer().at;
+        if (now != last) ++moves;
+        last = now;
+    }
+    return moves;
+}
+
+// A second start while the first copy tracks: the second copy says so in a
+// box of its own and ends; the first shows nothing and keeps tracking.
+TEST(SecondStartWhileTracking, TheSecondCopySaysSoAndTheFirstKeepsTracking) {
+    DataDir dir;
+    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    // A light that never holds still: drag mode, the pointer always moving.
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < 1500; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(60 + (i % 4) * 25, 100)));
+    writeRecording("moving.avi", frames);
+
+    const pid_t first = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(waitFor([] { return readPointer().leftDown; })) << "the first copy never tracked";
+    ASSERT_TRUE(waitFor([first] { return !windowsOfProcess(first).empty(); }));
+    const size_t firstWindows = windowsOfProcess(first).size();
+
+    const pid_t second = startProgram({});
+    ASSERT_GT(second, 0);
+    ASSERT_TRUE(waitFor([second] { return !windowsOfProcess(second).empty(); })) << "the second copy showed no box";
+    EXPECT_GT(pointerMoves(20), 5) << "tracking paused while the second copy's box was up";
+    EXPECT_EQ(windowsOfProcess(first).size(), firstWindows) << "the first copy opened a window";
+
+    int status = 0;
+    bool secondEnded = false;
+    for (int attempt = 0; attempt < 50 && !secondEnded; ++attempt) {
+        for (unsigned long box : windowsOfProcess(second)) xCloseWindow(box);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        secondEnded = waitpid(second, &status, WNOHANG) == second;
+    }
+    if (!secondEnded) kill(second, SIGKILL);
+    EXPECT_TRUE(secondEnded);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    EXPECT_GT(pointerMoves(20), 5) << "tracking stopped after the second start";
+    EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first copy ended";
+    kill(first, SIGTERM);
+    ASSERT_TRUE(waitFor([&] { return waitpid(first, &status, WNOHANG) == first; }));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the first copy crashed";
+    EXPECT_FALSE(readPointer().leftDown);
 }
 
 }  // namespace

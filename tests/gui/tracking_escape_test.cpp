@@ -56,7 +56,7 @@ class TrackingEnd : public TrackingFixture {
 protected:
     void run(std::deque<Step> steps, int frameLimit = 1200) {
         log = useScriptedCameras({{lightInView(), std::move(steps), frameLimit}});
-        gui::startTracking(root.get());
+        trackToTheEnd(root.get());
     }
 
     // The main window back, the status window gone, the button up, and ESC
@@ -151,7 +151,7 @@ TEST_F(TrackingEnd, StatusWindowShowsTheModeAndWhetherTheLightIsSeen) {
         above = window && window->windowHandle() && (window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         withoutFocus = window && window->testAttribute(Qt::WA_ShowWithoutActivating);
     });
-    gui::startTracking(root.get());
+    trackToTheEnd(root.get());
 
     ASSERT_EQ(seen.size(), frames.size());
     EXPECT_TRUE(above);

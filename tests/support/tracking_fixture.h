@@ -13,6 +13,7 @@
 #include <opencv2/core/types.hpp>
 
 #include "gui/mainwin.h"
+#include "gui/tracking_launcher.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
@@ -23,6 +24,7 @@
 #include "support/fake_camera.h"
 #include "support/boxes.h"
 #include "support/recording_sound.h"
+#include "track/run.h"
 
 // The display fills the whole 400 x 400 camera picture, so the working square
 // is the picture stretched 2.5 times; the screen is 1920 x 1080.
@@ -34,6 +36,13 @@ const std::string calibratedProfile =
 // Where the pointer goes for a light at picture pixel p.
 inline QPoint screenOf(cv::Point p) {
     return {static_cast<int>(p.x * 2.5 / 1000 * 1920), static_cast<int>(p.y * 2.5 / 1000 * 1080)};
+}
+
+// ">> START" as the user clicks it, and then the event loop, as the program
+// runs it, until the run is over and its boxes are answered.
+inline void trackToTheEnd(QWidget* root, platform::CameraFactory camera = {}) {
+    gui::startTracking(root, std::move(camera));
+    while (root->findChild<track::Run*>()) QTest::qWait(5);
 }
 
 // A real main window on screen in a data folder holding a calibrated profile;

@@ -11,6 +11,12 @@ struct _XDisplay;
 // with every combination of the lock modifiers.
 bool escGrabbable();
 
+// The shown top-level windows that process `pid` made (by _NET_WM_PID).
+std::vector<unsigned long> windowsOfProcess(int pid);
+
+// Asks `window` to close, as its title bar's close button does.
+void xCloseWindow(unsigned long window);
+
 // Whether the window manager keeps this window above others
 // (_NET_WM_STATE_ABOVE).
 bool xKeptAbove(unsigned long window);

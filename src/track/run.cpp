@@ -1,0 +1,231 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "track/run.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <opencv2/core.hpp>
+
+#include "base/failure.h"
+#include "calibrate/calibration_check.h"
+#include "calibrate/warp.h"
+#include "platform/camera.h"
+#include "platform/esc_grab.h"
+#include "platform/highgui.h"
+#include "platform/keys.h"
+#include "platform/mouse.h"
+#include "track/status_window.h"
+
+namespace track {
+namespace {
+
+constexpr double trackingExposure = -5;
+
+// A silent camera: the finger is lifted soon, and the run given up on after
+// a while. ESC, the close button and the silence are looked at this often.
+constexpr auto liftAfter = std::chrono::milliseconds(500);
+constexpr auto giveUpAfter = std::chrono::seconds(5);
+constexpr int tickMs = 50;
+// A camera that makes its frames only when asked is asked again this soon
+// after it had none.
+constexpr int stalledPullMs = 10;
+
+// The profile cannot serve this camera: the user is sent to calibrate.
+struct ProfileUnusable : base::Failure {
+    using base::Failure::Failure;
+};
+
+// Corners are clicked in the camera picture; ones outside it come from a
+// profile made with another camera or by hand, and map nothing of this one.
+void requireCornersInPicture(const store::Corners& points, const cv::Mat& frame) {
+    for (const cv::Point& corner : points)
+        if (corner.x < 0 || corner.y < 0 || corner.x > frame.cols || corner.y > frame.rows)
+            throw ProfileUnusable("The corners of the profile lie outside the camera picture (" +
+                                  std::to_string(frame.cols) + " x " + std::to_string(frame.rows) +
+                                  "); calibrate again with this camera.");
+}
+
+// A profile written by hand, or by an older version, may hold corners whose
+// mapping would never find the light: say so instead.
+cv::Mat mappingOf(const store::Corners& points) {
+    if (const std::optional<std::string> problem = calibrate::cornersProblem(points))
+        throw ProfileUnusable("The corners of the profile cannot be used: " + *problem);
+    cv::Mat mat = calibrate::warpImage(points);
+    if (!cv::checkRange(mat))
+        throw ProfileUnusable("The corners of the profile give no usable mapping of the camera picture.");
+    return mat;
+}
+
+}  // namespace
+
+Run::Run(store::Calibration calibration, store::Resolution screen, platform::CameraFactory openCamera,
+         QObject* parent)
+    : QObject(parent), calibration_(std::move(calibration)), screen_(screen), openCamera_(std::move(openCamera)) {
+    tick_.setInterval(tickMs);
+    connect(&tick_, &QTimer::timeout, this, &Run::tick);
+    connect(&pump_, &QTimer::timeout, this, &Run::takeFrame);
+}
+
+Run::~Run() {
+    if (!over_) letGo();
+}
+
+void Run::begin() {
+    // OpenCV's worker threads would only spin between the small jobs of one
+    // frame; the run does its work on this one thread.
+    threadsBefore_ = cv::getNumThreads();
+    cv::setNumThreads(1);
+    try {
+        camera_ = openCamera_ ? openCamera_() : platform::openCamera();
+        camera_->setExposure(trackingExposure);
+        mat_ = mappingOf(calibration_.points);
+        escGrab_ = std::make_unique<platform::EscGrab>();
+        status_ = std::make_unique<StatusWindow>(escGrab_->held());
+        status_->showOpening();
+        watchStatusKeys();
+        if (escGrab_->held()) {
+            escNotifier_ = new QSocketNotifier(escGrab_->connection(), QSocketNotifier::Read, this);
+            connect(escNotifier_, &QSocketNotifier::activated, this, [this] {
+                if (escGrab_->pressed()) finish(RunEnd::stopped);
+            });
+        }
+    } catch (const ProfileUnusable& failure) {
+        finish(RunEnd::profileUnusable, failure.what());
+        return;
+    } catch (const std::exception& failure) {
+        finish(RunEnd::failed, failure.what());
+        return;
+    }
+    // What came while the run was set up is stale: the first frame acted on
+    // is one made after this point.
+    camera_->skipWaiting();
+    lastNews_ = Clock::now();
+    // Every piece of news is its own call: one that found nothing new costs
+    // a lock, and the camera's end is never folded into a frame before it.
+    const bool told = camera_->notifyOnFrame(
+        [this] { QMetaObject::invokeMethod(this, &Run::takeFrame, Qt::QueuedConnection); });
+    if (!told) pump_.start(0);
+    tick_.start();
+}
+
+void Run::stop() { finish(RunEnd::stopped); }
+
+void Run::takeFrame() {
+    if (over_) return;
+    try {
+        switch (camera_->readWithin(frame_, std::chrono::milliseconds(0))) {
+            case platform::ReadResult::stalled:
+                if (pump_.isActive()) pump_.setInterval(stalledPullMs);
+                return;
+            case platform::ReadResult::ended:
+                if (seenFrame_)
+                    finish(RunEnd::stopped);
+                else
+                    finish(RunEnd::noPicture, camera_->noPictureMessage());
+                return;
+            case platform::ReadResult::frame:
+                break;
+        }
+        if (pump_.isActive()) pump_.setInterval(0);
+        actOn(frame_);
+    } catch (const ProfileUnusable& failure) {
+        finish(RunEnd::profileUnusable, failure.what());
+    } catch (const base::Failure& failure) {
+        finish(RunEnd::failed, failure.what());
+    } catch (const std::exception& failure) {  // cv::Exception is one too
+        finish(RunEnd::failed, std::string("Unexpected Error.\n\n") + failure.what());
+    }
+}
+
+void Run::actOn(const cv::Mat& frame) {
+    lastNews_ = Clock::now();
+    lifted_ = false;
+    if (!seenFrame_) requireCornersInPicture(calibration_.points, frame);
+    seenFrame_ = true;
+    const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
+    pointerStep(state_, light, screen_.width, screen_.height);
+    status_->show(state_.drawmode, light.has_value());
+    ++acted_;
+    // Keys scripted by tests stand for the key seen after a given frame.
+    if ((platform::takeScriptedKey().value_or(-1) & 0xFF) == platform::escKey || userQuits())
+        finish(RunEnd::stopped);
+}
+
+void Run::tick() {
+    if (over_) return;
+    if (userQuits()) {
+        finish(RunEnd::stopped);
+        return;
+    }
+    const auto silent = Clock::now() - lastNews_;
+    try {
+        if (!seenFrame_) {
+            if (silent >= giveUpAfter) finish(RunEnd::noPicture, camera_->noPictureMessage());
+            return;
+        }
+        if (silent >= liftAfter && !lifted_) {
+            platform::mouse().release();
+            lifted_ = true;
+        }
+        if (silent >= giveUpAfter) finish(RunEnd::cameraStopped);
+    } catch (const std::exception& failure) {
+        finish(RunEnd::failed, failure.what());
+    }
+}
+
+// ESC from anywhere through the grab, or in the status window itself when
+// the grab could not be had; or its close button, which only hides it.
+bool Run::userQuits() {
+    if (escTyped_ || escGrab_->pressed()) return true;
+    return !platform::windowVisible(StatusWindow::title);
+}
+
+void Run::watchStatusKeys() {
+    if (QWidget* window = platform::windowWidget(StatusWindow::title)) window->installEventFilter(this);
+}
+
+bool Run::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        escTyped_ = true;
+        QMetaObject::invokeMethod(this, [this] { if (!over_) finish(RunEnd::stopped); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Run::finish(RunEnd end, const std::string& failure) {
+    if (over_) return;
+    over_ = true;
+    failure_ = failure;
+    letGo();
+    // Handed on from the event loop: whoever ends the run is back in it
+    // before the launcher speaks to the user.
+    QMetaObject::invokeMethod(this, [this, end] { emit finished(end); }, Qt::QueuedConnection);
+}
+
+// The button is down after a last frame in drag mode, and the camera stays
+// lit while it is held; neither may hide how the run ended. A stuck capture
+// is left behind, never waited for.
+void Run::letGo() {
+    tick_.stop();
+    pump_.stop();
+    delete escNotifier_;
+    escNotifier_ = nullptr;
+    try {
+        platform::mouse().release();
+    } catch (...) {
+    }
+    if (camera_) {
+        try {
+            camera_->release();
+        } catch (...) {
+        }
+    }
+    escGrab_.reset();
+    if (threadsBefore_) cv::setNumThreads(*threadsBefore_);
+    threadsBefore_.reset();
+}
+
+}  // namespace track
