@@ -2,19 +2,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "gui/command_line.h"
 #include "gui/startup.h"
+#include "gui/window_fit.h"
 #include "platform/display.h"
+#include "platform/interface_scale.h"
 #include "platform/paths.h"
+#include "platform/qt_platform.h"
 
 int main(int argc, char** argv) {
     platform::setApplicationIdentity();
     // Answered before any display is needed: --help, --version, a bad option.
-    const gui::CommandLine line = gui::parseCommandLine(argc, argv, std::cout, std::cerr);
+    // Qt's -platform is Qt's to read, not a wrong option.
+    std::vector<std::string> ours = platform::withoutQtPlatform(argc, argv);
+    std::vector<char*> ourArgv;
+    for (std::string& argument : ours) ourArgv.push_back(argument.data());
+    const gui::CommandLine line =
+        gui::parseCommandLine(static_cast<int>(ourArgv.size()), ourArgv.data(), std::cout, std::cerr);
     if (line.exitStatus) return *line.exitStatus;
     gui::applyCommandLine(line);
+    platform::chooseX11Platform(argc, argv);
     if (!platform::displayOpens(std::cerr)) return 1;
+    platform::scaleInterfaceToScreen(gui::designedSize + gui::decorationAllowance);
 
     QApplication app(argc, argv);
     return gui::mainWin();

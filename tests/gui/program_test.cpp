@@ -19,6 +19,9 @@
 #include "support/synthetic_video.h"
 #include "support/x_desktop.h"
 
+// Last: its macros clash with the toolkit's names.
+#include <X11/Xlib.h>
+
 namespace {
 
 // Starts the program with these environment settings added.
@@ -137,6 +140,48 @@ TEST(Program, ASecondTerminationRequestEndsAStuckProgramAtOnce) {
     }
     EXPECT_TRUE(ended);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a top-level window on the X display has a name starting so.
+bool xWindowNamed(const char* prefix) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            char* name = nullptr;
+            if (XFetchName(d, children[i], &name) && name) {
+                found = std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+                XFree(name);
+            }
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(d);
+    return found;
+}
+
+// A Wayland session that asks Qt for Wayland: the program still opens its
+// window on the X display, where its key grab and status window work.
+TEST(Program, OpensItsWindowOnXAlsoWhereTheSessionAsksForWayland) {
+    DataDir dir;
+    ASSERT_FALSE(xWindowNamed("Corvana ("));
+    const pid_t pid = startProgram({{"XDG_SESSION_TYPE", "wayland"},
+                                    {"QT_QPA_PLATFORM", "wayland"},
+                                    {"WAYLAND_DISPLAY", "wayland-corvana-test"}});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(waitFor([] { return xWindowNamed("Corvana ("); }));
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
 }
 
 }  // namespace

@@ -96,3 +96,8 @@ std::vector<bool> ButtonLogger::take() {
     }
     return events;
 }
+
+void ButtonLogger::lower() {
+    XLowerWindow(display_, window_);
+    XSync(display_, False);
+}

@@ -41,6 +41,10 @@ public:
     // since the last call, in order.
     std::vector<bool> take();
 
+    // Puts the window below every other one, where only what lets the
+    // pointer through leaves it any presses.
+    void lower();
+
 private:
     _XDisplay* display_;
     unsigned long window_ = 0;
