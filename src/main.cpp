@@ -7,9 +7,7 @@
 
 #include "gui/command_line.h"
 #include "gui/startup.h"
-#include "gui/window_fit.h"
 #include "platform/display.h"
-#include "platform/interface_scale.h"
 #include "platform/paths.h"
 #include "platform/qt_platform.h"
 
@@ -26,7 +24,6 @@ int main(int argc, char** argv) {
     gui::applyCommandLine(line);
     platform::chooseX11Platform(argc, argv);
     if (!platform::displayOpens(std::cerr)) return 1;
-    platform::scaleInterfaceToScreen(gui::designedSize + gui::decorationAllowance);
 
     QApplication app(argc, argv);
     return gui::mainWin();

@@ -3,14 +3,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "gui/window_fit.h"
-#include "platform/interface_scale.h"
 #include "support/seams_reset.h"
 
 // GUI tests share one QApplication with HighGUI, as the program does.
 int main(int argc, char** argv) {
-    // As the program does on a small screen.
-    platform::scaleInterfaceToScreen(gui::designedSize + gui::decorationAllowance);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
