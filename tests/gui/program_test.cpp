@@ -146,21 +146,26 @@ TEST(Program, ASecondTerminationRequestEndsAStuckProgramAtOnce) {
 
 namespace {
 
-// Whether a top-level window on the X display has a name starting so.
-bool xWindowNamed(const char* prefix) {
+// Whether a top-level window on the X display belongs to this process.
+bool xWindowOf(pid_t pid) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return false;
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     bool found = false;
     if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
         for (unsigned int i = 0; i < count && !found; ++i) {
-            char* name = nullptr;
-            if (XFetchName(d, children[i], &name) && name) {
-                found = std::strncmp(name, prefix, std::strlen(prefix)) == 0;
-                XFree(name);
-            }
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, left = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, AnyPropertyType, &type, &format, &items,
+                                   &left, &data) == Success &&
+                data && items == 1)
+                found = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+            if (data) XFree(data);
         }
         if (children) XFree(children);
     }
@@ -172,12 +177,11 @@ bool xWindowNamed(const char* prefix) {
 // window on the X display, where its key grab and status window work.
 TEST(Program, OpensItsWindowOnXAlsoWhereTheSessionAsksForWayland) {
     DataDir dir;
-    ASSERT_FALSE(xWindowNamed("Corvana ("));
     const pid_t pid = startProgram({{"XDG_SESSION_TYPE", "wayland"},
                                     {"QT_QPA_PLATFORM", "wayland"},
                                     {"WAYLAND_DISPLAY", "wayland-corvana-test"}});
     ASSERT_GT(pid, 0);
-    EXPECT_TRUE(waitFor([] { return xWindowNamed("Corvana ("); }));
+    EXPECT_TRUE(waitFor([pid] { return xWindowOf(pid); }));
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
     kill(pid, SIGTERM);

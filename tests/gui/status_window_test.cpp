@@ -50,6 +50,7 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const unsigned long focusBefore = xFocus();
 
     Seen seen;
     std::unique_ptr<ButtonLogger> beneath;
@@ -66,7 +67,7 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
             seen.picture = status()->geometry();
             seen.focus = xFocus();
             beneath = std::make_unique<ButtonLogger>(seen.frame);
-            beneath->lower();
+            beneath->stackBelow(status()->winId());
             xClick(seen.picture.center());
         }),
         pause(5), act([&] {
@@ -79,7 +80,7 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
     EXPECT_EQ(seen.frame.topLeft(), QPoint(1920 - seen.frame.width(), 0)) << "the top-right corner";
     EXPECT_LT(seen.frame.width(), 400);
     EXPECT_LT(seen.frame.height(), 250);
-    EXPECT_EQ(seen.focus, other.winId()) << "the status window took the focus";
+    EXPECT_EQ(seen.focus, focusBefore) << "the status window took the focus";
     EXPECT_EQ(seen.beneath, std::vector<bool>({true, false})) << "the click did not reach the window beneath";
     EXPECT_LT(log->reads, 1000) << "the close request did not end the run";
     EXPECT_TRUE(root->isVisible());

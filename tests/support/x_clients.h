@@ -41,9 +41,10 @@ public:
     // since the last call, in order.
     std::vector<bool> take();
 
-    // Puts the window below every other one, where only what lets the
-    // pointer through leaves it any presses.
-    void lower();
+    // Puts the window just below the top-level window that holds `window`
+    // (its frame, under a window manager), where only a window that lets
+    // the pointer through leaves it any presses.
+    void stackBelow(unsigned long window);
 
 private:
     _XDisplay* display_;
