@@ -101,12 +101,15 @@ StatusWindow::StatusWindow(bool escGrabbed, const QRect& target)
 
 // The window manager frames the window some time after the first show, and
 // the frame changes the size to place; each new frame size is placed anew.
+// A window manager that copies the input shape onto its frame learns of it
+// only from a change made after it took the window: the shape is set again.
 void StatusWindow::keepPlaced() {
     if (!window_ || !window_->isVisible()) return;
     const QRect frame = window_->frameGeometry();
     if (frame.size() == placedFrame_) return;
     placedFrame_ = frame.size();
     window_->move(statusWindowPlace(target_, availableAreas(), frame.size()));
+    platform::letPointerThrough(window_->winId());
 }
 
 void StatusWindow::show(bool drawmode, bool lightSeen) {
