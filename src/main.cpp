@@ -2,21 +2,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "gui/command_line.h"
 #include "gui/startup.h"
 #include "platform/button_guardian.h"
 #include "platform/display.h"
 #include "platform/paths.h"
+#include "platform/qt_platform.h"
 
 int main(int argc, char** argv) {
     // The guardian is this program run again; it needs none of what follows.
     if (const auto status = platform::runButtonGuardianIfAsked(argc, argv)) return *status;
     platform::setApplicationIdentity();
     // Answered before any display is needed: --help, --version, a bad option.
-    const gui::CommandLine line = gui::parseCommandLine(argc, argv, std::cout, std::cerr);
+    // Qt's -platform is Qt's to read, not a wrong option.
+    std::vector<std::string> ours = platform::withoutQtPlatform(argc, argv);
+    std::vector<char*> ourArgv;
+    for (std::string& argument : ours) ourArgv.push_back(argument.data());
+    const gui::CommandLine line =
+        gui::parseCommandLine(static_cast<int>(ourArgv.size()), ourArgv.data(), std::cout, std::cerr);
     if (line.exitStatus) return *line.exitStatus;
     gui::applyCommandLine(line);
+    platform::chooseX11Platform(argc, argv);
     if (!platform::displayOpens(std::cerr)) return 1;
 
     QApplication app(argc, argv);

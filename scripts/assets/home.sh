@@ -34,7 +34,7 @@ home_theme() {
 
   for i in 0 1 2; do
     IFS='|' read -r title line1 line2 <<<"${home_steps[$i]}"
-    top=$((200 + i * 146))
+    top=$((196 + i * 140))
     cy=$((top + 64))
     home_args+=(
       -fill "$card" -stroke "$edge" -strokewidth 1.5 -draw "roundrectangle 60,$top 820,$((top + 128)) 14,14"
@@ -49,10 +49,13 @@ home_theme() {
   done
 
   # Footer: how to stop, with ESC drawn as a key so that it reads as one.
+  # The home page gives the same words to screen readers; change both.
   home_args+=(
-    -fill none -stroke "$text" -strokewidth 1.5 -draw 'roundrectangle 215,642 267,672 6,6'
-    -stroke none -fill "$text" -pointsize 17 -annotate +226+663 'ESC'
-    -annotate +281+663 'in the tracking window stops tracking.'
+    -fill none -stroke "$text" -strokewidth 1.5 -draw 'roundrectangle 60,620 106,646 6,6'
+    -stroke none -fill "$text" -pointsize 15 -annotate +69+639 'ESC'
+    -annotate +118+639 'stops tracking from any window on X11; so does the tray'"'"'s'
+    -annotate +60+664 '"Stop tracking". On Wayland: ESC while a Corvana window has the'
+    -annotate +60+688 'focus, the tray'"'"'s "Stop tracking", or the desktop'"'"'s sharing indicator.'
     -gravity center -background "$bg" -extent 876x707 -gravity None
   )
 }

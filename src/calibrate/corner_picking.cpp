@@ -61,37 +61,40 @@ std::optional<store::Calibration> aborted(platform::Camera& cap) {
     return std::nullopt;
 }
 
-std::optional<store::Calibration> handOver(platform::Camera& cap, const store::Corners& points) {
-    platform::closeWindow(window);
-    // Unusable corners would only waste the mask creation that follows.
-    if (!cornersUsable(points)) return aborted(cap);
-    const cv::Mat mat = warpImage(points);
-    cv::Mat square;
-    const auto maskparams = maskImage(cap, mat, square);
-    if (!maskparams) return std::nullopt;
-    if (!boundsUsable(*maskparams, square)) {
-        platform::closeAllWindows();
-        cap.release();
-        return std::nullopt;
-    }
+std::optional<store::Calibration> askToSave(platform::Camera& cap, const store::Corners& points,
+                                            const store::MaskParams& maskparams, NoProfile* why) {
     const bool save = sharedmodules::popUp("Save Profile", "Do you want to save this profile?",
                                            sharedmodules::BoxKind::question);
     platform::closeAllWindows();
     cap.release();
-    if (!save) return std::nullopt;
-    return store::Calibration{points, *maskparams};
+    if (save) return store::Calibration{points, maskparams};
+    if (why) *why = NoProfile::notSaved;
+    return std::nullopt;
+}
+
+std::optional<store::Calibration> handOver(platform::Camera& cap, const store::Corners& points, NoProfile* why) {
+    const cv::Mat mat = warpImage(points);
+    cv::Mat square;
+    for (;;) {
+        const auto maskparams = maskImage(cap, mat, square);
+        if (!maskparams) return std::nullopt;
+        if (boundsUsable(*maskparams, square)) return askToSave(cap, points, *maskparams, why);
+        // Refused bounds cost only a new mask: the corners stay.
+        platform::closeAllWindows();
+    }
 }
 
 // click() runs inside the key wait of this loop, on the same thread, so the
 // two share the corner list without a lock.
-std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corners& points) {
+std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corners& points, NoProfile* why) {
     cv::Mat frame;
     if (!cap.read(frame)) throw base::Failure(cap.noPictureMessage());
     show(frame);
-    for (bool first = true;; first = false) {
+    for (bool raise = true;;) {
         if (!cap.read(frame)) return aborted(cap);
         show(frame);
-        if (first) raiseWindow();
+        if (raise) raiseWindow();
+        raise = false;
         cv::setMouseCallback(window, click, &points);
         displayPoints(frame, points);
         const int key = platform::waitKey(1) & 0xFF;
@@ -100,7 +103,13 @@ std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corn
             points.clear();
             displayPoints(frame, points);
         }
-        if (key == platform::enterKey && points.size() == cornerCount) return handOver(cap, points);
+        if (key == platform::enterKey && points.size() == cornerCount) {
+            platform::closeWindow(window);
+            if (cornersUsable(points)) return handOver(cap, points, why);
+            // Refused corners cost only new clicks: the window comes back empty.
+            points.clear();
+            raise = true;
+        }
     }
 }
 
@@ -122,7 +131,7 @@ void displayPoints(cv::Mat& frame, const store::Corners& points) {
     show(frame);
 }
 
-std::optional<store::Calibration> selectPoints() {
+std::optional<store::Calibration> selectPoints(NoProfile* why) {
     // Outlives every window whose mouse handler may still write to it.
     store::Corners points;
     const auto cap = platform::openCamera();
@@ -132,7 +141,8 @@ std::optional<store::Calibration> selectPoints() {
                          sharedmodules::BoxKind::information);
     // HighGUI or the mapping may throw; the camera must not stay open then.
     try {
-        return pickCorners(*cap, points);
+        if (why) *why = NoProfile::givenUp;
+        return pickCorners(*cap, points, why);
     } catch (...) {
         cap->release();
         platform::closeAllWindows();

@@ -8,11 +8,19 @@
 
 namespace calibrate {
 
+// Why a calibration gave no profile.
+enum class NoProfile {
+    givenUp,   // ESC, or the camera gave no picture
+    notSaved,  // finished, and "No" to "Save Profile"
+};
+
 // One calibration from camera to "Save Profile": the four corners clicked in
-// the camera picture and the bounds of the light. Nothing when the user
-// aborted, answered no, or the camera failed. The camera is released and the
-// HighGUI windows are closed however it ends.
-std::optional<store::Calibration> selectPoints();
+// the camera picture and the bounds of the light. Corners that outline no
+// screen are refused and picked again; bounds that are refused go back to the
+// choice of masking method. Nothing when the user gave up, answered no to
+// saving, or the camera failed; why is then written to `why` when given. The
+// camera is released and the HighGUI windows are closed however it ends.
+std::optional<store::Calibration> selectPoints(NoProfile* why = nullptr);
 
 // The mouse handler of "Calibration": a left-button press adds a corner to
 // the store::Corners that params points to, while fewer than four exist, and

@@ -58,8 +58,12 @@ int openTrackbars() {
     platform::openWindow(previewWindow);
     const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
     sharedmodules::popUp("Info",
-                         "Press 'ENTER' to save the mask.\nFor more info on how to create a "
-                         "manual mask, click '>> MORE INFO' in the main window.",
+                         "Hold the light in front of the camera and move the trackbars in 'Create Mask' until "
+                         "only the light stays in 'Windows':\n"
+                         "- Lower H and Upper H: the range of the light's hue (its colour);\n"
+                         "- Lower S and Upper S: the range of its saturation (how strong the colour is);\n"
+                         "- Lower V and Upper V: the range of its value (how bright it is).\n\n"
+                         "Press 'ENTER' to save the mask, 'ESC' to give up the calibration.",
                          sharedmodules::BoxKind::information);
     return previewSide;
 }

@@ -19,7 +19,14 @@ namespace {
 void runCalibration(MainWindow& root) {
     const InputBlock block(&root);
     try {
-        const auto calibration = calibrate::selectPoints();
+        calibrate::NoProfile why = calibrate::NoProfile::givenUp;
+        const auto calibration = calibrate::selectPoints(&why);
+        if (!calibration && why == calibrate::NoProfile::notSaved) {
+            // The user's own choice: nothing went wrong.
+            sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",
+                                 sharedmodules::BoxKind::information);
+            return;
+        }
         if (!calibration || calibration->points.empty()) {
             sharedmodules::warning("Aborted", "Calibration Process Aborted");
             return;

@@ -92,6 +92,13 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
             return line;
         }
     }
+    const QString pointer = parser.value(options.pointer);
+    if (parser.isSet(options.pointer) && pointer != "xtest" && pointer != "portal") {
+        err << "corvana: unknown pointer '" << pointer.toStdString() << "': use xtest or portal.\n"
+            << usageOf(options);
+        line.exitStatus = 2;
+        return line;
+    }
     line.camera = parser.value(options.camera).toStdString();
     line.configDir = parser.value(options.configDir).toStdString();
     line.pointer = parser.value(options.pointer).toStdString();

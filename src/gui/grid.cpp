@@ -33,7 +33,7 @@ QGridLayout* panelGrid(QWidget* page) {
 
 void plainClickable(QWidget* widget) {
     widget->setCursor(Qt::PointingHandCursor);
-    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setFocusPolicy(Qt::StrongFocus);
 }
 
 }  // namespace gui

@@ -36,7 +36,8 @@ void place(QGridLayout* grid, QWidget* widget, int row, int column, Qt::Alignmen
 // edge, the spare width going to a column nothing is ever put in.
 QGridLayout* panelGrid(QWidget* page);
 
-// Makes a widget look like a plain link: no border or focus ring, a hand cursor.
+// Makes a widget look like a plain link, with a hand cursor; it still takes
+// the focus with Tab, for those who use the keyboard.
 void plainClickable(QWidget* widget);
 
 }  // namespace gui

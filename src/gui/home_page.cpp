@@ -8,12 +8,30 @@
 #include "gui/grid.h"
 
 namespace gui {
+namespace {
+
+// The words of the home picture (scripts/assets/home.sh draws them), for
+// screen readers, which cannot read a picture.
+const char* const pictureText =
+    "Getting started. Your light is the mouse: a webcam watches the screen and the pointer follows. "
+    "1. >> CALIBRATION: click the four corners of your screen in the camera picture, then choose the light's "
+    "colour. "
+    "2. >> START: move the light over the screen: the mouse follows it and holds the left button down (drag "
+    "mode). "
+    "3. Hold still to switch: keep the light still for a moment to switch between drag and draw mode. A voice "
+    "says which. "
+    "ESC stops tracking from any window on X11; so does the tray's \"Stop tracking\". On Wayland: ESC while a "
+    "Corvana window has the focus, the tray's \"Stop tracking\", or the desktop's sharing indicator.";
+
+}  // namespace
 
 HomePage::HomePage(const QPixmap& picture, QWidget* parent) : QWidget(parent) {
     setObjectName("homePage");
     auto* mainimglbl = new QLabel(this);
     mainimglbl->setObjectName("mainimglbl");
     mainimglbl->setPixmap(picture);
+    mainimglbl->setAccessibleName("Getting started");
+    mainimglbl->setAccessibleDescription(pictureText);
     place(panelGrid(this), mainimglbl, 0, 0, centred);
 }
 

@@ -3,6 +3,7 @@
 #include "gui/mainwin.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -10,10 +11,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <sys/utsname.h>
 
 #include "base/failure.h"
+#include "gui/accessible_names.h"
 #include "gui/calibration_launcher.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
@@ -28,6 +31,7 @@
 #include "sharedmodules/exit.h"
 #include "sharedmodules/messagebox.h"
 #include "sharedmodules/tray.h"
+#include "store/folder.h"
 
 namespace gui {
 namespace {
@@ -155,7 +159,9 @@ void MainWindow::buildMainPanel(const QPixmap& homePicture) {
 
 MainWindow::MainWindow(const store::StartupFiles& files)
     : files_(files), color_(paletteFor(files.settings.theme)) {
-    setWindowTitle("Corvana");
+    setWindowTitle(windowTitleFor(QString::fromStdString(store::configDir()),
+                                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    tray_ = new sharedmodules::Tray(this);
     const std::string icon = isLinux() ? platform::assets::linuxIcon : platform::assets::windowsIcon;
     setWindowIcon(QIcon(QPixmap(QString::fromStdString(platform::assetPath(icon)))));
 
@@ -177,6 +183,7 @@ MainWindow::MainWindow(const store::StartupFiles& files)
     place(grid, content_->findChild<QWidget*>("main"), 0, 1, fill);
     place(grid, buildBottomLeft(), 1, 0, fill);
     place(grid, frame(content_, "bottomright", color_.s), 1, 1, fill);
+    makeKeyboardAndReaderFriendly(content_);
     fitToScreen();
 }
 
@@ -218,6 +225,7 @@ void MainWindow::showSettings() {
         if (!pictures) return;
         settings_ = new SettingsPage(color_, *pictures, files_.settings, files_.defaults, pages_);
         pages_->addWidget(settings_);
+        makeKeyboardAndReaderFriendly(settings_);
     }
     settings_->refresh();
     pages_->setCurrentWidget(settings_);
@@ -229,14 +237,20 @@ void MainWindow::showMoreInfo() {
         if (!pictures) return;
         moreInfo_ = new MoreInfoPage(color_, *pictures, pages_);
         pages_->addWidget(moreInfo_);
+        makeKeyboardAndReaderFriendly(moreInfo_);
     }
     pages_->setCurrentWidget(moreInfo_);
+}
+
+QString windowTitleFor(const QString& configDir, const QString& defaultDir) {
+    if (QDir(configDir).absolutePath() == QDir(defaultDir).absolutePath()) return "Corvana";
+    return "Corvana (" + QDir::toNativeSeparators(configDir) + ")";
 }
 
 MainWindow* buildMainWindow(const store::StartupFiles& files) {
     auto* root = new MainWindow(files);
     if (files.settings.minimizeToTray)
-        root->onClose = [root] { sharedmodules::minToTray(root); };
+        root->onClose = [root] { sharedmodules::minToTray(root, root->tray()); };
     else
         root->onClose = [root] { sharedmodules::quitProgram(root); };
     return root;

@@ -11,6 +11,10 @@
 class QCloseEvent;
 class QStackedWidget;
 
+namespace sharedmodules {
+class Tray;
+}
+
 namespace gui {
 
 class HomePage;
@@ -34,6 +38,10 @@ public:
     // The page the main panel shows now.
     QWidget* currentPage() const;
 
+    // The tray icon: where the window goes when closed in tray mode, and
+    // where "Stop tracking" is offered during a run.
+    sharedmodules::Tray& tray() { return *tray_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -51,7 +59,12 @@ private:
     QWidget* calibrationNotice_ = nullptr;
     SettingsPage* settings_ = nullptr;
     MoreInfoPage* moreInfo_ = nullptr;
+    sharedmodules::Tray* tray_ = nullptr;
 };
+
+// "Corvana", followed by the configuration folder when it is not the
+// per-user one, so that copies run with different folders can be told apart.
+QString windowTitleFor(const QString& configDir, const QString& defaultDir);
 
 // Builds the themed main window from the start-up pass's results, with its
 // close request wired to the tray or to exit. Nothing is shown yet.

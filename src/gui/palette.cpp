@@ -12,8 +12,8 @@ namespace gui {
 const char* const fontFamily = "Roboto Mono Light";
 
 Palette paletteFor(store::Theme theme) {
-    if (theme == store::Theme::light) return {"#ffffff", "#f3f3ff", "#665ab5", "#857a87"};
-    return {"#111111", "#232323", "#adadad", "#202020"};
+    if (theme == store::Theme::light) return {"#ffffff", "#f3f3ff", "#665ab5", "#766b78"};
+    return {"#111111", "#232323", "#adadad", "#808080"};
 }
 
 bool registerFont() {

@@ -8,11 +8,13 @@
 
 #include "base/failure.h"
 #include "gui/input_block.h"
+#include "gui/mainwin.h"
 #include "gui/pointer_for_run.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
 #include "sharedmodules/messagebox.h"
+#include "sharedmodules/tray.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
@@ -133,7 +135,16 @@ track::Run* startTracking(QWidget* root, platform::CameraFactory openCamera) {
     }
     root->hide();
     auto* run = new track::Run(*calibration, screen, std::move(openCamera), root);
-    QObject::connect(run, &track::Run::finished, root, [run, surroundings](track::RunEnd end) mutable {
+    sharedmodules::Tray* tray = nullptr;
+    if (auto* window = dynamic_cast<MainWindow*>(root)) {
+        // The tray's "Stop tracking" reaches the run from anywhere, also
+        // where ESC cannot be grabbed.
+        tray = &window->tray();
+        tray->setTracking(true);
+        QObject::connect(tray, &sharedmodules::Tray::stopTrackingRequested, run, &track::Run::stop);
+    }
+    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings](track::RunEnd end) mutable {
+        if (tray) tray->setTracking(false);
         reportEnd(end, run->failure());
         const QPointer<QWidget> root = surroundings->root;
         // The portal session closes, and the window takes input again.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sharedmodules/tray.h"
 
+#include <QAction>
 #include <QIcon>
 #include <QTimer>
 #include <QWidget>
@@ -15,41 +16,51 @@ namespace {
 QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowsIcon))); }
 }  // namespace
 
-Tray::Tray(QWidget* root) : icon_(trayIcon()) {
+Tray::Tray(QWidget* root) : QObject(root), root_(root), icon_(trayIcon()) {
     icon_.setToolTip("Corvana");
     menu_.setTitle("Corvana");
-    QObject::connect(menu_.addAction("Quit"), &QAction::triggered,
-                     [this, root] { quitProgram(root, this, true); });
-    QObject::connect(menu_.addAction("Show"), &QAction::triggered,
-                     [this, root] { showProgram(root, this); });
+    connect(menu_.addAction("Quit"), &QAction::triggered, this, [this] { quitProgram(root_, this, true); });
+    connect(menu_.addAction("Show"), &QAction::triggered, this, &Tray::fromTray);
+    stopTracking_ = menu_.addAction("Stop tracking");
+    stopTracking_->setVisible(false);
+    connect(stopTracking_, &QAction::triggered, this, &Tray::stopTrackingRequested);
     icon_.setContextMenu(&menu_);
 }
 
-void Tray::run() {
-    icon_.show();
-    loop_.exec();
+void Tray::toTray() {
+    inTray_ = true;
+    root_->hide();
+    showIconWhenNeeded();
+}
+
+void Tray::setTracking(bool tracking) {
+    tracking_ = tracking;
+    stopTracking_->setVisible(tracking);
+    showIconWhenNeeded();
 }
 
 void Tray::stop() {
-    icon_.hide();
-    loop_.quit();
+    stopped_ = true;
+    showIconWhenNeeded();
 }
 
-void showProgram(QWidget* root, Tray* tray) {
-    tray->stop();
-    QTimer::singleShot(0, root, [root] { root->showNormal(); });
+void Tray::showIconWhenNeeded() { icon_.setVisible(!stopped_ && (inTray_ || tracking_)); }
+
+void Tray::fromTray() {
+    inTray_ = false;
+    showIconWhenNeeded();
+    // After the menu has closed, so that the window comes up in front of it.
+    QTimer::singleShot(0, root_, [root = root_] { root->showNormal(); });
 }
 
-void minToTray(QWidget* root) {
-    // Without a tray, or with an icon that cannot be drawn, the user would
-    // have nothing to click to get the window back.
-    if (!QSystemTrayIcon::isSystemTrayAvailable() || trayIcon().availableSizes().isEmpty()) {
+bool trayUsable() { return QSystemTrayIcon::isSystemTrayAvailable() && !trayIcon().availableSizes().isEmpty(); }
+
+void minToTray(QWidget* root, Tray& tray) {
+    if (!trayUsable()) {
         root->showMinimized();
         return;
     }
-    root->hide();
-    Tray tray(root);
-    tray.run();
+    tray.toTray();
 }
 
 }  // namespace sharedmodules

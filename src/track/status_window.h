@@ -3,18 +3,27 @@
 #pragma once
 #include <optional>
 
+#include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <opencv2/core/mat.hpp>
+
+class QWidget;
 
 namespace track {
 
-// The small "Corvana" window of a tracking run: how to quit, and what
-// tracking sees (the mode and whether the light is in the picture). It stays
-// above other windows without taking the focus from the one being drawn on.
+// The small "Corvana" window of a tracking run: how to stop, and what
+// tracking sees (the mode and whether the light is in the picture). It keeps
+// out of the user's way: in the screen corner farthest from the tracked area,
+// above other windows, never taking the focus, and letting the pointer
+// through to the window beneath; only its frame (with the close button that
+// ends the run) takes clicks.
 class StatusWindow {
 public:
-    // escGrabbed false adds the warning that ESC works only while this window
-    // has the focus.
-    explicit StatusWindow(bool escGrabbed);
+    // escGrabbed false says instead what else stops tracking. target is the
+    // area the light drives the pointer over, in screen coordinates; a null
+    // rectangle stands for the primary screen.
+    explicit StatusWindow(bool escGrabbed, const QRect& target = QRect());
 
     // While the camera opens, before the first frame.
     void showOpening();
@@ -23,15 +32,22 @@ public:
     void show(bool drawmode, bool lightSeen);
 
     static const char* const title;
+    // Where the picture carries what: the instruction, the lines shown only
+    // when ESC is taken by another program, and the state lines.
+    static const cv::Rect instructionLines, escTakenLines, stateLines;
 
 private:
     struct Shown {
         bool drawmode, lightSeen;
     };
     void present(bool askAbove);
+    void keepPlaced();
 
     cv::Mat picture_;
     std::optional<Shown> shown_;
+    QRect target_;
+    QPointer<QWidget> window_;
+    QSize placedFrame_;  // the frame size the window was last placed for
 };
 
 }  // namespace track

@@ -150,13 +150,14 @@ TEST_F(CalibrationLauncher, SavedProfileHoldsTheClickedCornersAndTheAutomaticBou
     expectHomeBack();
 }
 
-TEST_F(CalibrationLauncher, NoToSaveProfileAbortsAndKeepsTheOldProfile) {
+// "No" is the user's own choice: an information box, not an alarm.
+TEST_F(CalibrationLauncher, NoToSaveProfileEndsQuietlyAndKeepsTheOldProfile) {
     calibrate(pickCorners(), {Button::Ok, Button::Yes, Button::No, Button::Ok});
     EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     ASSERT_EQ(seen->size(), 4u);
-    EXPECT_EQ(seen->back().title, "Aborted");
-    EXPECT_EQ(seen->back().text, "Calibration Process Aborted");
-    EXPECT_EQ(seen->back().kind, platform::BoxKind::warning);
+    EXPECT_EQ(seen->back().title, "Not saved");
+    EXPECT_EQ(seen->back().text, "The new profile was not saved; the previous one stays in use.");
+    EXPECT_EQ(seen->back().kind, platform::BoxKind::information);
     expectHomeBack();
 }
 
@@ -269,7 +270,8 @@ TEST_F(CalibrationLauncher, NextStartTracksWithTheSavedProfile) {
 }
 
 // Untouched trackbars pass the whole picture: tracking would chase every
-// pixel, so the user is asked before "Save Profile".
+// pixel, so the user is asked before "Save Profile". "No" goes back to the
+// choice of method with the corners kept.
 TEST_F(CalibrationLauncher, UntouchedManualBoundsAreQuestioned) {
     // Steps keep their progress, so every calibration gets its own.
     const auto untouched = [] {
@@ -279,36 +281,66 @@ TEST_F(CalibrationLauncher, UntouchedManualBoundsAreQuestioned) {
         "points: [[100, 80], [540, 80], [100, 400], [540, 400]]\n"
         "maskparams: [array([0, 0, 0]), array([179, 255, 255])]";
     const struct {
-        Button answer;
-        Button then;
-        const char* lastTitle;
+        const char* name;
+        std::vector<Button> answers;  // after "Select points", the manual method and "Check the colour range"
+        std::vector<std::string> titles;
         std::string profile;
-    } cases[] = {{Button::No, Button::Ok, "Aborted", oldProfile}, {Button::Yes, Button::Yes, "Save Profile", wideOpenProfile}};
+    } cases[] = {
+        {"No, then the automatic method",
+         {Button::No, Button::Yes, Button::Yes},
+         {"Select a masking method", "Save Profile"},
+         savedProfile},
+        {"Yes", {Button::Yes, Button::Yes}, {"Save Profile"}, wideOpenProfile},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lastTitle);
+        SCOPED_TRACE(c.name);
         writeFile(store::profilePath(), oldProfile);
-        calibrate(untouched(), {Button::Ok, Button::No, Button::Ok, c.answer, c.then});
-        ASSERT_EQ(seen->size(), 5u);
-        EXPECT_EQ((*seen)[3].title, "Check the colour range");
+        std::vector<Button> answers{Button::Ok, Button::No, Button::Ok};
+        answers.insert(answers.end(), c.answers.begin(), c.answers.end());
+        calibrate(untouched(), answers);
+        std::vector<std::string> expected{"Select points", "Select a masking method", "Info", "Check the colour range"};
+        expected.insert(expected.end(), c.titles.begin(), c.titles.end());
+        EXPECT_EQ(titles(), expected);
         EXPECT_EQ((*seen)[3].text,
                   "The colour range matches 100 % of the camera picture, not just the light. Tracking would "
                   "jump to those places. Save the profile anyway?");
-        EXPECT_EQ((*seen)[4].title, c.lastTitle);
         EXPECT_EQ(readFile(store::profilePath()), c.profile);
+        EXPECT_EQ(log->opened, 1);
         EXPECT_EQ(log->released, 1);
         expectHomeBack();
     }
 }
 
-TEST_F(CalibrationLauncher, CrossedCornersAreRefusedBeforeTheMask) {
-    calibrate(pickCorners({{100, 80}, {540, 80}, {250, 400}, {300, 100}}), {Button::Ok, Button::Ok, Button::Ok});
-    const std::vector<std::string> expected = {"Select points", "Error", "Aborted"};
+// Refused corners cost only new clicks: the box says why, the "Calibration"
+// window comes back empty, and four good corners finish the calibration.
+TEST_F(CalibrationLauncher, RefusedCornersBringTheWindowBackForNewClicks) {
+    bool windowBack = false;
+    const std::deque<Step> steps = pickCorners({{100, 80}, {540, 80}, {250, 400}, {300, 100}}) +
+                                   std::deque<Step>{waitUntil([] { return highguiShown("Calibration"); }),
+                                                    act([&] { windowBack = true; })} +
+                                   pickCorners();
+    calibrate(steps, {Button::Ok, Button::Ok, Button::Yes, Button::Yes});
+    const std::vector<std::string> expected = {"Select points", "Error", "Select a masking method", "Save Profile"};
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ((*seen)[1].text, "These corners do not outline a screen. Click the four corners of the display again.");
     EXPECT_EQ((*seen)[1].kind, platform::BoxKind::warning);
-    EXPECT_EQ(readFile(store::profilePath()), oldProfile);
+    EXPECT_TRUE(windowBack);
+    EXPECT_EQ(readFile(store::profilePath()), savedProfile);
+    EXPECT_EQ(log->opened, 1);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow("Calibration"), nullptr);
+    expectHomeBack();
+}
+
+// ESC still gives up after refused corners.
+TEST_F(CalibrationLauncher, EscAfterRefusedCornersGivesUp) {
+    const std::deque<Step> steps = pickCorners({{100, 80}, {540, 80}, {250, 400}, {300, 100}}) +
+                                   std::deque<Step>{pause(5), pressKey(27)};
+    calibrate(steps, {Button::Ok, Button::Ok, Button::Ok});
+    const std::vector<std::string> expected = {"Select points", "Error", "Aborted"};
+    EXPECT_EQ(titles(), expected);
+    EXPECT_EQ(readFile(store::profilePath()), oldProfile);
+    EXPECT_EQ(log->released, 1);
     expectHomeBack();
 }
 

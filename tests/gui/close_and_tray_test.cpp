@@ -69,32 +69,58 @@ TEST(Tray, ShowBringsTheWindowBackAsItWas) {
     QWidget root;
     root.resize(200, 100);
     root.show();
-    root.hide();
     sharedmodules::Tray tray(&root);
     const QList<QAction*> entries = tray.menu().actions();
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0]->text(), "Quit");
     EXPECT_EQ(entries[1]->text(), "Show");
+    EXPECT_EQ(entries[2]->text(), "Stop tracking");
+    EXPECT_FALSE(entries[2]->isVisible());
     EXPECT_EQ(tray.icon().toolTip(), "Corvana");
 
-    QTimer::singleShot(50, &tray.menu(), [&] { entries[1]->trigger(); });
-    tray.run();
-    EXPECT_FALSE(tray.icon().isVisible());
+    tray.toTray();
     EXPECT_FALSE(root.isVisible());
+    EXPECT_TRUE(tray.icon().isVisible());
+    entries[1]->trigger();
+    EXPECT_FALSE(tray.icon().isVisible());
     QTRY_VERIFY(root.isVisible());
     EXPECT_FALSE(sharedmodules::quitRequested(&root));
+}
+
+// During a run the icon offers "Stop tracking", which only asks: the run
+// decides; after the run the entry and the icon go away again.
+TEST(Tray, StopTrackingIsOfferedDuringARunOnly) {
+    QWidget root;
+    sharedmodules::Tray tray(&root);
+    QAction* stop = tray.menu().actions()[2];
+    int requests = 0;
+    QObject::connect(&tray, &sharedmodules::Tray::stopTrackingRequested, [&] { ++requests; });
+
+    tray.setTracking(true);
+    EXPECT_TRUE(stop->isVisible());
+    EXPECT_TRUE(tray.icon().isVisible());
+    stop->trigger();
+    EXPECT_EQ(requests, 1);
+    tray.setTracking(false);
+    EXPECT_FALSE(stop->isVisible());
+    EXPECT_FALSE(tray.icon().isVisible());
+
+    // In the tray already: the icon stays after the run.
+    tray.toTray();
+    tray.setTracking(true);
+    tray.setTracking(false);
+    EXPECT_TRUE(tray.icon().isVisible());
 }
 
 TEST(Tray, QuitEndsTheProgramWithoutShowingTheWindow) {
     QPointer<QWidget> root = new QWidget;
     root->show();
-    root->hide();
-    sharedmodules::Tray tray(root);
-    QTimer::singleShot(50, &tray.menu(), [&] { tray.menu().actions()[0]->trigger(); });
-    tray.run();
+    auto* tray = new sharedmodules::Tray(root);
+    tray->toTray();
+    tray->menu().actions()[0]->trigger();
     EXPECT_TRUE(sharedmodules::quitRequested(root));
-    EXPECT_FALSE(tray.icon().isVisible());
     ASSERT_FALSE(root.isNull());
+    EXPECT_FALSE(tray->icon().isVisible());
     EXPECT_FALSE(root->isVisible());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(root.isNull());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "gui/mainwin.h"
+#include "store/folder.h"
 #include "store/settings.h"
 #include "support/data_dir.h"
 
@@ -41,7 +42,8 @@ QColor pixelAt(QWidget* root, QPoint p) { return root->grab().toImage().pixelCol
 
 TEST_F(MainWindowTest, HasItsTitleAndAFixedSize) {
     auto root = open(store::defaultText(1920, 1080));
-    EXPECT_EQ(root->windowTitle(), "Corvana");
+    // The tests' own configuration folder is not the per-user one.
+    EXPECT_EQ(root->windowTitle(), "Corvana (" + QString::fromStdString(store::configDir()) + ")");
     EXPECT_EQ(root->size(), QSize(1280, 720));
     EXPECT_EQ(root->minimumSize(), QSize(1280, 720));
     EXPECT_EQ(root->maximumSize(), QSize(1280, 720));

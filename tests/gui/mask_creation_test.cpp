@@ -77,9 +77,10 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     const std::vector<std::optional<int>> start = {0, 0, 0, 179, 255, 255};
     EXPECT_EQ(atInfo, start);
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[1].text,
-              "Press 'ENTER' to save the mask.\nFor more info on how to create a manual mask, "
-              "click '>> MORE INFO' in the main window.");
+    // The box itself tells how: every key and every trackbar, no pointer elsewhere.
+    for (const char* named : {"'ENTER'", "'ESC'", "Lower H", "Upper H", "Lower S", "Upper S", "Lower V", "Upper V"})
+        EXPECT_NE(boxes[1].text.find(named), std::string::npos) << named;
+    EXPECT_EQ(boxes[1].text.find("MORE INFO"), std::string::npos);
     EXPECT_EQ(boxes[1].kind, platform::BoxKind::information);
     EXPECT_FALSE(anyMaskWindow());
     EXPECT_EQ(log->released, 0);

@@ -20,6 +20,9 @@
 #include "support/synthetic_video.h"
 #include "support/x_desktop.h"
 
+// Last: its macros clash with the toolkit's names.
+#include <X11/Xlib.h>
+
 namespace {
 
 // Starts the program with these environment settings added.
@@ -168,6 +171,52 @@ TEST(Program, ATerminationRequestEndsAProgramWhoseCameraHangs) {
     }
     EXPECT_TRUE(ended);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the program's handler did not run";
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a top-level window on the X display belongs to this process.
+bool xWindowOf(pid_t pid) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    const Atom pidAtom = XInternAtom(d, "_NET_WM_PID", False);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    bool found = false;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0, left = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(d, children[i], pidAtom, 0, 1, False, AnyPropertyType, &type, &format, &items,
+                                   &left, &data) == Success &&
+                data && items == 1)
+                found = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+            if (data) XFree(data);
+        }
+        if (children) XFree(children);
+    }
+    XCloseDisplay(d);
+    return found;
+}
+
+// A Wayland session that asks Qt for Wayland: the program still opens its
+// window on the X display, where its key grab and status window work.
+TEST(Program, OpensItsWindowOnXAlsoWhereTheSessionAsksForWayland) {
+    DataDir dir;
+    const pid_t pid = startProgram({{"XDG_SESSION_TYPE", "wayland"},
+                                    {"QT_QPA_PLATFORM", "wayland"},
+                                    {"WAYLAND_DISPLAY", "wayland-corvana-test"}});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(waitFor([pid] { return xWindowOf(pid); }));
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program ended by itself";
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/window_manager.h"
 #include "support/x_clients.h"
 #include "support/x_desktop.h"
+#include "track/status_window.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct DuringRun {
     bool statusShown = false;
     bool escTaken = false;  // no other client could grab ESC
     bool buttonDown = false;
-    int warningInk = -1;    // the bottom lines, where the ESC warning goes
+    int warningInk = -1;    // the lines that say what stops tracking when ESC is taken
 };
 
 Step note(DuringRun* during) {
@@ -48,7 +49,8 @@ Step note(DuringRun* during) {
         during->statusShown = highguiShown("Corvana");
         during->escTaken = !escGrabbable();
         during->buttonDown = readPointer().leftDown;
-        during->warningInk = inkIn(245, 300);
+        const cv::Rect warning = track::StatusWindow::escTakenLines;
+        during->warningInk = inkIn(warning.y, warning.y + warning.height);
     });
 }
 
@@ -118,14 +120,14 @@ TEST_F(TrackingEnd, EveryEndingLetsGoOfTheGrabAndTheButton) {
 }
 
 // Another program already holds ESC: the run goes on all the same, and the
-// status window tells the user where ESC still works.
+// status window tells the user what else stops tracking.
 TEST_F(TrackingEnd, EscHeldElsewhereStillLetsTheRunStart) {
     auto elsewhere = std::make_unique<EscHolder>();
     run({waitUntil([] { return highguiShown("Corvana"); }), pause(1), note(&during), pressKey(27)});
     elsewhere.reset();
 
     EXPECT_TRUE(during.statusShown);
-    EXPECT_GT(during.warningInk, 100) << "no word that ESC works only in the status window";
+    EXPECT_GT(during.warningInk, 100) << "no word of what else stops tracking";
     EXPECT_LT(log->reads, 1000);
     EXPECT_TRUE(root->isVisible());
     EXPECT_TRUE(escGrabbable());
@@ -135,7 +137,8 @@ TEST_F(TrackingEnd, EscHeldElsewhereStillLetsTheRunStart) {
 QImage stateLines() {
     QWidget* window = highguiWindow("Corvana");
     auto* view = window ? window->findChild<QGraphicsView*>() : nullptr;
-    return view ? view->viewport()->grab().toImage().copy(0, 165, 300, 70) : QImage();
+    const cv::Rect lines = track::StatusWindow::stateLines;
+    return view ? view->viewport()->grab().toImage().copy(lines.x, lines.y, lines.width, lines.height) : QImage();
 }
 
 TEST_F(TrackingEnd, StatusWindowShowsTheModeAndWhetherTheLightIsSeen) {

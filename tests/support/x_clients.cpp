@@ -140,3 +140,19 @@ std::vector<bool> ButtonLogger::take() {
     }
     return events;
 }
+
+void ButtonLogger::stackBelow(unsigned long window) {
+    Window top = window, root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(display_, top, &root, &parent, &children, &count)) {
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    XWindowChanges changes{};
+    changes.sibling = top;
+    changes.stack_mode = Below;
+    XConfigureWindow(display_, window_, CWSibling | CWStackMode, &changes);
+    XSync(display_, False);
+}

@@ -47,6 +47,11 @@ public:
     // since the last call, in order.
     std::vector<bool> take();
 
+    // Puts the window just below the top-level window that holds `window`
+    // (its frame, under a window manager), where only a window that lets
+    // the pointer through leaves it any presses.
+    void stackBelow(unsigned long window);
+
 private:
     _XDisplay* display_;
     unsigned long window_ = 0;

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UnknownOption", {"--frobnicate"}, 2, "", "", "", "Unknown option 'frobnicate'"},
         Case{"MissingValue", {"--camera"}, 2, "", "", "", "Missing value after '--camera'"},
         Case{"EmptyValue", {"--config-dir", ""}, 2, "", "", "", "'--config-dir' needs a value"},
+        Case{"Pointer", {"--pointer", "portal"}, -1, "", "", "", ""},
+        Case{"UnknownPointer", {"--pointer", "foo"}, 2, "", "", "", "unknown pointer 'foo'"},
         Case{"StrayArgument", {"video.avi"}, 2, "", "", "", "unexpected argument 'video.avi'"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
