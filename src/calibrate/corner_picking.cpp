@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <variant>
 #include <opencv2/highgui.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
 #include "calibrate/mask.h"
+#include "calibrate/screen_finder.h"
+#include "calibrate/screen_patterns.h"
 #include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
 #include "platform/camera.h"
@@ -22,6 +25,7 @@ namespace {
 
 const char* const window = "Calibration";
 constexpr size_t cornerCount = 4;
+constexpr int findKey = 'a';
 
 double distance(const cv::Point& a, const cv::Point& b) {
     return std::hypot(double(a.x - b.x), double(a.y - b.y));
@@ -81,9 +85,27 @@ std::optional<store::Calibration> handOver(platform::Camera& cap, const store::C
     return store::Calibration{points, *maskparams};
 }
 
+void echo(const cv::Point& corner) { std::cout << '[' << corner.x << ", " << corner.y << ']' << std::endl; }
+
+// Shows the camera the known pictures and puts the corners found in place of
+// any clicked; where the screen is not found a box says why and the corners
+// stay as they were. False when the camera stopped.
+bool findCorners(platform::Camera& cap, const QRect& target, store::Corners& points) {
+    const auto views = lookAtScreen(cap, target);
+    if (!views) return false;
+    const auto found = findScreen(*views);
+    if (const auto* problem = std::get_if<ScreenProblem>(&found)) {
+        sharedmodules::warning("Screen not found", problemText(*problem));
+        return true;
+    }
+    points = cornersOf(std::get<ScreenOutline>(found));
+    for (const cv::Point& corner : points) echo(corner);
+    return true;
+}
+
 // click() runs inside the key wait of this loop, on the same thread, so the
 // two share the corner list without a lock.
-std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corners& points) {
+std::optional<store::Calibration> pickCorners(platform::Camera& cap, const QRect& target, store::Corners& points) {
     cv::Mat frame;
     if (!cap.read(frame)) {
         cap.release();
@@ -102,6 +124,7 @@ std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corn
             points.clear();
             displayPoints(frame, points);
         }
+        if (key == findKey && !findCorners(cap, target, points)) return aborted(cap);
         if (key == platform::enterKey && points.size() == cornerCount) return handOver(cap, points);
     }
 }
@@ -112,7 +135,7 @@ void click(int event, int x, int y, int, void* params) {
     auto& points = *static_cast<store::Corners*>(params);
     if (event != cv::EVENT_LBUTTONDOWN || points.size() >= cornerCount) return;
     points.emplace_back(x, y);
-    std::cout << '[' << x << ", " << y << ']' << std::endl;
+    echo(points.back());
 }
 
 void displayPoints(cv::Mat& frame, const store::Corners& points) {
@@ -124,17 +147,18 @@ void displayPoints(cv::Mat& frame, const store::Corners& points) {
     show(frame);
 }
 
-std::optional<store::Calibration> selectPoints() {
+std::optional<store::Calibration> selectPoints(const QRect& target) {
     // Outlives every window whose mouse handler may still write to it.
     store::Corners points;
     const auto cap = platform::openCamera();
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
-                         "'ENTER' to save config or 'R' to reset points",
+                         "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
+                         "screen automatically",
                          sharedmodules::BoxKind::information);
     // HighGUI or the mapping may throw; the camera must not stay open then.
     try {
-        return pickCorners(*cap, points);
+        return pickCorners(*cap, target, points);
     } catch (...) {
         cap->release();
         platform::closeAllWindows();

@@ -4,6 +4,8 @@
 #include <opencv2/core/mat.hpp>
 #include <optional>
 
+#include <QRect>
+
 #include "store/profile.h"
 
 namespace calibrate {
@@ -11,8 +13,10 @@ namespace calibrate {
 // One calibration from camera to "Save Profile": the four corners clicked in
 // the camera picture and the bounds of the light. Nothing when the user
 // aborted, answered no, or the camera failed. The camera is released and the
-// HighGUI windows are closed however it ends.
-std::optional<store::Calibration> selectPoints();
+// HighGUI windows are closed however it ends. The key 'a' looks for the
+// screen covering `target` (the primary screen when not given) and places
+// its corners as if clicked.
+std::optional<store::Calibration> selectPoints(const QRect& target = QRect());
 
 // The mouse handler of "Calibration": a left-button press adds a corner to
 // the store::Corners that params points to, while fewer than four exist, and

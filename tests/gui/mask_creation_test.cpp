@@ -79,7 +79,8 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1].text,
               "Press 'ENTER' to save the mask.\nFor more info on how to create a manual mask, "
-              "click '>> MORE INFO' in the main window.");
+              "click '>> MORE INFO' in the main window.\n\nTo learn the colour of your light, keep it "
+              "off the screen and press 'L'.");
     EXPECT_EQ(boxes[1].kind, platform::BoxKind::information);
     EXPECT_FALSE(anyMaskWindow());
     EXPECT_EQ(log->released, 0);
