@@ -7,6 +7,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "calibrate/colour_range.h"
+
 namespace calibrate {
 namespace {
 
@@ -24,8 +26,12 @@ constexpr int hueMargin = 8;
 constexpr int saturationMargin = 40;
 constexpr int valueMargin = 50;
 constexpr int hueCount = 180;
+// Fewer pixels than make a light: a speck of noise.
+constexpr int screenMatchesAllowed = 10;
 
-// The largest patch where the light changed the picture.
+// The heart of the largest patch where the light changed the picture: where
+// it changed at least half as much as at its strongest, which leaves out the
+// rim the light shares with the screen's own colours.
 cv::Mat lightSpot(const cv::Mat& screen, const cv::Mat& withLight) {
     cv::Mat change, channels[3], strongest, changed, labels, stats, centroids;
     cv::absdiff(withLight, screen, change);
@@ -38,7 +44,10 @@ cv::Mat lightSpot(const cv::Mat& screen, const cv::Mat& withLight) {
     for (int i = 1; i < count; ++i)
         if (largest == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA)) largest = i;
     if (largest == 0 || stats.at<int>(largest, cv::CC_STAT_AREA) > largestSpotShare * double(screen.total())) return {};
-    return labels == largest;
+    const cv::Mat patch = labels == largest;
+    double peak = 0;
+    cv::minMaxLoc(strongest, nullptr, &peak, nullptr, nullptr, patch);
+    return patch & (strongest >= peak / 2);
 }
 
 int percentile(std::vector<int> values, double share) {
@@ -67,6 +76,23 @@ std::pair<int, int> hueStretch(const std::vector<int>& hues) {
         }
     }
     return best;
+}
+
+// The margins below the light's saturation and brightness, as wide as the
+// screen's own picture allows: a range that matches the screen itself would
+// make the pointer jump there.
+// Raised at most to the light's typical saturation and brightness.
+void tightenAgainst(const cv::Mat& screen, cv::Vec2i lowest, cv::Vec2i typical, store::MaskParams& bounds) {
+    cv::Mat hsv, mask, part;
+    cv::cvtColor(screen, hsv, cv::COLOR_BGR2HSV);
+    const cv::Vec2i from(std::max(0, lowest[0] - saturationMargin), std::max(0, lowest[1] - valueMargin));
+    constexpr int steps = 16;
+    for (int step = 0; step <= steps; ++step) {
+        bounds.lower[1] = from[0] + (typical[0] - from[0]) * step / steps;
+        bounds.lower[2] = from[1] + (typical[1] - from[1]) * step / steps;
+        colourMask(hsv, bounds, mask, part);
+        if (cv::countNonZero(mask) <= screenMatchesAllowed) return;
+    }
 }
 
 }  // namespace
@@ -110,10 +136,10 @@ std::optional<store::MaskParams> learnLightColour(const cv::Mat& screen, const c
         bounds.lower[0] = (first - hueMargin + hueCount) % hueCount;
         bounds.upper[0] = (last + hueMargin) % hueCount;
     }
-    bounds.lower[1] = std::max(0, percentile(saturations, 0.02) - saturationMargin);
-    bounds.lower[2] = std::max(0, percentile(values, 0.02) - valueMargin);
     bounds.upper[1] = 255;
     bounds.upper[2] = 255;
+    tightenAgainst(screen, {percentile(saturations, 0.02), percentile(values, 0.02)},
+                   {percentile(saturations, 0.5), percentile(values, 0.5)}, bounds);
     return bounds;
 }
 
