@@ -65,12 +65,13 @@ void tracksALightCrossingTheScreen(const CameraView& view, const store::Calibrat
     const cv::Mat mat = calibrate::warpImage(profile.points);
     track::LightFinder finder;
     cv::RNG rng(5);
+    ViewRenderer camera(view, screen);
     for (int i = 0; i <= 10; ++i) {
         const cv::Point onScreen(150 + 160 * i, 120 + 80 * i);
         cv::Mat shown(screen, CV_8UC3, cv::Scalar(25, 25, 25));
         cv::circle(shown, onScreen, 24, cv::Scalar(255, 80, 0), cv::FILLED);
         cv::circle(shown, onScreen, 8, cv::Scalar(255, 170, 120), cv::FILLED);
-        const track::Light light = track::findLight(finder, renderView(shown, view, rng), mat, profile.maskparams);
+        const track::Light light = track::findLight(finder, camera.render(shown, rng), mat, profile.maskparams);
         ASSERT_TRUE(light) << "light " << i;
         const cv::Point2d pointer = track::screenPosition(*light, screen.width, screen.height);
         EXPECT_LT(cv::norm(seenAt(view, pointer) - seenAt(view, onScreen)), 2.0) << "light " << i << " at " << onScreen;

@@ -93,39 +93,45 @@ std::array<cv::Point2d, 4> trueCorners(const CameraView& view, cv::Size screen) 
     return {seenAt(view, edge[0]), seenAt(view, edge[1]), seenAt(view, edge[2]), seenAt(view, edge[3])};
 }
 
-cv::Mat renderView(const cv::Mat& screenPicture, const CameraView& view, cv::RNG& rng) {
+ViewRenderer::ViewRenderer(const CameraView& view, cv::Size screen)
+    : view_(view), onto_(cv::Matx33d(2, 0, 0.5, 0, 2, 0.5, 0, 0, 1) * view.homography) {
     // Drawn at twice the size and averaged down, as a camera pixel gathers
     // the light falling on all of it.
-    const cv::Matx33d twice(2, 0, 0.5, 0, 2, 0.5, 0, 0, 1);
-    const cv::Mat onto(twice * view.homography);
     const cv::Size large(view.picture.width * 2, view.picture.height * 2);
-    cv::Mat seen, covered;
-    cv::warpPerspective(screenPicture, seen, onto, large, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
-    cv::warpPerspective(cv::Mat(screenPicture.size(), CV_8UC1, cv::Scalar(255)), covered, onto, large,
-                        cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0));
-    cv::Mat seenSmall, coveredSmall;
-    cv::resize(seen, seenSmall, view.picture, 0, 0, cv::INTER_AREA);
+    cv::Mat covered, coveredSmall, coverage;
+    cv::warpPerspective(cv::Mat(screen, CV_8UC1, cv::Scalar(255)), covered, onto_, large, cv::INTER_LINEAR,
+                        cv::BORDER_CONSTANT, cv::Scalar(0));
     cv::resize(covered, coveredSmall, view.picture, 0, 0, cv::INTER_AREA);
-    cv::Mat shown, coverage, coverage3;
-    seenSmall.convertTo(shown, CV_32FC3, 0.8);
     coveredSmall.convertTo(coverage, CV_32F, 1.0 / 255);
-    cv::cvtColor(coverage, coverage3, cv::COLOR_GRAY2BGR);
-    // The screen a little dimmer than shown, lifted off black; around it a
-    // darker surround.
+    cv::cvtColor(coverage, coverage, cv::COLOR_GRAY2BGR);
+    // The screen a little dimmer than shown and lifted off black; around it
+    // a darker surround.
     const cv::Scalar lift(25, 25, 25), surround(30, 32, 36);
-    cv::Mat picture = shown + coverage3.mul(cv::Mat(view.picture, CV_32FC3, lift)) +
-                      (cv::Scalar::all(1) - coverage3).mul(cv::Mat(view.picture, CV_32FC3, surround));
-    cv::GaussianBlur(picture, picture, cv::Size(0, 0), view.blur);
-    cv::Mat noise(picture.size(), CV_32FC3);
-    rng.fill(noise, cv::RNG::NORMAL, 0, view.noise);
-    picture += noise;
+    base_ = coverage.mul(cv::Mat(view.picture, CV_32FC3, lift)) +
+            (cv::Scalar::all(1) - coverage).mul(cv::Mat(view.picture, CV_32FC3, surround));
+}
+
+cv::Mat ViewRenderer::render(const cv::Mat& screenPicture, cv::RNG& rng) {
+    const cv::Size large(view_.picture.width * 2, view_.picture.height * 2);
+    cv::warpPerspective(screenPicture, seen_, onto_, large, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+    cv::resize(seen_, seenSmall_, view_.picture, 0, 0, cv::INTER_AREA);
+    seenSmall_.convertTo(picture_, CV_32FC3, 0.8);
+    picture_ += base_;
+    cv::GaussianBlur(picture_, picture_, cv::Size(0, 0), view_.blur);
+    noise_.create(picture_.size(), CV_32FC3);
+    rng.fill(noise_, cv::RNG::NORMAL, 0, view_.noise);
+    picture_ += noise_;
     cv::Mat frame;
-    picture.convertTo(frame, CV_8UC3);
+    picture_.convertTo(frame, CV_8UC3);
     return frame;
 }
 
-ScreenCamera::ScreenCamera(CameraView view, std::shared_ptr<CameraLog> log, BeforeRead before, ScreenOverlay overlay)
-    : view_(view), log_(std::move(log)), before_(std::move(before)), overlay_(std::move(overlay)),
+cv::Mat renderView(const cv::Mat& screenPicture, const CameraView& view, cv::RNG& rng) {
+    return ViewRenderer(view, screenPicture.size()).render(screenPicture, rng);
+}
+
+ScreenCamera::ScreenCamera(CameraView view, std::shared_ptr<CameraLog> log, BeforeRead before)
+    : view_(view), log_(std::move(log)), before_(std::move(before)),
       display_(XOpenDisplay(nullptr)) {
     ++log_->opened;
 }
@@ -153,8 +159,11 @@ bool ScreenCamera::read(cv::Mat& frame) {
     if (before_) before_(served_);
     cv::Mat screen = grabScreen();
     if (screen.empty()) return false;
-    if (overlay_) overlay_(screen, served_);
-    frame = renderView(screen, view_, rng_);
+    if (!renderer_ || renderedScreen_ != screen.size()) {
+        renderer_ = std::make_unique<ViewRenderer>(view_, screen.size());
+        renderedScreen_ = screen.size();
+    }
+    frame = renderer_->render(screen, rng_);
     ++served_;
     ++log_->reads;
     return true;

@@ -37,15 +37,24 @@ cv::Point2d seenAt(const CameraView& view, cv::Point2d screenPoint);
 // little dimmer than shown, a darker surround, then blur and noise.
 cv::Mat renderView(const cv::Mat& screenPicture, const CameraView& view, cv::RNG& rng);
 
-// Called with what the screen shows before the camera sees it, and the number
-// of frames handed out so far: a test may draw a light onto the screen.
-using ScreenOverlay = std::function<void(cv::Mat& screen, int served)>;
+// The same view frame after frame: what does not change from one frame to
+// the next is worked out once.
+class ViewRenderer {
+public:
+    ViewRenderer(const CameraView& view, cv::Size screen);
+    cv::Mat render(const cv::Mat& screenPicture, cv::RNG& rng);
+
+private:
+    CameraView view_;
+    cv::Matx33d onto_;
+    cv::Mat base_, seen_, seenSmall_, picture_, noise_;
+};
 
 // A camera that sees the X server's own screen (the root window, read back
 // with XGetImage) through a view: what Corvana shows is what it sees.
 class ScreenCamera : public platform::Camera {
 public:
-    ScreenCamera(CameraView view, std::shared_ptr<CameraLog> log, BeforeRead before = {}, ScreenOverlay overlay = {});
+    ScreenCamera(CameraView view, std::shared_ptr<CameraLog> log, BeforeRead before = {});
     ~ScreenCamera() override;
     bool read(cv::Mat& frame) override;
     void setExposure(double value) override;
@@ -57,8 +66,9 @@ private:
     CameraView view_;
     std::shared_ptr<CameraLog> log_;
     BeforeRead before_;
-    ScreenOverlay overlay_;
     cv::RNG rng_{12345};
+    std::unique_ptr<ViewRenderer> renderer_;
+    cv::Size renderedScreen_;
     void* display_ = nullptr;
     bool released_ = false;
     int served_ = 0;
