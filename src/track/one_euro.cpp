@@ -39,13 +39,13 @@ void OneEuro::reset() { last_.reset(); }
 
 OneEuroParams steadinessParams(int steadiness) {
     const double s = std::clamp(steadiness, 0, 100) / 100.0;
-    // Steadier lowers the resting cut-off by two decades and calms the speed
+    // Steadier lowers the resting cut-off fiftyfold and calms the speed
     // estimate, so jitter alone cannot open the filter; the rise with speed
     // stays strong enough that a fast stroke is followed within a frame.
     OneEuroParams params;
-    params.minCutoff = 2.0 * std::pow(0.01, s);
+    params.minCutoff = 2.0 * std::pow(0.02, s);
     params.beta = 0.007;
-    params.speedCutoff = 1.0 - 0.8 * s;
+    params.speedCutoff = 1.0 - 0.7 * s;
     return params;
 }
 

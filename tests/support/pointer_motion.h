@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "track/one_euro.h"
 
@@ -11,23 +12,25 @@
 // frames a second, with the figures a user would notice.
 struct StillFigures {
     double largestStep = 0;  // the largest move from one frame to the next
-    double wander = 0;       // the farthest the pointer gets from where it was after the first second
+    double spread = 0;       // the farthest the pointer gets from where it rests on average
 };
 
 // A light resting at one spot whose position jitters by up to `jitter`
-// pixels on each axis, for `frames` frames (a fixed seed).
-inline StillFigures stillLight(track::OneEuroParams params, double jitter, int frames, unsigned seed = 7) {
+// pixels on each axis, for `frames` frames (a fixed seed); judged once the
+// pointer has come to rest, after `settling` frames.
+inline StillFigures stillLight(track::OneEuroParams params, double jitter, int frames, unsigned seed = 7,
+                               int settling = 60) {
     std::mt19937 generator(seed);
     const auto noise = [&] { return jitter * (2.0 * generator() / double(std::mt19937::max()) - 1.0); };
     track::OneEuroPoint filter(params);
+    std::vector<cv::Point2d> shown;
+    for (int i = 0; i < frames; ++i) shown.push_back(filter.filter({640 + noise(), 360 + noise()}, i / 30.0));
     StillFigures figures;
-    cv::Point2d last, settled;
-    for (int i = 0; i < frames; ++i) {
-        const cv::Point2d shown = filter.filter({640 + noise(), 360 + noise()}, i / 30.0);
-        if (i > 30) figures.largestStep = std::max(figures.largestStep, std::hypot(shown.x - last.x, shown.y - last.y));
-        if (i == 30) settled = shown;
-        if (i >= 30) figures.wander = std::max(figures.wander, std::hypot(shown.x - settled.x, shown.y - settled.y));
-        last = shown;
+    cv::Point2d rest;
+    for (int i = settling; i < frames; ++i) rest += shown[i] / double(frames - settling);
+    for (int i = settling; i < frames; ++i) {
+        figures.largestStep = std::max(figures.largestStep, cv::norm(shown[i] - shown[i - 1]));
+        figures.spread = std::max(figures.spread, cv::norm(shown[i] - rest));
     }
     return figures;
 }

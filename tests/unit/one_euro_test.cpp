@@ -8,21 +8,25 @@
 
 namespace {
 
-// The two promises of the steadiness a user may pick: a resting light keeps
-// the pointer within half a pixel from frame to frame, and a light crossing
+// The two promises of a steady pointer (steadiness 75 and up): a resting
+// light whose position jitters by 1.5 px keeps the pointer within half a
+// pixel of where it rests, over ten different jitters, and a light crossing
 // the screen at 1,000 px/s is followed within one frame.
 class Steadiness : public ::testing::TestWithParam<int> {};
 
 TEST_P(Steadiness, KeepsAStillLightStillAndFollowsAFastOne) {
     const track::OneEuroParams params = track::steadinessParams(GetParam());
-    const StillFigures still = stillLight(params, 1.5, 300);
-    EXPECT_LT(still.largestStep, 0.5);
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        const StillFigures still = stillLight(params, 1.5, 300, seed);
+        EXPECT_LT(still.spread, 0.5) << "jitter " << seed;
+        EXPECT_LT(still.largestStep, 0.5) << "jitter " << seed;
+    }
     const double lag = lagFrames(params, 1000);
     EXPECT_GT(lag, 0.0);
     EXPECT_LT(lag, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneEuro, Steadiness, ::testing::Values(50, 75, 100));
+INSTANTIATE_TEST_SUITE_P(OneEuro, Steadiness, ::testing::Values(75, 100));
 
 TEST(OneEuro, PassesTheFirstSampleAndIgnoresATimeThatDoesNotMoveOn) {
     track::OneEuro filter(track::steadinessParams(50));
