@@ -11,7 +11,11 @@ constexpr int hueEnd = 179;
 
 }  // namespace
 
-bool hueWraps(const store::MaskParams& bounds) { return bounds.lower[0] > bounds.upper[0]; }
+// A lower hue beyond the hue circle wraps nothing: it stays a range that
+// matches no hue, as the bound check says.
+bool hueWraps(const store::MaskParams& bounds) {
+    return bounds.lower[0] > bounds.upper[0] && bounds.lower[0] <= hueEnd;
+}
 
 void colourMask(const cv::Mat& hsv, const store::MaskParams& bounds, cv::Mat& mask, cv::Mat& part) {
     const auto& lo = bounds.lower;

@@ -8,7 +8,8 @@
 namespace calibrate {
 
 // A lower hue above the upper hue is a range that runs through 0 (red):
-// from the lower hue up to 179 and on from 0 to the upper hue.
+// from the lower hue up to 179 and on from 0 to the upper hue. A lower hue
+// beyond 179 is no such range.
 bool hueWraps(const store::MaskParams& bounds);
 
 // Sets the pixels of an HSV picture that lie within the bounds, into a reused
