@@ -49,7 +49,8 @@ std::optional<std::string> boundsProblem(const store::MaskParams& maskparams) {
             if (value < 0 || value > channelEnds[c])
                 return bound(end, c) + " is " + std::to_string(value) + ", outside 0 to " +
                        std::to_string(channelEnds[c]) + ".";
-        if (maskparams.lower[c] > maskparams.upper[c])
+        // A lower hue above the upper one is a red range running through 0.
+        if (c > 0 && maskparams.lower[c] > maskparams.upper[c])
             return bound("lower", c) + " (" + std::to_string(maskparams.lower[c]) + ") lies above" +
                    " the upper " + channels[c] + " bound (" + std::to_string(maskparams.upper[c]) +
                    "), so the colour range matches nothing.";

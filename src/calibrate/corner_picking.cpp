@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <variant>
 #include <opencv2/highgui.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
 #include "calibrate/mask.h"
+#include "calibrate/screen_finder.h"
+#include "calibrate/screen_patterns.h"
 #include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
 #include "base/failure.h"
@@ -23,6 +26,7 @@ namespace {
 
 const char* const window = "Calibration";
 constexpr size_t cornerCount = 4;
+constexpr int findKey = 'a';
 
 double distance(const cv::Point& a, const cv::Point& b) {
     return std::hypot(double(a.x - b.x), double(a.y - b.y));
@@ -84,9 +88,28 @@ std::optional<store::Calibration> handOver(platform::Camera& cap, const store::C
     }
 }
 
+void echo(const cv::Point& corner) { std::cout << '[' << corner.x << ", " << corner.y << ']' << std::endl; }
+
+// Shows the camera the known pictures and puts the corners found in place of
+// any clicked; where the screen is not found a box says why and the corners
+// stay as they were. False when the camera stopped.
+bool findCorners(platform::Camera& cap, const QRect& target, store::Corners& points) {
+    const auto views = lookAtScreen(cap, target);
+    if (!views) return false;
+    const auto found = findScreen(*views);
+    if (const auto* problem = std::get_if<ScreenProblem>(&found)) {
+        sharedmodules::warning("Screen not found", problemText(*problem));
+        return true;
+    }
+    points = cornersOf(std::get<ScreenOutline>(found));
+    for (const cv::Point& corner : points) echo(corner);
+    return true;
+}
+
 // click() runs inside the key wait of this loop, on the same thread, so the
 // two share the corner list without a lock.
-std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corners& points, NoProfile* why) {
+std::optional<store::Calibration> pickCorners(platform::Camera& cap, const QRect& target, store::Corners& points,
+                                              NoProfile* why) {
     cv::Mat frame;
     if (!cap.read(frame)) throw base::Failure(cap.noPictureMessage());
     show(frame);
@@ -103,6 +126,7 @@ std::optional<store::Calibration> pickCorners(platform::Camera& cap, store::Corn
             points.clear();
             displayPoints(frame, points);
         }
+        if (key == findKey && !findCorners(cap, target, points)) return aborted(cap);
         if (key == platform::enterKey && points.size() == cornerCount) {
             platform::closeWindow(window);
             if (cornersUsable(points)) return handOver(cap, points, why);
@@ -119,7 +143,7 @@ void click(int event, int x, int y, int, void* params) {
     auto& points = *static_cast<store::Corners*>(params);
     if (event != cv::EVENT_LBUTTONDOWN || points.size() >= cornerCount) return;
     points.emplace_back(x, y);
-    std::cout << '[' << x << ", " << y << ']' << std::endl;
+    echo(points.back());
 }
 
 void displayPoints(cv::Mat& frame, const store::Corners& points) {
@@ -131,18 +155,19 @@ void displayPoints(cv::Mat& frame, const store::Corners& points) {
     show(frame);
 }
 
-std::optional<store::Calibration> selectPoints(NoProfile* why) {
+std::optional<store::Calibration> selectPoints(const QRect& target, NoProfile* why) {
     // Outlives every window whose mouse handler may still write to it.
     store::Corners points;
     const auto cap = platform::openCamera();
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
-                         "'ENTER' to save config or 'R' to reset points",
+                         "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
+                         "screen automatically",
                          sharedmodules::BoxKind::information);
     // HighGUI or the mapping may throw; the camera must not stay open then.
     try {
         if (why) *why = NoProfile::givenUp;
-        return pickCorners(*cap, points, why);
+        return pickCorners(*cap, target, points, why);
     } catch (...) {
         cap->release();
         platform::closeAllWindows();

@@ -4,6 +4,8 @@
 #include <opencv2/core/mat.hpp>
 #include <optional>
 
+#include <QRect>
+
 #include "store/profile.h"
 
 namespace calibrate {
@@ -19,8 +21,10 @@ enum class NoProfile {
 // screen are refused and picked again; bounds that are refused go back to the
 // choice of masking method. Nothing when the user gave up, answered no to
 // saving, or the camera failed; why is then written to `why` when given. The
-// camera is released and the HighGUI windows are closed however it ends.
-std::optional<store::Calibration> selectPoints(NoProfile* why = nullptr);
+// camera is released and the HighGUI windows are closed however it ends. The
+// key 'a' looks for the screen covering `target` (the primary screen when not
+// given) and places its corners as if clicked.
+std::optional<store::Calibration> selectPoints(const QRect& target = QRect(), NoProfile* why = nullptr);
 
 // The mouse handler of "Calibration": a left-button press adds a corner to
 // the store::Corners that params points to, while fewer than four exist, and

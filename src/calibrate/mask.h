@@ -27,6 +27,7 @@ store::MaskParams manualMaskParams(const store::MaskParams& last);
 // What the preview keeps from one frame to the next.
 struct PreviewBuffers {
     cv::Mat mask;
+    cv::Mat maskPart;
     cv::Mat masked;
     cv::Mat shown;
 };

@@ -9,6 +9,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/calibration_check.h"
+#include "calibrate/colour_range.h"
 #include "sharedmodules/messagebox.h"
 
 namespace calibrate {
@@ -25,11 +26,9 @@ bool boundsUsable(const store::MaskParams& maskparams, const cv::Mat& square) {
         sharedmodules::warning("Error", *problem + "\nCreate the mask again.");
         return false;
     }
-    cv::Mat hsv, mask;
+    cv::Mat hsv, mask, part;
     cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
-    const auto& lo = maskparams.lower;
-    const auto& up = maskparams.upper;
-    cv::inRange(hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), mask);
+    colourMask(hsv, maskparams, mask, part);
     const double share = matchedShare(mask);
     if (share <= largestLightShare) return true;
     return sharedmodules::popUp("Check the colour range",

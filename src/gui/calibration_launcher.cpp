@@ -20,7 +20,7 @@ void runCalibration(MainWindow& root) {
     const InputBlock block(&root);
     try {
         calibrate::NoProfile why = calibrate::NoProfile::givenUp;
-        const auto calibration = calibrate::selectPoints(&why);
+        const auto calibration = calibrate::selectPoints(QRect(), &why);
         if (!calibration && why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",

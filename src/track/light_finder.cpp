@@ -6,6 +6,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include "calibrate/colour_range.h"
 #include "calibrate/warp.h"
 
 namespace track {
@@ -91,10 +92,8 @@ Light prepareAndCompare(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat
 }  // namespace
 
 Light lightInSquare(LightFinder& f, const cv::Mat& square, const store::MaskParams& maskparams) {
-    const auto& lo = maskparams.lower;
-    const auto& up = maskparams.upper;
     cv::cvtColor(square, f.hsv, cv::COLOR_BGR2HSV);
-    cv::inRange(f.hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), f.mask);
+    calibrate::colourMask(f.hsv, maskparams, f.mask, f.maskPart);
     cv::findContours(f.mask, f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     bool several = false;
     const Light light = candidate(f, several);

@@ -15,7 +15,7 @@ namespace track {
 // afresh per frame, their memory would come back as page faults and slow
 // each frame several times over.
 struct LightFinder {
-    cv::Mat warped, hsv, mask, masked, grey, blurred;
+    cv::Mat warped, hsv, mask, maskPart, masked, grey, blurred;
     std::vector<std::vector<cv::Point>> contours;
     std::vector<cv::Point> contourpts;
     FastSearch fast;

@@ -2,26 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track/pointer.h"
 
+#include <chrono>
+
 #include "calibrate/warp.h"
 #include "platform/mouse.h"
 #include "track/mode_switch.h"
 
 namespace track {
+namespace {
 
-cv::Point2d screenPosition(cv::Point pos, int w, int h) {
-    const double side = calibrate::squareSide;
-    return {(pos.x / side) * w, (pos.y / side) * h};
-}
-
-void drag(cv::Point pos, int w, int h) {
-    const cv::Point2d screen = screenPosition(pos, w, h);
+void dragTo(cv::Point2d screen) {
     platform::Mouse& mouse = platform::mouse();
     mouse.move(screen.x, screen.y);
     mouse.press();
 }
 
-cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous) {
-    const cv::Point2d screen = screenPosition(pos, w, h);
+cv::Point2d drawTo(cv::Point2d screen, std::optional<cv::Point2d> previous) {
     platform::Mouse& mouse = platform::mouse();
     mouse.move(screen.x, screen.y);
     // A drag onto the same spot is a click: a pen resting on the paper must
@@ -30,11 +26,34 @@ cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previou
     return screen;
 }
 
-void pointerStep(PointerState& state, Light light, int width, int height) {
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+cv::Point2d screenPosition(cv::Point pos, int w, int h) {
+    const double side = calibrate::squareSide;
+    return {(pos.x / side) * w, (pos.y / side) * h};
+}
+
+void drag(cv::Point pos, int w, int h) { dragTo(screenPosition(pos, w, h)); }
+
+cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous) {
+    return drawTo(screenPosition(pos, w, h), previous);
+}
+
+void setSteadiness(PointerState& state, std::optional<int> steadiness) {
+    state.smoothing.reset();
+    if (steadiness) state.smoothing.emplace(steadinessParams(*steadiness));
+}
+
+void pointerStep(PointerState& state, Light light, int width, int height, std::optional<double> seconds) {
     if (!setHold(state.count, state.hold, light)) ++state.count;
     if (!light) {
         platform::mouse().release();
         if (state.drawmode) state.previous.reset();
+        if (state.smoothing) state.smoothing->reset();
         return;
     }
     if (getHold(state.hold)) {
@@ -48,10 +67,12 @@ void pointerStep(PointerState& state, Light light, int width, int height) {
             state.previous.reset();
         }
     }
+    cv::Point2d screen = screenPosition(*light, width, height);
+    if (state.smoothing) screen = state.smoothing->filter(screen, seconds ? *seconds : steadySeconds());
     if (state.drawmode)
-        state.previous = draw(*light, width, height, state.previous);
+        state.previous = drawTo(screen, state.previous);
     else
-        drag(*light, width, height);
+        dragTo(screen);
 }
 
 }  // namespace track

@@ -6,6 +6,7 @@
 #include <opencv2/core/types.hpp>
 
 #include "track/hold.h"
+#include "track/one_euro.h"
 
 namespace track {
 
@@ -23,11 +24,22 @@ struct PointerState {
     int count = 0;
     bool drawmode = false;
     std::optional<cv::Point2d> previous;
+    // Nothing unless the user asked for a steadier pointer: positions are
+    // then exactly the light's.
+    std::optional<OneEuroPoint> smoothing;
 };
+
+// Smooths the pointer positions of this run with the given steadiness
+// (0 to 100); nothing turns smoothing off.
+void setSteadiness(PointerState& state, std::optional<int> steadiness);
 
 // One frame's turn: hold window, mode switch, then draw or drag, or the
 // release of the left button when the frame has no light. Entering draw mode
-// lets the button go and starts without a previous position.
-void pointerStep(PointerState& state, Light light, int width, int height);
+// lets the button go and starts without a previous position. With smoothing
+// on, the pointer goes to the smoothed position at `seconds` (the frame's time;
+// the steady clock when not given) while the hold window still sees the
+// light's own; a light that goes away starts the smoothing afresh.
+void pointerStep(PointerState& state, Light light, int width, int height,
+                 std::optional<double> seconds = std::nullopt);
 
 }  // namespace track

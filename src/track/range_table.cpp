@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #include <opencv2/imgproc.hpp>
 
+#include "calibrate/colour_range.h"
+
 namespace track {
 namespace {
 
@@ -18,9 +20,7 @@ std::shared_ptr<const RangeTable> buildTable(const store::MaskParams& bounds) {
     auto table = std::make_shared<RangeTable>();
     table->bounds = bounds;
     table->words.resize((1u << 24) / 32);
-    cv::Mat colours(redsPerChunk * 256, 256, CV_8UC3), hsv, inside;
-    const cv::Scalar lower(bounds.lower[0], bounds.lower[1], bounds.lower[2]);
-    const cv::Scalar upper(bounds.upper[0], bounds.upper[1], bounds.upper[2]);
+    cv::Mat colours(redsPerChunk * 256, 256, CV_8UC3), hsv, inside, part;
     for (int red0 = 0; red0 < 256; red0 += redsPerChunk) {
         for (int row = 0; row < colours.rows; ++row) {
             uint8_t* pixel = colours.ptr<uint8_t>(row);
@@ -31,7 +31,7 @@ std::shared_ptr<const RangeTable> buildTable(const store::MaskParams& bounds) {
             }
         }
         cv::cvtColor(colours, hsv, cv::COLOR_BGR2HSV);
-        cv::inRange(hsv, lower, upper, inside);
+        calibrate::colourMask(hsv, bounds, inside, part);
         // Row `row` holds the colours from (red0 << 16 | row << 8) on, 256 bits.
         uint32_t* word = table->words.data() + (static_cast<size_t>(red0) << 11);
         for (int row = 0; row < inside.rows; ++row) {

@@ -10,7 +10,8 @@
 namespace track {
 
 // For every 24-bit BGR colour, one bit: whether its HSV conversion lies within
-// the bounds. Looking a colour up replaces cvtColor + inRange per pixel.
+// the bounds (a hue range may run through 0). Looking a colour up replaces
+// cvtColor + inRange per pixel.
 struct RangeTable {
     store::MaskParams bounds;
     std::vector<uint32_t> words;  // bit (b | g << 8 | r << 16)

@@ -8,10 +8,12 @@
 #include <opencv2/imgproc.hpp>
 #include <optional>
 
+#include "calibrate/colour_range.h"
 #include "calibrate/mask.h"
 #include "calibrate/warp.h"
 #include "platform/keys.h"
 #include "support/calibration_fixture.h"
+#include "support/coloured_light.h"
 #include "support/highgui_window.h"
 
 namespace {
@@ -78,7 +80,7 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     EXPECT_EQ(atInfo, start);
     ASSERT_EQ(boxes.size(), 2u);
     // The box itself tells how: every key and every trackbar, no pointer elsewhere.
-    for (const char* named : {"'ENTER'", "'ESC'", "Lower H", "Upper H", "Lower S", "Upper S", "Lower V", "Upper V"})
+    for (const char* named : {"'ENTER'", "'ESC'", "'L'", "Lower H", "Upper H", "Lower S", "Upper S", "Lower V", "Upper V"})
         EXPECT_NE(boxes[1].text.find(named), std::string::npos) << named;
     EXPECT_EQ(boxes[1].text.find("MORE INFO"), std::string::npos);
     EXPECT_EQ(boxes[1].kind, platform::BoxKind::information);
@@ -179,5 +181,38 @@ INSTANTIATE_TEST_SUITE_P(
                       PreviewCase{
                           "LowerHueBeyondRange", {{180, 0, 0}, {179, 255, 255}}, black, black}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The third way: the screen's own picture first, 'L', the light held on the
+// screen and Enter; the trackbars take the learned red range through 0, a box
+// tells its share of the picture, and Enter saves it.
+TEST_F(MaskCreation, LearnsARedLightsColourFromTheScreen) {
+    answers["Select a masking method"] = false;
+    std::vector<cv::Mat> frames(8, desktopWithLight({640, 480}, std::nullopt, redLight));
+    frames.resize(14, desktopWithLight({640, 480}, cv::Point(320, 240), redLight));
+    FakeCamera camera(frames, log);
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    platform::scriptKeys({-1, -1, -1, -1, -1, -1, -1, 'l', -1, 13, -1, 13});
+    const auto result = calibrate::maskImage(camera, mat, square);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(calibrate::hueWraps(*result));
+    const auto learned = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "Light learned"; });
+    ASSERT_NE(learned, boxes.end());
+    EXPECT_EQ(learned->text.rfind("The light's colour range matches ", 0), 0u) << learned->text;
+    EXPECT_NE(learned->text.find(" % of the camera picture."), std::string::npos) << learned->text;
+    EXPECT_FALSE(asked("No light found"));
+}
+
+TEST_F(MaskCreation, LearningWithoutALightSaysSoAndKeepsTheTrackbars) {
+    answers["Select a masking method"] = false;
+    FakeCamera camera(std::vector<cv::Mat>(10, desktopWithLight({640, 480}, std::nullopt, redLight)), log);
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    platform::scriptKeys({-1, -1, 'l', -1, 13, -1, 13});
+    EXPECT_EQ(calibrate::maskImage(camera, mat, square), wideOpen);
+    EXPECT_TRUE(asked("No light found"));
+}
 
 }  // namespace

@@ -68,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundsCase{"OneValueEachChannel", {{7, 7, 7}, {7, 7, 7}}, nullptr},
         BoundsCase{"LowerSAboveUpper", {{0, 200, 0}, {179, 100, 255}},
                    "The lower S bound (200) lies above the upper S bound (100), so the colour range matches nothing."},
+        BoundsCase{"HueThroughZero", {{170, 100, 100}, {8, 255, 255}}, nullptr},
         BoundsCase{"LowerHueBeyondRange", {{180, 0, 0}, {179, 255, 255}}, "The lower H bound is 180, outside 0 to 179."},
         BoundsCase{"UpperHueBeyondRange", {{0, 0, 0}, {255, 255, 255}}, "The upper H bound is 255, outside 0 to 179."},
         BoundsCase{"NegativeV", {{0, 0, -1}, {179, 255, 255}}, "The lower V bound is -1, outside 0 to 255."}),

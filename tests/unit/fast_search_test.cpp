@@ -64,7 +64,8 @@ TEST(WarpMaps, ReproduceWarpPerspectiveInEveryPixel) {
 }
 
 // Every one of the 2^24 colours against cvtColor + inRange, for bounds that
-// touch both ends of the hue range and the ends of S and V.
+// touch both ends of the hue range and the ends of S and V, and a hue range
+// through 0.
 TEST(RangeTable, AgreesWithCvtColorAndInRangeForEveryColour) {
     const store::MaskParams cases[] = {
         {{0, 0, 0}, {0, 255, 255}}, {{179, 10, 10}, {179, 255, 255}}, {{100, 50, 20}, {130, 255, 255}},
@@ -77,8 +78,17 @@ TEST(RangeTable, AgreesWithCvtColorAndInRangeForEveryColour) {
     cv::cvtColor(colours, hsv, cv::COLOR_BGR2HSV);
     for (const auto& bounds : cases) {
         const auto table = track::rangeTableFor(bounds);
-        cv::inRange(hsv, cv::Scalar(bounds.lower[0], bounds.lower[1], bounds.lower[2]),
-                    cv::Scalar(bounds.upper[0], bounds.upper[1], bounds.upper[2]), inside);
+        const auto& lo = bounds.lower;
+        const auto& up = bounds.upper;
+        if (lo[0] <= up[0]) {
+            cv::inRange(hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), inside);
+        } else {
+            // A lower hue above the upper one runs through 0.
+            cv::Mat fromZero;
+            cv::inRange(hsv, cv::Scalar(lo[0], lo[1], lo[2]), cv::Scalar(179, up[1], up[2]), inside);
+            cv::inRange(hsv, cv::Scalar(0, lo[1], lo[2]), cv::Scalar(up[0], up[1], up[2]), fromZero);
+            inside |= fromZero;
+        }
         int wrong = 0;
         for (int i = 0; i < 1 << 24; ++i) wrong += table->passes(i) != (inside.data[i] != 0);
         EXPECT_EQ(wrong, 0) << store::boundsText(bounds);

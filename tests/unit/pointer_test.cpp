@@ -140,3 +140,52 @@ TEST_F(PointerLogic, AFrameWithoutLightReleasesTheButton) {
 }
 
 }  // namespace
+
+namespace {
+
+// With smoothing on, the pointer goes to the smoothed position; the hold
+// window still judges the light's own positions; a light lost starts afresh.
+class SmoothedPointer : public PointerLogic {
+protected:
+    std::vector<MouseCall> timed(const std::vector<Light>& lights) {
+        mouse->calls.clear();
+        for (const Light& light : lights) track::pointerStep(state, light, width, height, frame++ / 30.0);
+        return mouse->calls;
+    }
+    int frame = 0;
+};
+
+TEST_F(SmoothedPointer, AJumpIsFollowedPartlyAndALostLightStartsAfresh) {
+    track::setSteadiness(state, 50);
+    timed({cv::Point(100, 100)});
+    const std::vector<MouseCall> jump = timed({cv::Point(600, 100)});
+    ASSERT_EQ(jump.size(), 2u);
+    EXPECT_GT(jump[0].x, screen({100, 100}).x);
+    EXPECT_LT(jump[0].x, screen({600, 100}).x);
+    timed({std::nullopt});
+    const cv::Point2d fresh = screen({300, 400});
+    EXPECT_EQ(timed({cv::Point(300, 400)}).front(), MouseCall::move(fresh.x, fresh.y));
+}
+
+TEST_F(SmoothedPointer, TheModeSwitchJudgesTheLightsOwnPositions) {
+    track::setSteadiness(state, 100);
+    // Far apart, the smoothed pointer would barely move between them; the
+    // light itself does not hold still, so nothing switches.
+    std::vector<Light> lights;
+    for (int i = 0; i < 40; ++i) lights.push_back(i % 2 ? cv::Point(500, 500) : cv::Point(520, 500));
+    timed(lights);
+    EXPECT_FALSE(state.drawmode);
+    timed(std::vector<Light>(20, cv::Point(500, 500)));
+    EXPECT_TRUE(state.drawmode);
+    sound->waitForPlays(1);
+}
+
+TEST_F(SmoothedPointer, NoSteadinessLeavesPositionsExact) {
+    track::setSteadiness(state, 50);
+    track::setSteadiness(state, std::nullopt);
+    timed({cv::Point(100, 100)});
+    const cv::Point2d at = screen({600, 100});
+    EXPECT_EQ(timed({cv::Point(600, 100)}).front(), MouseCall::move(at.x, at.y));
+}
+
+}  // namespace
