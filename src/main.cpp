@@ -14,8 +14,10 @@ int main(int argc, char** argv) {
     const gui::CommandLine line = gui::parseCommandLine(argc, argv, std::cout, std::cerr);
     if (line.exitStatus) return *line.exitStatus;
     gui::applyCommandLine(line);
+    if (const std::optional<int> status = gui::answerWithoutDisplay(line, std::cout)) return *status;
     if (!platform::displayOpens(std::cerr)) return 1;
 
     QApplication app(argc, argv);
+    if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
     return gui::mainWin();
 }

@@ -34,6 +34,9 @@ public:
     // The page the main panel shows now.
     QWidget* currentPage() const;
 
+    // The settings as last saved, for tracking to use.
+    const store::Settings& settings() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -42,6 +45,9 @@ private:
     QWidget* buildBottomLeft();
     void buildMainPanel(const QPixmap& homePicture);
     void fitToScreen();
+    // False when the user chose to stay on the settings page with unsaved
+    // changes; true at once when another page is shown.
+    bool leaveSettings();
 
     store::StartupFiles files_;
     Palette color_;

@@ -79,7 +79,7 @@ int mainWin() {
                              sharedmodules::BoxKind::information);
 
     QPointer<MainWindow> root = buildMainWindow(*files);
-    if (files->settings.startup) startTracking(root);
+    if (files->settings.startup) startTracking(root, root->settings());
     int status = 0;
     if (root && !sharedmodules::quitRequested(root)) {
         root->show();

@@ -9,6 +9,7 @@
 
 #include "gui/input_block.h"
 #include "gui/pointer_for_run.h"
+#include "gui/run_choices.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
@@ -94,11 +95,12 @@ void run(QWidget* root, const store::Calibration& calibration, const store::Reso
 
 }  // namespace
 
-void startTracking(QWidget* root) {
+void startTracking(QWidget* root, const store::Settings& settings) {
     store::Resolution screen;
     std::string text;
     try {
-        screen = store::getRes();
+        screen = screenForRun(settings, platform::listScreens());
+        useRememberedCamera(settings);
         text = store::readWhole(store::profilePath());
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);

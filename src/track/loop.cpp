@@ -89,7 +89,7 @@ RunEnd runFrames(platform::Camera& camera, const store::Calibration& calibration
     StatusWindow status(escGrab.held());
     for (;;) {
         const Light light = findLight(finder, frame, mat, maskparams);
-        pointerStep(state, light, screen.width, screen.height);
+        pointerStep(state, light, screen.width, screen.height, {screen.left, screen.top});
         status.show(state.drawmode, light.has_value());
         if (userQuits(escGrab)) return RunEnd::stopped;
         if (const std::optional<RunEnd> end = awaitFrame(camera, frame, escGrab)) return *end;

@@ -8,20 +8,20 @@
 
 namespace track {
 
-cv::Point2d screenPosition(cv::Point pos, int w, int h) {
+cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin) {
     const double side = calibrate::squareSide;
-    return {(pos.x / side) * w, (pos.y / side) * h};
+    return {origin.x + (pos.x / side) * w, origin.y + (pos.y / side) * h};
 }
 
-void drag(cv::Point pos, int w, int h) {
-    const cv::Point2d screen = screenPosition(pos, w, h);
+void drag(cv::Point pos, int w, int h, cv::Point origin) {
+    const cv::Point2d screen = screenPosition(pos, w, h, origin);
     platform::Mouse& mouse = platform::mouse();
     mouse.move(screen.x, screen.y);
     mouse.press();
 }
 
-cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous) {
-    const cv::Point2d screen = screenPosition(pos, w, h);
+cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous, cv::Point origin) {
+    const cv::Point2d screen = screenPosition(pos, w, h, origin);
     platform::Mouse& mouse = platform::mouse();
     mouse.move(screen.x, screen.y);
     // A drag onto the same spot is a click: a pen resting on the paper must
@@ -30,7 +30,7 @@ cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previou
     return screen;
 }
 
-void pointerStep(PointerState& state, Light light, int width, int height) {
+void pointerStep(PointerState& state, Light light, int width, int height, cv::Point origin) {
     if (!setHold(state.count, state.hold, light)) ++state.count;
     if (!light) {
         platform::mouse().release();
@@ -49,9 +49,9 @@ void pointerStep(PointerState& state, Light light, int width, int height) {
         }
     }
     if (state.drawmode)
-        state.previous = draw(*light, width, height, state.previous);
+        state.previous = draw(*light, width, height, state.previous, origin);
     else
-        drag(*light, width, height);
+        drag(*light, width, height, origin);
 }
 
 }  // namespace track

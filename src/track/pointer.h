@@ -9,13 +9,15 @@
 
 namespace track {
 
-// Working-square position stretched onto a w x h screen, unrounded.
-cv::Point2d screenPosition(cv::Point pos, int w, int h);
+// Working-square position stretched onto a w x h screen whose top-left corner
+// is `origin` in the desktop (a monitor right of another starts at its
+// width), unrounded.
+cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin = {});
 
-void drag(cv::Point pos, int w, int h);
+void drag(cv::Point pos, int w, int h, cv::Point origin = {});
 // Moves to pos and joins the previous position with a left-button drag,
 // unless there is none or the light has not moved.
-cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous);
+cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous, cv::Point origin = {});
 
 // What the pointer logic keeps over one tracking run.
 struct PointerState {
@@ -28,6 +30,6 @@ struct PointerState {
 // One frame's turn: hold window, mode switch, then draw or drag, or the
 // release of the left button when the frame has no light. Entering draw mode
 // lets the button go and starts without a previous position.
-void pointerStep(PointerState& state, Light light, int width, int height);
+void pointerStep(PointerState& state, Light light, int width, int height, cv::Point origin = {});
 
 }  // namespace track

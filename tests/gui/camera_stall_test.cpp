@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "support/highgui_window.h"
 #include "support/synthetic_video.h"
 #include "support/tracking_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(CameraStall, TheFingerIsLiftedAndTheRunEndsWithABoxNamingTheCamera) {
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (*stalledSince && !liftedAfter && readPointer().leftDown) downWhenStalled = true;
     });
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
 
     EXPECT_TRUE(downWhenStalled) << "the light held the button before the camera stalled";
     ASSERT_TRUE(liftedAfter);
@@ -95,7 +96,7 @@ TEST_F(CameraStall, EscEndsTheRunWhileNoFrameComes) {
             xTypeKey(highguiWindow("Corvana"), XK_Escape);
         }
     });
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     ASSERT_TRUE(escAt);
     EXPECT_LE(seconds(Clock::now() - *escAt), 1.0) << "the run did not end at the press";
     EXPECT_TRUE(boxes.empty());

@@ -5,6 +5,7 @@
 // mode must not join the new stroke to the old one.
 #include "support/tracking_fixture.h"
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "support/synthetic_video.h"
 #include "support/x_clients.h"
 #include "support/x_desktop.h"
@@ -51,7 +52,7 @@ TEST_F(DrawMode, StillLightClicksNothingAndReentryJoinsNothing) {
         buttons.push_back(logger.take());
         downAfter.push_back(readPointer().leftDown);
     });
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     ASSERT_EQ(buttons.size(), pictures.size());
 
     const std::vector<bool> none, click = {true, false}, lift = {false};

@@ -9,6 +9,7 @@
 
 #include "support/portal_fixture.h"
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "base/failure.h"
 #include "support/scripted_camera.h"
 
@@ -137,7 +138,7 @@ protected:
                               act([this] { heldBeforeFailure = portalPointer(portal->calls()).leftDown; }),
                               std::move(failing)},
                              100}});
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
     }
 
     void expectErrorBox(const std::string& said) {

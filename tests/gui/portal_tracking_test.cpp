@@ -7,6 +7,7 @@
 
 #include "support/portal_fixture.h"
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "platform/pointer_choice.h"
 #include "support/recording_mouse.h"
 #include "support/x_desktop.h"
@@ -40,7 +41,7 @@ protected:
     std::vector<MouseCall> movesFor(const std::vector<Light>& lights) {
         const auto recorded = useRecordingMouse();
         useFakeCamera(lightPictures(lights));
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
         std::vector<MouseCall> moves;
         for (const MouseCall& call : recorded->calls)
             if (call.kind == MouseCall::Move) moves.push_back(call);
@@ -54,7 +55,7 @@ protected:
         startPortal();
         usePortalMouse();
         useFakeCamera(lightPictures(lights));
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
         platform::setMouse(nullptr);
         const std::vector<PortalCall> calls = portal->calls();
         session = sessionPath(calls);
@@ -159,7 +160,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     useFakeCamera(lightPictures(lights), [&](int served) {
         if (served > 0) xtest.push_back(readPointer());
     });
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     platform::releaseLeftButtonIfHeld();
 
     startPortal();
@@ -168,7 +169,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     useFakeCamera(lightPictures(lights), [&](int served) {
         if (served > 0) viaPortal.push_back(portalPointer(portal->calls()));
     });
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
 
     ASSERT_EQ(xtest.size(), lights.size());
     ASSERT_EQ(viaPortal.size(), lights.size());
@@ -199,7 +200,7 @@ TEST_F(PortalRun, SessionTypeDecidesWhetherThePortalIsUsed) {
         xClick(QPoint(5, 5));
         platform::setMouse(nullptr);
         useFakeCamera(lightPictures(lights));
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
         EXPECT_TRUE(boxes.empty()) << c.sessionType << ": " << (boxes.empty() ? "" : boxes[0].text);
 
         EXPECT_EQ(!pointerCalls(portal->calls()).empty(), c.portalUsed) << c.sessionType;
@@ -232,7 +233,7 @@ TEST_F(PortalRun, ThePortalRefusedOrMissingIsToldAndTrackingDoesNotStart) {
         boxes.clear();
         rootVisibleAtBox.clear();
         const auto camera = useFakeCamera(lightPictures({cv::Point(100, 100)}));
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].title, "Error") << c.name;
         EXPECT_NE(boxes[0].text.find("Tracking was not started."), std::string::npos) << boxes[0].text;

@@ -10,6 +10,7 @@
 
 #include "support/tracking_fixture.h"
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "base/failure.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
@@ -56,7 +57,7 @@ class TrackingEnd : public TrackingFixture {
 protected:
     void run(std::deque<Step> steps, int frameLimit = 1200) {
         log = useScriptedCameras({{lightInView(), std::move(steps), frameLimit}});
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
     }
 
     // The main window back, the status window gone, the button up, and ESC
@@ -151,7 +152,7 @@ TEST_F(TrackingEnd, StatusWindowShowsTheModeAndWhetherTheLightIsSeen) {
         above = window && window->windowHandle() && (window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         withoutFocus = window && window->testAttribute(Qt::WA_ShowWithoutActivating);
     });
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
 
     ASSERT_EQ(seen.size(), frames.size());
     EXPECT_TRUE(above);

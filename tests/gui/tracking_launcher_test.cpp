@@ -10,6 +10,7 @@
 #include <opencv2/core.hpp>
 
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "support/tracking_fixture.h"
 #include "sharedmodules/exit.h"
 #include "base/failure.h"
@@ -50,7 +51,7 @@ protected:
 TEST_F(Launcher, EmptyProfileIsRefusedWithoutOpeningTheCamera) {
     writeFile("data/src/profile.txt", "points: \r\nmaskparams: ");
     const auto log = useScriptedCameras({{lightInView(), {}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     expectOneBox("No Profile Detected.\nClick CALIBRATION to create a profile");
     EXPECT_TRUE(rootVisibleAtBox[0]);
     EXPECT_EQ(log->opened, 0);
@@ -70,7 +71,7 @@ class ProfileFailure : public Launcher, public testing::WithParamInterface<Faili
 TEST_P(ProfileFailure, ShowsTheFailureBoxAndGoesOn) {
     writeFile("data/src/profile.txt", GetParam().text);
     const auto log = useScriptedCameras({{lightInView(), {}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
@@ -120,7 +121,7 @@ TEST_F(Launcher, FailureDuringTheRunIsShownBeforeTheRunEnds) {
         cameraReleasedBeforeBox = log->released == 1;
         buttonDownBehindBox = readPointer().leftDown;
     };
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
 
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("The camera stopped answering"), std::string::npos) << boxes[0].text;
@@ -141,7 +142,7 @@ public:
 TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
     platform::setMouse(std::make_unique<StuckMouse>(std::make_shared<MouseLog>()));
     const auto log = useScriptedCameras({{lightInView(), {pause(3), failWith("The camera stopped answering")}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("The camera stopped answering"), std::string::npos) << boxes[0].text;
     EXPECT_EQ(log->released, 1);
@@ -152,7 +153,7 @@ TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
     sharedmodules::setAnswerer(nullptr);
     useScriptedCameras({{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
     const auto seen = answerBoxes({QMessageBox::Ok});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, "Error");
     EXPECT_EQ(seen->at(0).kind, platform::BoxKind::warning);
@@ -162,7 +163,7 @@ TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
 
 TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
     const auto log = useScriptedCameras({{cv::Mat(), {}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     expectOneBox("The camera device 0 gave no picture.\nCheck that it is connected and not in use "
                  "by another program, then click START again.");
     // The reason comes first; the window comes back behind it.
@@ -174,7 +175,7 @@ TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
 TEST_F(Launcher, CameraSettingThatOpensNothingIsNamed) {
     const std::string missing = dir.path() + "/no-such-recording.avi";
     setenv("CORVANA_CAMERA", missing.c_str(), 1);
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find("\"" + missing + "\" gave no picture"), std::string::npos)
@@ -197,7 +198,7 @@ TEST_P(FileFailure, IsReportedAndTrackingDoesNotStart) {
     else
         std::remove(GetParam().path);
     const auto log = useScriptedCameras({{lightInView(), {}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find(GetParam().mentioned), std::string::npos) << boxes[0].text;
@@ -238,7 +239,7 @@ TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
         {{lightInView(), {pause(2), act([start] { postClick(start); }), pause(5), pressKey(27)}},
          {cv::Mat(), {}}});
 
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(log->opened, 1);
     EXPECT_TRUE(boxes.empty());
@@ -260,7 +261,7 @@ TEST_F(Launcher, TheExposureIsSetBeforeTheFirstFrame) {
     std::vector<double> exposuresAtFirstRead;
     std::shared_ptr<CameraLog> log;
     log = useScriptedCameras({{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     EXPECT_EQ(exposuresAtFirstRead, std::vector<double>{-5});
     EXPECT_EQ(log->exposures, std::vector<double>{-5});
 }
@@ -274,7 +275,7 @@ TEST_F(Launcher, ACloseRequestDuringARunIsIgnored) {
     const auto log = useScriptedCameras(
         {{lightInView(), {pause(2), act([this] { QCoreApplication::postEvent(root.get(), new QCloseEvent); }),
                           pause(5), pressKey(27)}}});
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
     EXPECT_FALSE(closeRan);
     EXPECT_EQ(log->released, 1);
     EXPECT_TRUE(root->isVisible());

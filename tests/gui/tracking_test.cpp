@@ -7,6 +7,7 @@
 #include <X11/keysym.h>
 
 #include "gui/tracking_launcher.h"
+#include "support/stored_settings.h"
 #include "support/tracking_fixture.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
@@ -56,7 +57,7 @@ protected:
         log = useFakeCamera(pictures(lights), [this, seen](int served) {
             if (served > 0) seen->push_back({readPointer(), root->isVisible(), highguiShown("Corvana")});
         });
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
         return *seen;
     }
 
@@ -83,7 +84,7 @@ TEST_F(Tracking, RecordingThroughTheCameraSettingDrivesThePointer) {
     ASSERT_EQ(readRecording(path).size(), lights.size()) << "OpenCV cannot play back its own MJPG";
     setenv("CORVANA_CAMERA", path.c_str(), 1);
 
-    gui::startTracking(root.get());
+    gui::startTracking(root.get(), storedSettings());
 
     const auto plays = cues->waitForPlays(1);
     ASSERT_EQ(plays.size(), 1u);
@@ -160,7 +161,7 @@ class EndOfRun : public TrackingFixture {
 protected:
     void run(std::deque<Step> steps) {
         log = useScriptedCameras({{lightPicture(pictureSize, cv::Point(200, 200)), std::move(steps)}});
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
     }
 
     static Step buttonDown(bool* down) {
@@ -211,7 +212,7 @@ TEST_F(EndOfRun, OnlyEscEndsTheRun) {
         // is followed by two quiet frames and ESC.
         platform::scriptKeys({c.key, -1, -1, 27});
         log = useScriptedCameras({{lightPicture(pictureSize, cv::Point(200, 200)), {}}});
-        gui::startTracking(root.get());
+        gui::startTracking(root.get(), storedSettings());
         EXPECT_EQ(log->reads, c.framesRead) << "key " << c.key;
         EXPECT_TRUE(root->isVisible()) << "key " << c.key;
     }
