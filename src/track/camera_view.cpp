@@ -88,8 +88,10 @@ void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optio
     frame.copyTo(b.picture);
     if (calibration) {
         tintMatches(b, frame, calibration->maskparams);
-        const std::vector<std::vector<cv::Point>> outline = {calibration->points};
-        cv::polylines(b.picture, outline, true, outlineColour, 2, cv::LINE_AA);
+        // The profile keeps the corners in reading order (top left, top
+        // right, bottom left, bottom right); the hull goes round them.
+        cv::convexHull(calibration->points, b.outline);
+        cv::polylines(b.picture, b.outline, true, outlineColour, 2, cv::LINE_AA);
         markLight(b, frame, *calibration);
     }
     char rate[48];

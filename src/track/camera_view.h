@@ -32,6 +32,7 @@ struct CameraViewBuffers {
     cv::Mat toSquare, fromSquare;  // the profile's mapping and its inverse, made at the first frame
     cv::Mat hsv, match, solid, tinted, picture;
     std::vector<cv::Point2f> squarePoint, cameraPoint;
+    std::vector<cv::Point> outline;
 };
 
 // The view of one camera frame in buffers.picture: the frame, the pixels in
