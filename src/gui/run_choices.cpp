@@ -46,12 +46,14 @@ store::Resolution screenForRun(const store::Settings& settings, const std::vecto
 }
 
 void useRememberedCamera(const store::Settings& settings) {
-    // Read once, before this function ever sets it: what the user gave for
-    // this start wins over the settings for the whole of it.
-    static const bool givenForThisStart = !environment("CORVANA_CAMERA").empty();
-    if (givenForThisStart) return;
+    // What this function itself last put there; any other value was given
+    // for this start (--camera or CORVANA_CAMERA) and wins over the settings.
+    static std::string setHere;
+    const std::string current = environment("CORVANA_CAMERA");
+    if (!current.empty() && current != setHere) return;
     if (settings.camera.empty()) {
-        unsetenv("CORVANA_CAMERA");
+        if (!setHere.empty()) unsetenv("CORVANA_CAMERA");
+        setHere.clear();
         return;
     }
     std::error_code error;
@@ -59,6 +61,7 @@ void useRememberedCamera(const store::Settings& settings) {
         throw base::Failure("The camera chosen on the settings page (" + settings.camera +
                             ") is not connected.\nConnect it, or choose another camera on the settings page.");
     setenv("CORVANA_CAMERA", settings.camera.c_str(), 1);
+    setHere = settings.camera;
 }
 
 }  // namespace gui
