@@ -45,7 +45,6 @@ struct Settings {
                minimizeToTray == o.minimizeToTray && screen == o.screen && camera == o.camera &&
                steadiness == o.steadiness;
     }
-    bool operator!=(const Settings& o) const { return !(*this == o); }
 };
 
 // The five values of a settings text by the line syntax; where a key occurs
