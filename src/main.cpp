@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     if (line.exitStatus) return *line.exitStatus;
     gui::applyCommandLine(line);
     platform::chooseX11Platform(argc, argv);
+    if (const std::optional<int> status = gui::answerWithoutDisplay(line, std::cout)) return *status;
     if (!platform::displayOpens(std::cerr)) return 1;
 
     QApplication app(argc, argv);
+    if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
     return gui::mainWin();
 }

@@ -7,11 +7,23 @@
 #include "calibrate/corner_picking.h"
 #include "gui/input_block.h"
 #include "gui/mainwin.h"
+#include "gui/run_choices.h"
+#include "platform/screens.h"
 #include "sharedmodules/messagebox.h"
 #include "store/profile.h"
 
 namespace gui {
 namespace {
+
+// The monitor the camera watches, where one was chosen for this start or in
+// the settings: the screen search shows its pictures there. Nothing (the
+// primary screen) otherwise, or when that monitor is not connected.
+QRect watchedMonitor(const store::Settings& settings) {
+    const std::string named = screenForThisStart().empty() ? settings.screen : screenForThisStart();
+    if (named.empty()) return QRect();
+    const std::optional<platform::ScreenInfo> screen = platform::findScreen(platform::listScreens(), named);
+    return screen ? QRect(screen->left, screen->top, screen->width, screen->height) : QRect();
+}
 
 // The main window stays in view but takes no input meanwhile: HighGUI's key
 // wait runs every Qt event, and a second click on ">> CALIBRATION" would
@@ -20,7 +32,7 @@ void runCalibration(MainWindow& root) {
     const InputBlock block(&root);
     try {
         calibrate::NoProfile why = calibrate::NoProfile::givenUp;
-        const auto calibration = calibrate::selectPoints(QRect(), &why);
+        const auto calibration = calibrate::selectPoints(watchedMonitor(root.settings()), &why);
         if (!calibration && why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/camera_list.h"
+#include "platform/screens.h"
 #include "store/folder.h"
 
 namespace gui {
@@ -34,13 +36,23 @@ struct Options {
                                "(Wayland). Overrides CORVANA_POINTER and the\n"
                                "session's own type.",
                                "NAME"};
+    QCommandLineOption screen{"screen",
+                              "Track onto the monitor NAME (see --list-screens)\n"
+                              "for this start, at its full size.",
+                              "NAME"};
+    QCommandLineOption listScreens{"list-screens", "List the monitors (name, size, position,\nprimary) and exit."};
+    QCommandLineOption listCameras{"list-cameras", "List the cameras (name, device path) and exit."};
+
+    std::vector<const QCommandLineOption*> all() const {
+        return {&help, &version, &camera, &configDir, &pointer, &screen, &listScreens, &listCameras};
+    }
 };
 
 // QCommandLineParser's helpText() asks the QCoreApplication for the program's
 // name, and there is none yet: the text is laid out here.
 std::string usageOf(const Options& options) {
     std::string text = std::string("Usage: corvana [options]\n") + description + "\n\nOptions:\n";
-    for (const QCommandLineOption* option : {&options.help, &options.version, &options.camera, &options.configDir, &options.pointer}) {
+    for (const QCommandLineOption* option : options.all()) {
         QStringList names;
         for (const QString& name : option->names()) names << (name.size() == 1 ? "-" : "--") + name;
         QString left = "  " + names.join(", ");
@@ -60,7 +72,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     const Options options;
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
-    parser.addOptions({options.help, options.version, options.camera, options.configDir, options.pointer});
+    for (const QCommandLineOption* option : options.all()) parser.addOption(*option);
 
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -84,7 +96,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         line.exitStatus = 0;
         return line;
     }
-    for (const QCommandLineOption* option : {&options.camera, &options.configDir, &options.pointer}) {
+    for (const QCommandLineOption* option : {&options.camera, &options.configDir, &options.pointer, &options.screen}) {
         if (parser.isSet(*option) && parser.value(*option).isEmpty()) {
             err << "corvana: the option '--" << option->names().first().toStdString() << "' needs a value.\n"
                 << usageOf(options);
@@ -102,6 +114,9 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
     line.camera = parser.value(options.camera).toStdString();
     line.configDir = parser.value(options.configDir).toStdString();
     line.pointer = parser.value(options.pointer).toStdString();
+    line.screen = parser.value(options.screen).toStdString();
+    line.listScreens = parser.isSet(options.listScreens);
+    line.listCameras = parser.isSet(options.listCameras);
     return line;
 }
 
@@ -109,9 +124,30 @@ void applyCommandLine(const CommandLine& line) {
     if (!line.camera.empty()) setenv("CORVANA_CAMERA", line.camera.c_str(), 1);
     // Checked when a run starts, where a wrong name gets its box.
     if (!line.pointer.empty()) setenv("CORVANA_POINTER", line.pointer.c_str(), 1);
+    if (!line.screen.empty()) setenv("CORVANA_SCREEN", line.screen.c_str(), 1);
     // Made absolute now: the lock's name is made from it, and a later change
     // of folder must not move the files.
     if (!line.configDir.empty()) store::setConfigDir(std::filesystem::absolute(line.configDir).string());
+}
+
+std::optional<int> answerWithoutDisplay(const CommandLine& line, std::ostream& out) {
+    if (!line.listCameras) return std::nullopt;
+    for (const platform::CameraInfo& camera : platform::listCameras()) out << platform::cameraLine(camera) << "\n";
+    return 0;
+}
+
+std::optional<int> answerWithDisplay(const CommandLine& line, std::ostream& out, std::ostream& err) {
+    const std::vector<platform::ScreenInfo> screens = platform::listScreens();
+    if (line.listScreens) {
+        for (const platform::ScreenInfo& screen : screens) out << platform::screenLine(screen) << "\n";
+        return 0;
+    }
+    if (!line.screen.empty() && !platform::findScreen(screens, line.screen)) {
+        err << "corvana: there is no monitor named '" << line.screen
+            << "'; the monitors are: " << platform::screenNames(screens) << ".\n";
+        return 2;
+    }
+    return std::nullopt;
 }
 
 }  // namespace gui

@@ -13,6 +13,9 @@ struct CommandLine {
     std::string camera;     // --camera; empty when not given
     std::string configDir;  // --config-dir; empty for the per-user folder
     std::string pointer;    // --pointer; empty when not given
+    std::string screen;     // --screen; empty when not given
+    bool listScreens = false;  // --list-screens
+    bool listCameras = false;  // --list-cameras
     // Set when the program ends here: 0 after --help or --version, 2 after a
     // wrong command line.
     std::optional<int> exitStatus;
@@ -23,8 +26,18 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 // Makes the choices take effect for the rest of the run: the camera through
-// CORVANA_CAMERA and the pointer through CORVANA_POINTER, which are read when
-// a run starts, and the configuration folder.
+// CORVANA_CAMERA, the pointer through CORVANA_POINTER and the monitor through
+// CORVANA_SCREEN, which are read when a run starts, and the configuration
+// folder.
 void applyCommandLine(const CommandLine& line);
+
+// --list-cameras needs no display: the cameras go to out, and the status to
+// end with comes back. Nothing when the line does not ask for it.
+std::optional<int> answerWithoutDisplay(const CommandLine& line, std::ostream& out);
+
+// --list-screens and a --screen naming no monitor, once the QGuiApplication
+// knows the monitors: the status to end with (0 after the list, 2 with the
+// monitors there are on err), or nothing to go on.
+std::optional<int> answerWithDisplay(const CommandLine& line, std::ostream& out, std::ostream& err);
 
 }  // namespace gui

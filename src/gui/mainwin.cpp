@@ -91,24 +91,28 @@ QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
     span->setStyleSheet(QString("QPushButton { background: transparent; border: none; %1 }"
                                 "QPushButton:hover, QPushButton:pressed { background: %2; }")
                             .arg(boxStyle({20, 20, 20, 20}), color.p));
-    QObject::connect(span, &QPushButton::clicked, this, [this] { showHome(); });
+    QObject::connect(span, &QPushButton::clicked, this, [this] { if (leaveSettings()) showHome(); });
     place(grid, span, 0, 0, centred);
 
     QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
-    QObject::connect(start, &QPushButton::clicked, this, [this] { startTracking(this); });
+    QObject::connect(start, &QPushButton::clicked, this, [this] {
+        if (leaveSettings()) startTracking(this, files_.settings);
+    });
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
         sidebarButton(sidebar, "calibration", ">> CALIBRATION", {0, 0, 10, 10}, {50, 0}, color);
-    QObject::connect(calibration, &QPushButton::clicked, this, [this] { startCalibration(*this); });
+    QObject::connect(calibration, &QPushButton::clicked, this, [this] {
+        if (leaveSettings()) startCalibration(*this);
+    });
     place(grid, calibration, 2, 0, fill);
 
     QPushButton* settings = sidebarButton(sidebar, "settings", ">> SETTINGS", {0, 0, 30, 30}, {}, color);
-    QObject::connect(settings, &QPushButton::clicked, this, [this] { showSettings(); });
+    QObject::connect(settings, &QPushButton::clicked, this, [this] { if (leaveSettings()) showSettings(); });
     place(grid, settings, 3, 0, fill);
 
     QPushButton* howtouse = sidebarButton(sidebar, "howtouse", ">> MORE INFO", {0, 0, 10, 10}, {50, 0}, color);
-    QObject::connect(howtouse, &QPushButton::clicked, this, [this] { showMoreInfo(); });
+    QObject::connect(howtouse, &QPushButton::clicked, this, [this] { if (leaveSettings()) showMoreInfo(); });
     place(grid, howtouse, 4, 0, fill);
 
     grid->setRowStretch(5, 1);
@@ -208,10 +212,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window is never closed by Qt itself: the wired handler decides
     // between the tray and the end of the program.
     event->ignore();
-    if (onClose) onClose();
+    if (leaveSettings() && onClose) onClose();
 }
 
 QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }
+
+const store::Settings& MainWindow::settings() const { return files_.settings; }
+
+bool MainWindow::leaveSettings() { return !settings_ || currentPage() != settings_ || settings_->mayLeave(); }
 
 void MainWindow::showHome() { pages_->setCurrentWidget(home_); }
 
@@ -224,6 +232,7 @@ void MainWindow::showSettings() {
         const auto pictures = SettingsPage::loadPictures();
         if (!pictures) return;
         settings_ = new SettingsPage(color_, *pictures, files_.settings, files_.defaults, pages_);
+        settings_->onSaved = [this](const store::Settings& saved) { files_.settings = saved; };
         pages_->addWidget(settings_);
         makeKeyboardAndReaderFriendly(settings_);
     }

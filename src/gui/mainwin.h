@@ -42,6 +42,9 @@ public:
     // where "Stop tracking" is offered during a run.
     sharedmodules::Tray& tray() { return *tray_; }
 
+    // The settings as last saved, for tracking to use.
+    const store::Settings& settings() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -50,6 +53,9 @@ private:
     QWidget* buildBottomLeft();
     void buildMainPanel(const QPixmap& homePicture);
     void fitToScreen();
+    // False when the user chose to stay on the settings page with unsaved
+    // changes; true at once when another page is shown.
+    bool leaveSettings();
 
     store::StartupFiles files_;
     Palette color_;

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QColor>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 
+#include "gui/camera_view_launcher.h"
 #include "gui/grid.h"
 #include "gui/pictures.h"
 #include "platform/assets.h"
@@ -75,6 +78,32 @@ QLabel* fieldLabel(QWidget* parent, const char* name, const char* label, const P
     return lbl;
 }
 
+// A row of its own under the resolution: a label, then the row's controls.
+QGridLayout* choiceRow(QWidget* frame, const char* name, const char* label, const Palette& color) {
+    auto* row = named(new QFrame(frame), name);
+    styleNamed(row, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 12}));
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    auto* lbl = named(new QLabel(label, row), (std::string(name) + "Lbl").c_str());
+    lbl->setFont(uiFont(12));
+    lbl->setMinimumWidth(110);
+    styleNamed(lbl, pageColours(color));
+    place(grid, lbl, 0, 0, west);
+    return grid;
+}
+
+QComboBox* choiceList(QWidget* parent, const char* name, const Palette& color) {
+    auto* list = named(new QComboBox(parent), name);
+    list->setFont(uiFont(11));
+    list->setMinimumWidth(320);
+    list->setStyleSheet(QString("#%1 { %2 } #%1 QAbstractItemView { %3 selection-background-color: %4; "
+                                "selection-color: %5; }")
+                            .arg(name, pageColours(color) + groove(color) + "padding: 2px 6px; ", pageColours(color),
+                                 color.t, color.s));
+    return list;
+}
+
 QLineEdit* entry(QWidget* parent, const char* name, const Palette& color, Pad pad) {
     auto* field = named(new QLineEdit(parent), name);
     field->setFont(uiFont(12));
@@ -103,13 +132,19 @@ QPushButton* imageButton(QWidget* parent, const char* name, const QPixmap& pictu
     return button;
 }
 
-QPushButton* resolutionButton(QWidget* parent, const Palette& color) {
-    auto* button = named(new QPushButton("Change resolution", parent), "resBtn");
+QPushButton* textButton(QWidget* parent, const char* name, const char* text, const Palette& color, Pad pad) {
+    auto* button = named(new QPushButton(text, parent), name);
     button->setFont(uiFont(12));
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QString("#resBtn { %1 } #resBtn:pressed { background: %2; }")
-                              .arg(pageColours(color) + groove(color) + boxStyle({0, 20, 25, 25}, {20, 10}), color.p));
+    button->setStyleSheet(QString("#%1 { %2 } #%1:pressed { background: %3; }")
+                              .arg(name, pageColours(color) + groove(color) + boxStyle(pad, {20, 10}), color.p));
     return button;
+}
+
+const store::SettingEntry& entryFor(store::SettingWidget widget, int nth = 0) {
+    for (const store::SettingEntry& entry : store::settingEntries())
+        if (entry.widget == widget && nth-- == 0) return entry;
+    throw base::Failure("The settings table has no entry for a widget the page shows.");
 }
 
 void buildTitle(QWidget* frame, const Palette& color) {
@@ -147,24 +182,26 @@ void SettingsPage::build(const Palette& color, const Pictures& pictures) {
     grid_ = bareGrid(frame_);
     // The spare room goes below and to the right of everything, so the page
     // keeps its natural size from the frame's top-left corner.
-    grid_->setRowStretch(6, 1);
+    grid_->setRowStretch(buttonRow + 1, 1);
     grid_->setColumnStretch(2, 1);
 
     buildTitle(frame_, color);
-    themeChk_ = checkBox(frame_, "themeChk", "Enables dark mode - requires restart", color, {50, 0, 147, 25});
-    startupChk_ = checkBox(frame_, "startupChk", "Run on startup using saved profile - requires restart", color,
-                           {50, 0, 25, 25});
-    minTrayChk_ = checkBox(frame_, "minTrayChk", "Minimize to system tray when closed - requires restart", color,
-                           {50, 0, 25, 25});
-    place(grid_, themeChk_, 1, 0, west);
-    place(grid_, startupChk_, 2, 0, west);
-    place(grid_, minTrayChk_, 3, 0, west);
+    int row = 1;
+    for (const store::SettingEntry& entry : store::settingEntries()) {
+        if (entry.widget != store::SettingWidget::checkBox) continue;
+        // The first box's wide right pad sets the column's width.
+        const Pad pad = row == 1 ? Pad{50, 0, 147, 25} : Pad{50, 0, 25, 25};
+        QCheckBox* box = checkBox(frame_, entry.widgetName, entry.label, color, pad);
+        place(grid_, box, row++, 0, west);
+        fields_.push_back({&entry, box});
+    }
     buildResolutionRow(color);
+    buildChoiceRows(color);
 
-    save_ = imageButton(frame_, "save", pictures.save, color, {50, 0, 130, 0});
+    save_ = imageButton(frame_, "save", pictures.save, color, {50, 0, 60, 0});
     save_->hide();
-    setDefault_ = imageButton(frame_, "setDefault", pictures.setDefault, color, {70, 0, 150, 0});
-    place(grid_, setDefault_, 5, 0, west);
+    setDefault_ = imageButton(frame_, "setDefault", pictures.setDefault, color, {70, 0, 60, 0});
+    place(grid_, setDefault_, buttonRow, 0, west);
 
     place(panelGrid(this), frame_, 0, 0, fill);
 }
@@ -173,19 +210,65 @@ void SettingsPage::buildResolutionRow(const Palette& color) {
     auto* resFrm = named(new QFrame(frame_), "resFrm");
     styleNamed(resFrm, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 0}));
     resGrid_ = bareGrid(resFrm);
-    resBtn_ = resolutionButton(resFrm, color);
+    resBtn_ = textButton(resFrm, "resBtn", "Change resolution", color, {0, 20, 25, 25});
     place(resGrid_, resBtn_, 0, 0, west);
-    wlbl_ = fieldLabel(resFrm, "wlbl", "Width:", color);
-    wtxt_ = entry(resFrm, "wtxt", color, {0, 20, 0, 0});
-    hlbl_ = fieldLabel(resFrm, "hlbl", "Height:", color);
-    htxt_ = entry(resFrm, "htxt", color, {0, 0, 0, 0});
-    place(grid_, resFrm, 4, 0, west);
+    const store::SettingEntry& width = entryFor(store::SettingWidget::numberField, 0);
+    const store::SettingEntry& height = entryFor(store::SettingWidget::numberField, 1);
+    wlbl_ = fieldLabel(resFrm, "wlbl", width.label, color);
+    wtxt_ = entry(resFrm, width.widgetName, color, {0, 20, 0, 0});
+    hlbl_ = fieldLabel(resFrm, "hlbl", height.label, color);
+    htxt_ = entry(resFrm, height.widgetName, color, {0, 0, 0, 0});
+    fields_.push_back({&width, wtxt_});
+    fields_.push_back({&height, htxt_});
+    place(grid_, resFrm, resolutionRow, 0, west);
+}
+
+void SettingsPage::buildChoiceRows(const Palette& color) {
+    const store::SettingEntry& screen = entryFor(store::SettingWidget::screenList);
+    QGridLayout* screenRow = choiceRow(frame_, "screenFrm", screen.label, color);
+    screenList_ = choiceList(screenRow->parentWidget(), screen.widgetName, color);
+    place(screenRow, screenList_, 0, 1, west);
+    fields_.push_back({&screen, screenList_});
+    place(grid_, screenRow->parentWidget(), resolutionRow + 1, 0, west);
+
+    const store::SettingEntry& camera = entryFor(store::SettingWidget::cameraList);
+    QGridLayout* cameraRow = choiceRow(frame_, "cameraFrm", camera.label, color);
+    cameraList_ = choiceList(cameraRow->parentWidget(), camera.widgetName, color);
+    cameraList_->setPlaceholderText("camera device 0");
+    place(cameraRow, cameraList_, 0, 1, west);
+    cameraView_ = textButton(cameraRow->parentWidget(), "cameraView", "Camera view", color, {0, 0, 0, 0});
+    place(cameraRow, cameraView_, 0, 2, west);
+    fields_.push_back({&camera, cameraList_});
+    place(grid_, cameraRow->parentWidget(), resolutionRow + 2, 0, west);
+
+    const store::SettingEntry& steady = entryFor(store::SettingWidget::slider);
+    QGridLayout* steadyRow = choiceRow(frame_, "steadyFrm", steady.label, color);
+    steadiness_ = named(new QSlider(Qt::Horizontal, steadyRow->parentWidget()), steady.widgetName);
+    steadiness_->setRange(0, store::maxSteadiness);
+    steadiness_->setMinimumWidth(300);
+    steadiness_->setAccessibleName("Pointer steadiness");
+    place(steadyRow, steadiness_, 0, 1, west);
+    steadinessValue_ = named(new QLabel(steadyRow->parentWidget()), "steadinessValue");
+    steadinessValue_->setFont(uiFont(12));
+    styleNamed(steadinessValue_, pageColours(color));
+    place(steadyRow, steadinessValue_, 0, 2, west);
+    fields_.push_back({&steady, steadiness_});
+    place(grid_, steadyRow->parentWidget(), resolutionRow + 3, 0, west);
 }
 
 void SettingsPage::connectActions() {
-    for (QCheckBox* box : {themeChk_, startupChk_, minTrayChk_})
-        QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
+    for (const auto& field : fields_)
+        if (auto* box = qobject_cast<QCheckBox*>(field.second))
+            QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
     QObject::connect(resBtn_, &QPushButton::clicked, this, [this] { showRes(); });
+    QObject::connect(screenList_, QOverload<int>::of(&QComboBox::activated), this, [this] { onScreenChosen(); });
+    QObject::connect(cameraList_, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
+    QObject::connect(steadiness_, &QSlider::valueChanged, this, [this](int value) {
+        steadinessValue_->setText(value == 0 ? "off" : QString::number(value));
+    });
+    QObject::connect(steadiness_, &QSlider::sliderReleased, this, [this] { enableSave(); });
+    QObject::connect(steadiness_, &QSlider::actionTriggered, this, [this] { enableSave(); });
+    QObject::connect(cameraView_, &QPushButton::clicked, this, [this] { openCameraView(window(), saved_); });
     QObject::connect(save_, &QPushButton::clicked, this, [this] { onSave(); });
     QObject::connect(setDefault_, &QPushButton::clicked, this, [this] { onDefault(); });
 }

@@ -3,23 +3,32 @@
 #pragma once
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/palette.h"
+#include "store/setting_table.h"
 #include "store/settings.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 
 namespace gui {
 
-// Theme, start-up and tray options and the resolution, with save and
-// restore-defaults. Built once; every opening shows it as fresh, with the
-// values last saved.
+// Every setting of store/setting_table, each by its widget (theme, start-up
+// and tray options, the resolution, the monitor, the camera, the pointer's
+// steadiness), with save and restore-defaults, and the camera view. Built
+// once; every opening shows it as fresh, with the values last saved and the
+// monitors and cameras there are now.
 class SettingsPage : public QWidget {
 public:
     struct Pictures {
@@ -39,32 +48,58 @@ public:
     // the save button hidden again.
     void refresh();
 
+    // True when the page may be left: nothing unsaved, or the user saved
+    // (and the save worked) or discarded the changes at "Save changes?".
+    bool mayLeave();
+
+    // Runs after every save with what is saved now.
+    std::function<void(const store::Settings&)> onSaved;
+
+    // Where the cameras are looked for: "/" unless a test gives a fake tree.
+    void setDeviceRoot(const std::string& root);
+
 private:
     void build(const Palette& color, const Pictures& pictures);
     void buildResolutionRow(const Palette& color);
+    void buildChoiceRows(const Palette& color);
     void connectActions();
+    void fillLists();
     void setValues(const store::Settings& settings);
+    store::Settings valuesShown() const;
+    void showValue(const store::SettingEntry& entry, QWidget* widget, const std::string& word);
+    std::string valueOf(const store::SettingEntry& entry, QWidget* widget) const;
+    void onScreenChosen();
     void enableSave();
     void hideSave();
     void showRes();
     void hideRes();
-    void onSave();
+    bool onSave();
     void onDefault();
+
+    // The three check boxes take rows 1 to 3; the monitor, camera and
+    // steadiness rows follow the resolution's, and the buttons come last.
+    static constexpr int resolutionRow = 4;
+    static constexpr int buttonRow = resolutionRow + 4;
 
     store::Settings saved_;
     store::Settings defaults_;
+    std::string deviceRoot_ = "/";
+    // Each setting of the table with the widget that shows it.
+    std::vector<std::pair<const store::SettingEntry*, QWidget*>> fields_;
 
     QFrame* frame_ = nullptr;
     QGridLayout* grid_ = nullptr;
     QGridLayout* resGrid_ = nullptr;
-    QCheckBox* themeChk_ = nullptr;
-    QCheckBox* startupChk_ = nullptr;
-    QCheckBox* minTrayChk_ = nullptr;
     QPushButton* resBtn_ = nullptr;
     QLabel* wlbl_ = nullptr;
     QLineEdit* wtxt_ = nullptr;
     QLabel* hlbl_ = nullptr;
     QLineEdit* htxt_ = nullptr;
+    QComboBox* screenList_ = nullptr;
+    QComboBox* cameraList_ = nullptr;
+    QSlider* steadiness_ = nullptr;
+    QLabel* steadinessValue_ = nullptr;
+    QPushButton* cameraView_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* setDefault_ = nullptr;
 };

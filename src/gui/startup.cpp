@@ -105,7 +105,7 @@ int mainWin() {
     QPointer<MainWindow> root = buildMainWindow(*files);
     instance.isTracking = [root] { return root && currentRun(root) != nullptr; };
     // A run at start-up keeps the window hidden until it ends.
-    const bool tracking = files->settings.startup && startTracking(root);
+    const bool tracking = files->settings.startup && startTracking(root, root->settings());
     int status = 0;
     if (root && !sharedmodules::quitRequested(root)) {
         if (!tracking) root->show();

@@ -10,6 +10,7 @@
 #include "gui/input_block.h"
 #include "gui/mainwin.h"
 #include "gui/pointer_for_run.h"
+#include "gui/run_choices.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
@@ -113,11 +114,12 @@ void stopTracking(QWidget* root) {
     if (track::Run* run = currentRun(root)) run->stop();
 }
 
-track::Run* startTracking(QWidget* root, platform::CameraFactory openCamera) {
+track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::CameraFactory openCamera) {
     if (currentRun(root)) return nullptr;
     store::Resolution screen;
     try {
-        screen = store::getRes();
+        screen = screenForRun(settings, platform::listScreens());
+        useRememberedCamera(settings);
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);
         return nullptr;
@@ -135,6 +137,7 @@ track::Run* startTracking(QWidget* root, platform::CameraFactory openCamera) {
     }
     root->hide();
     auto* run = new track::Run(*calibration, screen, std::move(openCamera), root);
+    run->setSteadiness(settings.steadiness);
     sharedmodules::Tray* tray = nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(root)) {
         // The tray's "Stop tracking" reaches the run from anywhere, also

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "platform/seams.h"
+#include "store/settings.h"
 
 class QWidget;
 
@@ -11,13 +12,14 @@ class Run;
 
 namespace gui {
 
-// Starts one tracking run from the stored profile and resolution, read
-// afresh, and returns at once: the run goes on in the event loop with the
-// main window hidden, and the window comes back, after any box about how the
-// run ended, once it is over. Nothing (nullptr) when the run was refused
-// with a box, or when a run is going on already. `openCamera` empty: the
-// camera the program was started with.
-track::Run* startTracking(QWidget* root, platform::CameraFactory openCamera = {});
+// Starts one tracking run from the stored profile, read afresh, onto the
+// monitor and resolution of `settings` (those in memory), and returns at
+// once: the run goes on in the event loop with the main window hidden, and
+// the window comes back, after any box about how the run ended, once it is
+// over. Nothing (nullptr) when the run was refused with a box, or when a run
+// is going on already. `openCamera` empty: the camera the program was started
+// with.
+track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::CameraFactory openCamera = {});
 
 // The run going on for this window, if any.
 track::Run* currentRun(QWidget* root);

@@ -3,7 +3,6 @@
 #include "store/settings.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <map>
 #include <optional>
@@ -13,6 +12,8 @@
 #include "store/list_parser.h"
 #include "store/profile.h"
 #include "store/repair.h"
+#include "store/setting_table.h"
+#include "store/conf_file.h"
 #include "store/textfile.h"
 
 namespace store {
@@ -23,19 +24,10 @@ std::string settingsPath() { return configPath("settings.txt"); }
 
 namespace {
 
-const std::array<const char*, 5> keys = {"theme", "wsize", "hsize", "startup", "minimizeToTray"};
-
-bool valueValid(const std::string& key, const std::string& value) {
-    const std::string v = lower(value);
-    if (key == "theme") return v == "dark" || v == "light";
-    if (key == "wsize" || key == "hsize") return isDigits(value);
-    return v == "true" || v == "false";
-}
-
-std::string expectedValue(const std::string& key) {
-    if (key == "theme") return "dark or light";
-    if (key == "wsize" || key == "hsize") return "a whole number of pixels";
-    return "true or false";
+const SettingEntry* textEntry(const std::string& key) {
+    for (const SettingEntry* entry : entriesOf(SettingFile::text))
+        if (entry->key == key) return entry;
+    return nullptr;
 }
 
 std::string valueOf(const std::vector<std::string>& lines, const std::string& key) {
@@ -101,38 +93,37 @@ std::optional<std::string> settingsProblem(const std::string& text) {
         const size_t colon = line.find(':');
         if (colon == std::string::npos) return where + " has no colon";
         const std::string key = line.substr(0, colon);
-        if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            return where + " begins with " + quoted(key) + ", which is not one of the five keys";
+        const SettingEntry* entry = textEntry(key);
+        if (!entry) return where + " begins with " + quoted(key) + ", which is not one of the five keys";
         if (++seen[key] > 1) return "the key '" + key + "' appears more than once";
         const std::string value = lineKeyValue(line).value;
-        if (!valueValid(key, value))
-            return "the value " + quoted(value) + " of '" + key + "' is not " + expectedValue(key);
+        if (!entry->valid(value)) return "the value " + quoted(value) + " of '" + key + "' is not " + entry->expected;
     }
-    for (const char* key : keys)
-        if (!seen.count(key)) return "the key '" + std::string(key) + "' is missing";
+    for (const SettingEntry* entry : entriesOf(SettingFile::text))
+        if (!seen.count(entry->key)) return "the key '" + std::string(entry->key) + "' is missing";
     return std::nullopt;
 }
 
-Settings parseSettings(const std::string& text) {
+Settings parseSettings(const std::string& text, Settings into) {
     const std::vector<std::string> lines = splitLines(text);
-    Settings settings;
-    settings.theme = lower(valueOf(lines, "theme")) == "light" ? Theme::light : Theme::dark;
-    settings.width = valueOf(lines, "wsize");
-    settings.height = valueOf(lines, "hsize");
-    settings.startup = lower(valueOf(lines, "startup")) == "true";
-    settings.minimizeToTray = lower(valueOf(lines, "minimizeToTray")) == "true";
-    return settings;
+    for (const SettingEntry* entry : entriesOf(SettingFile::text)) {
+        const std::string value = valueOf(lines, entry->key);
+        entry->set(into, entry->words.empty() ? value : spelled(*entry, value));
+    }
+    return into;
 }
 
 std::string settingsText(const Settings& settings) {
-    const auto word = [](bool on) { return std::string(on ? "True" : "False"); };
-    return joinLines({std::string("theme: ") + (settings.theme == Theme::light ? "light" : "dark"),
-                      "wsize: " + settings.width, "hsize: " + settings.height,
-                      "startup: " + word(settings.startup), "minimizeToTray: " + word(settings.minimizeToTray)});
+    std::vector<std::string> lines;
+    for (const SettingEntry* entry : entriesOf(SettingFile::text))
+        lines.push_back(std::string(entry->key) + ": " + entry->get(settings));
+    return joinLines(lines);
 }
 
 Settings defaultSettings(int width, int height) {
     Settings settings;
+    for (const SettingEntry& entry : settingEntries())
+        if (entry.defaultWord) entry.set(settings, entry.defaultWord);
     settings.width = std::to_string(width);
     settings.height = std::to_string(height);
     return settings;
@@ -140,7 +131,10 @@ Settings defaultSettings(int width, int height) {
 
 std::string defaultText(int width, int height) { return settingsText(defaultSettings(width, height)); }
 
-void writeSettings(const Settings& settings) { writeWhole(settingsPath(), settingsText(settings)); }
+void writeSettings(const Settings& settings) {
+    writeWhole(settingsPath(), settingsText(settings));
+    writeConf(settings);
+}
 
 StartupFiles validateFiles(int screenWidth, int screenHeight) {
     StartupFiles files;
@@ -152,17 +146,21 @@ StartupFiles validateFiles(int screenWidth, int screenHeight) {
     removeLeftoverTemporaries(profilePath());
     const std::optional<std::string> settings = readForCheck(settingsPath());
     const std::optional<std::string> profile = readForCheck(profilePath());
+    removeLeftoverTemporaries(confPath());
+    const std::optional<std::string> conf = readForCheck(confPath());
     for (const auto& repair : {repairIfInvalid(profilePath(), profile, profileProblem, emptyProfile()),
-                               repairIfInvalid(settingsPath(), settings, settingsProblem, settingsText(files.defaults))})
+                               repairIfInvalid(settingsPath(), settings, settingsProblem, settingsText(files.defaults)),
+                               repairConfIfInvalid(conf)})
         if (repair) files.repairs.push_back(*repair);
 
-    files.settings = parseSettings(readWhole(settingsPath()));
+    files.settings = parseSettings(readWhole(settingsPath()), readConf());
     return files;
 }
 
-Resolution getRes() {
-    const std::vector<std::string> lines = splitLines(readWhole(settingsPath()));
-    return {dimension("wsize", valueOf(lines, "wsize")), dimension("hsize", valueOf(lines, "hsize"))};
+Resolution getRes() { return resolutionOf(parseSettings(readWhole(settingsPath()))); }
+
+Resolution resolutionOf(const Settings& settings) {
+    return {dimension("wsize", settings.width), dimension("hsize", settings.height)};
 }
 
 }  // namespace store

@@ -28,24 +28,30 @@ std::optional<std::string> settingsProblem(const std::string& text);
 
 enum class Theme { dark, light };
 
-// The whole configuration. Width and height stay text, digits as the user
-// typed them, so that a save writes them back exactly (leading zeros too).
+// The whole configuration, as store/setting_table describes each value. Width
+// and height stay text, digits as the user typed them, so that a save writes
+// them back exactly (leading zeros too). The last three live in corvana.conf.
 struct Settings {
     Theme theme = Theme::dark;
     std::string width;
     std::string height;
     bool startup = false;
     bool minimizeToTray = false;
+    std::string screen;  // the monitor's name; empty: from the desktop's top-left corner
+    std::string camera;  // the camera's device path; empty: device 0
+    int steadiness = 0;  // pointer smoothing, 0 (off) to maxSteadiness
     bool operator==(const Settings& o) const {
         return theme == o.theme && width == o.width && height == o.height && startup == o.startup &&
-               minimizeToTray == o.minimizeToTray;
+               minimizeToTray == o.minimizeToTray && screen == o.screen && camera == o.camera &&
+               steadiness == o.steadiness;
     }
 };
 
 // The five values of a settings text by the line syntax; where a key occurs
 // twice the later line wins, and a word the rules do not know reads as the
 // default (dark, false). Words are compared without regard to letter case.
-Settings parseSettings(const std::string& text);
+// The corvana.conf values are left as they are in `into`.
+Settings parseSettings(const std::string& text, Settings into = Settings());
 
 // Five lines in the program's order: "dark"/"light", "True"/"False".
 std::string settingsText(const Settings& settings);
@@ -65,27 +71,35 @@ std::optional<int> toDimension(const std::string& s);
 std::string lower(std::string s);
 
 struct StartupFiles {
-    Settings settings;  // as the file holds them after any repair
+    Settings settings;  // as the files hold them after any repair
     Settings defaults;  // this start's default settings
     std::vector<Repair> repairs;  // files replaced although they held text, profile first
 };
 
-// The start-up pass over both data files, for a screen of the given size.
-// Missing files are created, invalid ones replaced after a backup of their
-// text; throws Failure naming the file when a data file cannot be read or
-// written.
+// The start-up pass over the data files, for a screen of the given size.
+// Missing files are created (corvana.conf only once a choice is saved),
+// invalid ones replaced after a backup of their text; throws Failure naming
+// the file when a data file cannot be read or written.
 StartupFiles validateFiles(int screenWidth, int screenHeight);
 
+// Where tracking puts the working square in the desktop: from (left, top),
+// width x height pixels.
 struct Resolution {
     int width = 0;
     int height = 0;
+    int left = 0;
+    int top = 0;
 };
 
 // Reads wsize and hsize afresh; throws Failure saying what is wrong when the
 // file lacks them or a value is not a whole number that fits.
 Resolution getRes();
 
-// Replaces the settings file; throws Failure naming it.
+// wsize and hsize of settings already in memory, with the same failures.
+Resolution resolutionOf(const Settings& settings);
+
+// Replaces the settings file, and corvana.conf where its values call for it;
+// throws Failure naming the file.
 void writeSettings(const Settings& settings);
 
 }  // namespace store

@@ -32,15 +32,15 @@ double steadySeconds() {
 
 }  // namespace
 
-cv::Point2d screenPosition(cv::Point pos, int w, int h) {
+cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin) {
     const double side = calibrate::squareSide;
-    return {(pos.x / side) * w, (pos.y / side) * h};
+    return {origin.x + (pos.x / side) * w, origin.y + (pos.y / side) * h};
 }
 
-void drag(cv::Point pos, int w, int h) { dragTo(screenPosition(pos, w, h)); }
+void drag(cv::Point pos, int w, int h, cv::Point origin) { dragTo(screenPosition(pos, w, h, origin)); }
 
-cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous) {
-    return drawTo(screenPosition(pos, w, h), previous);
+cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous, cv::Point origin) {
+    return drawTo(screenPosition(pos, w, h, origin), previous);
 }
 
 void setSteadiness(PointerState& state, std::optional<int> steadiness) {
@@ -48,7 +48,8 @@ void setSteadiness(PointerState& state, std::optional<int> steadiness) {
     if (steadiness) state.smoothing.emplace(steadinessParams(*steadiness));
 }
 
-void pointerStep(PointerState& state, Light light, int width, int height, std::optional<double> seconds) {
+void pointerStep(PointerState& state, Light light, int width, int height, cv::Point origin,
+                 std::optional<double> seconds) {
     if (!setHold(state.count, state.hold, light)) ++state.count;
     if (!light) {
         platform::mouse().release();
@@ -67,7 +68,7 @@ void pointerStep(PointerState& state, Light light, int width, int height, std::o
             state.previous.reset();
         }
     }
-    cv::Point2d screen = screenPosition(*light, width, height);
+    cv::Point2d screen = screenPosition(*light, width, height, origin);
     if (state.smoothing) screen = state.smoothing->filter(screen, seconds ? *seconds : steadySeconds());
     if (state.drawmode)
         state.previous = drawTo(screen, state.previous);

@@ -10,13 +10,15 @@
 
 namespace track {
 
-// Working-square position stretched onto a w x h screen, unrounded.
-cv::Point2d screenPosition(cv::Point pos, int w, int h);
+// Working-square position stretched onto a w x h screen whose top-left corner
+// is `origin` in the desktop (a monitor right of another starts at its
+// width), unrounded.
+cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin = {});
 
-void drag(cv::Point pos, int w, int h);
+void drag(cv::Point pos, int w, int h, cv::Point origin = {});
 // Moves to pos and joins the previous position with a left-button drag,
 // unless there is none or the light has not moved.
-cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous);
+cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous, cv::Point origin = {});
 
 // What the pointer logic keeps over one tracking run.
 struct PointerState {
@@ -38,8 +40,9 @@ void setSteadiness(PointerState& state, std::optional<int> steadiness);
 // lets the button go and starts without a previous position. With smoothing
 // on, the pointer goes to the smoothed position at `seconds` (the frame's time;
 // the steady clock when not given) while the hold window still sees the
-// light's own; a light that goes away starts the smoothing afresh.
-void pointerStep(PointerState& state, Light light, int width, int height,
+// light's own; a light that goes away starts the smoothing afresh. `origin`
+// is the target monitor's corner on the desktop.
+void pointerStep(PointerState& state, Light light, int width, int height, cv::Point origin = {},
                  std::optional<double> seconds = std::nullopt);
 
 }  // namespace track

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QRect>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -73,6 +74,10 @@ Run::~Run() {
     if (!over_) letGo();
 }
 
+void Run::setSteadiness(int steadiness) {
+    track::setSteadiness(state_, steadiness > 0 ? std::optional<int>(steadiness) : std::nullopt);
+}
+
 void Run::begin() {
     // OpenCV's worker threads would only spin between the small jobs of one
     // frame; the run does its work on this one thread.
@@ -83,7 +88,7 @@ void Run::begin() {
         camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
         escGrab_ = std::make_unique<platform::EscGrab>();
-        status_ = std::make_unique<StatusWindow>(escGrab_->held());
+        status_ = std::make_unique<StatusWindow>(escGrab_->held(), QRect(screen_.left, screen_.top, screen_.width, screen_.height));
         status_->showOpening();
         watchStatusKeys();
         if (escGrab_->held()) {
@@ -146,7 +151,7 @@ void Run::actOn(const cv::Mat& frame) {
     if (!seenFrame_) requireCornersInPicture(calibration_.points, frame);
     seenFrame_ = true;
     const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
-    pointerStep(state_, light, screen_.width, screen_.height);
+    pointerStep(state_, light, screen_.width, screen_.height, {screen_.left, screen_.top});
     status_->show(state_.drawmode, light.has_value());
     ++acted_;
     // Keys scripted by tests stand for the key seen after a given frame.

@@ -55,6 +55,10 @@ public:
         QObject* parent = nullptr);
     ~Run() override;
 
+    // Smooths the pointer with this steadiness (1 to 100); 0 leaves the
+    // positions exactly the light's. Before begin().
+    void setSteadiness(int steadiness);
+
     // Sets everything up, then acts on the first frame that comes after.
     void begin();
 

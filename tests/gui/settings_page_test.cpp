@@ -74,7 +74,7 @@ TEST(SettingsPage, StandsAtThePanelsLeftEdgeAsWideAsItsContents) {
     // Rows keep their natural heights from the top; the spare height lies
     // below the buttons.
     int bottom = 0;
-    for (const char* name : {"themeChk", "startupChk", "minTrayChk", "resFrm"}) {
+    for (const char* name : {"themeChk", "startupChk", "minTrayChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm"}) {
         const QRect row = page.shown<QWidget>(name)->geometry();
         EXPECT_EQ(row.top(), bottom) << name;
         EXPECT_EQ(row.left(), 0) << name;
@@ -85,8 +85,8 @@ TEST(SettingsPage, StandsAtThePanelsLeftEdgeAsWideAsItsContents) {
     const QRect setDefault = page.shown<QWidget>("setDefault")->geometry();
     const QRect save = page.shown<QWidget>("save")->geometry();
     EXPECT_GE(save.left(), setDefault.right());
-    EXPECT_EQ(save.size(), QSize(50 + 130, 130 + 55));
-    EXPECT_EQ(setDefault.size(), QSize(70 + 130, 150 + 55));
+    EXPECT_EQ(save.size(), QSize(50 + 130, 60 + 55));
+    EXPECT_EQ(setDefault.size(), QSize(70 + 130, 60 + 55));
     int previous = -1;
     for (const char* name : {"resBtn", "wlbl", "wtxt", "hlbl", "htxt"}) {
         const int x = page.shown<QWidget>(name)->x();

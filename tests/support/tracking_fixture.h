@@ -24,6 +24,7 @@
 #include "support/fake_camera.h"
 #include "support/boxes.h"
 #include "support/recording_sound.h"
+#include "support/stored_settings.h"
 #include "track/run.h"
 
 // The display fills the whole 400 x 400 camera picture, so the working square
@@ -41,7 +42,7 @@ inline QPoint screenOf(cv::Point p) {
 // ">> START" as the user clicks it, and then the event loop, as the program
 // runs it, until the run is over and its boxes are answered.
 inline void trackToTheEnd(QWidget* root, platform::CameraFactory camera = {}) {
-    gui::startTracking(root, std::move(camera));
+    gui::startTracking(root, storedSettings(), std::move(camera));
     while (root->findChild<track::Run*>()) QTest::qWait(5);
 }
 

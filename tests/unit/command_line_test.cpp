@@ -76,9 +76,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"StrayArgument", {"video.avi"}, 2, "", "", "", "unexpected argument 'video.avi'"}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+TEST(CommandLine, TakesTheMonitorAndTheListRequests) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string screen;
+        bool listScreens, listCameras;
+    } cases[] = {
+        {{"--screen", "DUMMY1"}, "DUMMY1", false, false},
+        {{"--screen=HDMI-1", "--camera", "2"}, "HDMI-1", false, false},
+        {{"--list-screens"}, "", true, false},
+        {{"--list-cameras"}, "", false, true},
+    };
+    for (const auto& c : cases) {
+        const Parsed parsed = parse(c.arguments);
+        EXPECT_FALSE(parsed.line.exitStatus) << c.arguments[0];
+        EXPECT_EQ(parsed.line.screen, c.screen);
+        EXPECT_EQ(parsed.line.listScreens, c.listScreens);
+        EXPECT_EQ(parsed.line.listCameras, c.listCameras);
+    }
+    EXPECT_EQ(parse({"--screen", ""}).line.exitStatus, 2);
+    EXPECT_EQ(parse({"--list-screens=x"}).line.exitStatus, 2);
+}
+
 TEST(CommandLine, TheHelpTextNamesEveryOption) {
     const std::string help = parse({"--help"}).out;
-    for (const char* option : {"--help", "--version", "--camera <SOURCE>", "--config-dir <DIR>", "CORVANA_CAMERA"})
+    for (const char* option : {"--help", "--version", "--camera <SOURCE>", "--config-dir <DIR>", "CORVANA_CAMERA",
+                               "--screen <NAME>", "--list-screens", "--list-cameras"})
         EXPECT_NE(help.find(option), std::string::npos) << option << " missing from\n" << help;
 }
 

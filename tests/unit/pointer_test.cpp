@@ -48,6 +48,21 @@ TEST_F(PointerLogic, ScalesTheWorkingSquareOntoTheScreen) {
     EXPECT_EQ(track::screenPosition({0, 0}, width, height), cv::Point2d(0, 0));
 }
 
+// A monitor right of another starts at its width: the same scaling, moved by
+// the monitor's corner, in drag mode and in draw mode alike.
+TEST_F(PointerLogic, AMonitorsCornerMovesEveryPositionByItself) {
+    const cv::Point origin(1280, 40);
+    EXPECT_EQ(track::screenPosition({500, 500}, width, height, origin), cv::Point2d(1680, 340));
+    EXPECT_EQ(track::screenPosition({999, 999}, width, height, origin),
+              track::screenPosition({999, 999}, width, height) + cv::Point2d(1280, 40));
+    track::pointerStep(state, cv::Point(250, 750), width, height, origin);
+    EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(1480, 490), MouseCall::press()}));
+    mouse->calls.clear();
+    EXPECT_EQ(track::draw({500, 500}, width, height, cv::Point2d(1480, 490), origin), cv::Point2d(1680, 340));
+    EXPECT_EQ(mouse->calls,
+              (std::vector<MouseCall>{MouseCall::move(1680, 340), MouseCall::drag(1480, 490, 1680, 340)}));
+}
+
 TEST_F(PointerLogic, DrawJoinsThePreviousPositionOnly) {
     EXPECT_EQ(track::draw({500, 500}, width, height, std::nullopt), cv::Point2d(400, 300));
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(400, 300)}));
@@ -149,7 +164,7 @@ class SmoothedPointer : public PointerLogic {
 protected:
     std::vector<MouseCall> timed(const std::vector<Light>& lights) {
         mouse->calls.clear();
-        for (const Light& light : lights) track::pointerStep(state, light, width, height, frame++ / 30.0);
+        for (const Light& light : lights) track::pointerStep(state, light, width, height, {}, frame++ / 30.0);
         return mouse->calls;
     }
     int frame = 0;

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/camera_view_launcher.h"
+
+#include <exception>
+#include <optional>
+
+#include "base/failure.h"
+#include "calibrate/calibration_check.h"
+#include "gui/input_block.h"
+#include "gui/run_choices.h"
+#include "platform/camera.h"
+#include "platform/highgui.h"
+#include "sharedmodules/messagebox.h"
+#include "store/profile.h"
+#include "store/textfile.h"
+#include "track/camera_view.h"
+
+namespace gui {
+namespace {
+
+// The view is for setting up as well: without a usable profile it still
+// shows the camera.
+std::optional<store::Calibration> savedCalibration() {
+    const std::string text = store::readWhole(store::profilePath());
+    if (store::isEmptyProfile(text)) return std::nullopt;
+    store::Calibration calibration = store::parseProfile(text);
+    if (calibrate::cornersProblem(calibration.points)) return std::nullopt;
+    return calibration;
+}
+
+}  // namespace
+
+void openCameraView(QWidget* root, const store::Settings& settings) {
+    std::optional<store::Calibration> calibration;
+    try {
+        useRememberedCamera(settings);
+        calibration = savedCalibration();
+    } catch (const base::Failure& failure) {
+        sharedmodules::warning("Error", std::string(failure.what()) + "\nThe camera view was not opened.");
+        return;
+    }
+    // HighGUI's key wait runs every pending Qt event, clicks on root included.
+    const InputBlock block(root);
+    try {
+        const auto camera = platform::openCamera();
+        if (track::showCameraView(*camera, calibration) == track::ViewEnd::noPicture)
+            sharedmodules::warning("Error", "The " + platform::cameraName() +
+                                                " gave no picture.\nCheck that it is connected and not in use by "
+                                                "another program.");
+    } catch (const std::exception& failure) {  // cv::Exception is one too
+        platform::closeWindow(track::cameraViewTitle);
+        sharedmodules::warning("Error", std::string("The camera view stopped: ") + failure.what());
+    }
+}
+
+}  // namespace gui

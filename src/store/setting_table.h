@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <string>
+#include <vector>
+
+namespace store {
+
+struct Settings;
+
+// Where a setting lives: the five-line settings.txt, whose format stored
+// files rely on, or corvana.conf for every choice added since.
+enum class SettingFile { text, conf };
+
+// How the settings page shows a setting.
+enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider };
+
+// One setting, described once: reading, writing, checking and the settings
+// page all go through this.
+struct SettingEntry {
+    SettingFile file;
+    const char* key;          // as the file spells it
+    SettingWidget widget;
+    const char* widgetName;   // the page's object name for it
+    const char* label;        // the text the page shows with it
+    // For a check box, the word of the ticked state, then of the unticked one.
+    std::vector<std::string> words;
+    // The word a fresh configuration holds; null where the screen decides
+    // (the resolution).
+    const char* defaultWord;
+    const char* expected;     // what a valid value is, for the user
+    bool (*valid)(const std::string& word);
+    std::string (*get)(const Settings& settings);
+    void (*set)(Settings& settings, const std::string& word);
+};
+
+const std::vector<SettingEntry>& settingEntries();
+
+// The entries of one file, in the table's order.
+std::vector<const SettingEntry*> entriesOf(SettingFile file);
+
+// A word of a check box entry as the program spells it; a word it does not
+// know, in any letter case, reads as the default.
+std::string spelled(const SettingEntry& entry, const std::string& word);
+
+// The strength of the pointer smoothing, 0 (off) to this.
+constexpr int maxSteadiness = 100;
+
+}  // namespace store

@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "track/camera_view.h"
+
+#include <chrono>
+#include <cmath>
+
+#include <opencv2/highgui.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include "calibrate/warp.h"
+#include "platform/camera.h"
+#include "platform/highgui.h"
+#include "platform/keys.h"
+
+namespace track {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Under this share the light covers too few camera pixels to be followed
+// well across the screen.
+constexpr double closerBelow = 0.15;
+constexpr auto framePoll = std::chrono::milliseconds(30);
+constexpr auto firstFramePatience = std::chrono::seconds(5);
+
+const cv::Scalar outlineColour(0, 255, 0);
+const cv::Scalar tintColour(255, 0, 255);
+const cv::Scalar lightColour(0, 0, 255);
+const cv::Scalar textColour(255, 255, 255);
+
+// Text on a dark band, so that it reads on any picture.
+void writeLine(cv::Mat& picture, const std::string& text, int line) {
+    const int height = 22, top = 4 + line * height;
+    cv::rectangle(picture, cv::Rect(0, top, picture.cols, height), cv::Scalar::all(0), cv::FILLED);
+    cv::putText(picture, text, cv::Point(6, top + 16), cv::FONT_HERSHEY_SIMPLEX, 0.5, textColour, 1, cv::LINE_AA);
+}
+
+void tintMatches(CameraViewBuffers& b, const cv::Mat& frame, const store::MaskParams& bounds) {
+    cv::cvtColor(frame, b.hsv, cv::COLOR_BGR2HSV);
+    cv::inRange(b.hsv, cv::Scalar(bounds.lower[0], bounds.lower[1], bounds.lower[2]),
+                cv::Scalar(bounds.upper[0], bounds.upper[1], bounds.upper[2]), b.match);
+    b.solid.create(frame.size(), frame.type());
+    b.solid.setTo(tintColour);
+    cv::addWeighted(frame, 0.35, b.solid, 0.65, 0, b.tinted);
+    b.tinted.copyTo(b.picture, b.match);
+}
+
+void markLight(CameraViewBuffers& b, const cv::Mat& frame, const store::Calibration& calibration) {
+    if (b.toSquare.empty()) {
+        b.toSquare = calibrate::warpImage(calibration.points);
+        b.fromSquare = b.toSquare.inv();
+    }
+    const Light light = findLight(b.finder, frame, b.toSquare, calibration.maskparams);
+    if (!light) return;
+    b.squarePoint.assign(1, cv::Point2f(static_cast<float>(light->x), static_cast<float>(light->y)));
+    cv::perspectiveTransform(b.squarePoint, b.cameraPoint, b.fromSquare);
+    const cv::Point at(cvRound(b.cameraPoint[0].x), cvRound(b.cameraPoint[0].y));
+    cv::circle(b.picture, at, 12, lightColour, 2, cv::LINE_AA);
+    cv::drawMarker(b.picture, at, lightColour, cv::MARKER_CROSS, 30, 1, cv::LINE_AA);
+}
+
+}  // namespace
+
+double screenShare(const store::Corners& corners, cv::Size picture) {
+    if (corners.size() < 3 || picture.area() == 0) return 0;
+    std::vector<cv::Point> hull;
+    cv::convexHull(corners, hull);
+    // Only the part of the outline inside the picture is seen.
+    std::vector<cv::Point2f> outline(hull.begin(), hull.end()), inside;
+    const std::vector<cv::Point2f> frame = {{0, 0},
+                                            {static_cast<float>(picture.width), 0},
+                                            {static_cast<float>(picture.width), static_cast<float>(picture.height)},
+                                            {0, static_cast<float>(picture.height)}};
+    const float area = cv::intersectConvexConvex(outline, frame, inside);
+    return std::max(0.0, static_cast<double>(area) / picture.area());
+}
+
+std::string fillLine(double share) {
+    const int percent = static_cast<int>(std::lround(share * 100));
+    std::string line = "The screen fills " + std::to_string(percent) + " % of the camera picture";
+    if (share < closerBelow) line += ": move the camera closer";
+    return line;
+}
+
+void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optional<store::Calibration>& calibration,
+                    double framesPerSecond) {
+    frame.copyTo(b.picture);
+    if (calibration) {
+        tintMatches(b, frame, calibration->maskparams);
+        // The profile keeps the corners in reading order (top left, top
+        // right, bottom left, bottom right); the hull goes round them.
+        cv::convexHull(calibration->points, b.outline);
+        cv::polylines(b.picture, b.outline, true, outlineColour, 2, cv::LINE_AA);
+        markLight(b, frame, *calibration);
+    }
+    char rate[48];
+    std::snprintf(rate, sizeof rate, "%.1f frames per second", framesPerSecond);
+    writeLine(b.picture, rate, 0);
+    writeLine(b.picture,
+              calibration ? fillLine(screenShare(calibration->points, frame.size()))
+                          : "No calibration yet: the outline shows once one is saved",
+              1);
+}
+
+ViewEnd showCameraView(platform::Camera& camera, const std::optional<store::Calibration>& calibration) {
+    CameraViewBuffers buffers;
+    cv::Mat frame;
+    if (camera.readWithin(frame, firstFramePatience) != platform::ReadResult::frame) {
+        camera.release();
+        return ViewEnd::noPicture;
+    }
+    platform::openWindow(cameraViewTitle);
+    double framesPerSecond = 0;
+    Clock::time_point last = Clock::now();
+    for (;;) {
+        drawCameraView(buffers, frame, calibration, framesPerSecond);
+        cv::imshow(cameraViewTitle, buffers.picture);
+        if ((platform::waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
+        platform::ReadResult read = platform::ReadResult::stalled;
+        while ((read = camera.readWithin(frame, framePoll)) == platform::ReadResult::stalled)
+            if ((platform::waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
+        if (read != platform::ReadResult::frame) break;
+        const Clock::time_point now = Clock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // Averaged over about ten frames, so that the figure can be read.
+        if (seconds > 0) framesPerSecond = framesPerSecond == 0 ? 1 / seconds : 0.9 * framesPerSecond + 0.1 / seconds;
+    }
+    camera.release();
+    platform::closeWindow(cameraViewTitle);
+    return ViewEnd::closed;
+}
+
+}  // namespace track

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "gui/tracking_launcher.h"
+#include "platform/keys.h"
+#include "store/conf_file.h"
+#include "store/profile.h"
+#include "support/fake_camera.h"
+#include "support/highgui_window.h"
+#include "support/page_window.h"
+#include "support/recording_mouse.h"
+#include "support/stored_settings.h"
+#include "support/synthetic_video.h"
+
+namespace {
+
+const std::vector<std::string> fiveLines = {"theme: dark", "wsize: 1280", "hsize: 720", "startup: False",
+                                            "minimizeToTray: False"};
+const std::string profile =
+    "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+    "maskparams: [array([100,  50,  20]), array([130, 255, 255])]";
+
+struct ViewPage : PageWindow {
+    ViewPage() : PageWindow(fiveLines) {
+        writeFile(store::profilePath(), profile);
+        unsetenv("CORVANA_CAMERA");
+    }
+};
+
+std::vector<cv::Mat> lightFrames(int count) {
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < count; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(60 + 5 * i, 100)));
+    return frames;
+}
+
+// Two clicks from the main window: SETTINGS, then "Camera view". The view
+// runs until ESC, never touches the mouse, and lets go of the camera.
+TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse) {
+    ViewPage page;
+    const auto mouse = useRecordingMouse();
+    int shownAt = 0;
+    const auto log = useFakeCamera(lightFrames(20), [&](int served) {
+        if (served > 0 && highguiShown("Camera view")) ++shownAt;
+    });
+    platform::scriptKeys({-1, -1, -1, -1, platform::escKey});
+    page.press("settings");
+    page.press("cameraView");
+    EXPECT_EQ(shownAt, 4);
+    EXPECT_EQ(log->reads, 5);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_TRUE(mouse->calls.empty());
+    EXPECT_FALSE(highguiShown("Camera view"));
+    EXPECT_TRUE(page.boxes.empty());
+    EXPECT_TRUE(page.window->isVisible());
+}
+
+TEST(CameraViewWindow, ACameraWithoutAPictureGetsItsBox) {
+    ViewPage page;
+    const auto log = useFakeCamera({});
+    page.press("settings");
+    page.press("cameraView");
+    ASSERT_EQ(page.boxes.size(), 1u);
+    EXPECT_NE(page.boxes[0].text.find("gave no picture"), std::string::npos) << page.boxes[0].text;
+    EXPECT_EQ(log->released, 1);
+}
+
+// Remembered choices that are not there now keep tracking from starting,
+// with a box that names them.
+TEST(ChoicesAtStart, AMissingMonitorOrCameraIsNamedAndTrackingDoesNotStart) {
+    const struct {
+        const char* conf;
+        const char* named;
+    } cases[] = {
+        {"[screen]\nname=VGA-9\n", "The monitor \"VGA-9\""},
+        {"[camera]\npath=/dev/v4l/by-id/usb-gone-video-index0\n", "/dev/v4l/by-id/usb-gone-video-index0"},
+    };
+    for (const auto& c : cases) {
+        ViewPage page;
+        writeFile(store::confPath(), c.conf);
+        const auto log = useFakeCamera(lightFrames(5));
+        gui::startTracking(page.window.get(), storedSettings());
+        ASSERT_EQ(page.boxes.size(), 1u) << c.conf;
+        EXPECT_NE(page.boxes[0].text.find(c.named), std::string::npos) << page.boxes[0].text;
+        EXPECT_NE(page.boxes[0].text.find("Tracking was not started."), std::string::npos);
+        EXPECT_EQ(log->opened, 0);
+        EXPECT_TRUE(page.window->isVisible());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "gui/settings_page.h"
+#include "store/conf_file.h"
+#include "support/boxes.h"
+#include "support/fake_devices.h"
+#include "support/page_window.h"
+
+namespace {
+
+const std::vector<std::string> fiveLines = {"theme: dark", "wsize: 1280", "hsize: 720", "startup: False",
+                                            "minimizeToTray: False"};
+
+struct ChoicesPage : PageWindow {
+    ChoicesPage() : PageWindow(fiveLines) { press("settings"); }
+    gui::SettingsPage* page() const { return window->findChild<gui::SettingsPage*>("settingsPage"); }
+    bool visible(const char* name) const { return shown<QWidget>(name) != nullptr; }
+    QComboBox* list(const char* name) const { return shown<QComboBox>(name); }
+    QStringList items(const char* name) const {
+        QStringList texts;
+        for (int i = 0; i < list(name)->count(); ++i) texts << list(name)->itemText(i);
+        return texts;
+    }
+    // The user's way of choosing: the keyboard on the closed list.
+    void choose(const char* name, int steps) {
+        for (int i = 0; i < steps; ++i) QTest::keyClick(list(name), Qt::Key_Down);
+        settle();
+    }
+    QString conf(const char* key) const {
+        return QSettings(QString::fromStdString(store::confPath()), QSettings::IniFormat).value(key).toString();
+    }
+    std::string settingsFile() const { return readFile(store::settingsPath()); }
+};
+
+TEST(SettingsChoices, ListsTheCamerasByNameAndRemembersTheChoiceByItsStablePath) {
+    const FakeDevices devices;
+    ChoicesPage page;
+    page.page()->setDeviceRoot(devices.root());
+    EXPECT_EQ(page.items("cameraList"), QStringList({"HD Webcam C270", "Integrated Camera"}));
+    EXPECT_EQ(page.list("cameraList")->currentIndex(), -1);
+
+    page.choose("cameraList", 1);
+    EXPECT_EQ(page.list("cameraList")->currentText(), "HD Webcam C270");
+    page.press("save");
+    EXPECT_EQ(page.conf("camera/path"), "/dev/v4l/by-id/usb-046d_0825_A1B2C3-video-index0");
+    EXPECT_EQ(page.window->settings().camera, "/dev/v4l/by-id/usb-046d_0825_A1B2C3-video-index0");
+    EXPECT_EQ(page.settingsFile(), store::joinLines(fiveLines));
+
+    // Reopened, the page shows the choice; a camera unplugged since stays
+    // listed, so that looking at the page does not lose it.
+    page.page()->setDeviceRoot("/nonexistent-root");
+    EXPECT_EQ(page.items("cameraList"),
+              QStringList({"/dev/v4l/by-id/usb-046d_0825_A1B2C3-video-index0 \u2014 not connected"}));
+    EXPECT_EQ(page.list("cameraList")->currentIndex(), 0);
+}
+
+TEST(SettingsChoices, ChoosingAMonitorFillsTheResolutionAndSavesItsName) {
+    ChoicesPage page;
+    const QStringList monitors = page.items("screenList");
+    ASSERT_EQ(monitors.size(), 2);
+    EXPECT_TRUE(monitors[1].endsWith("\u2014 1920 \u00d7 1080, primary")) << monitors[1].toStdString();
+    EXPECT_FALSE(page.visible("wtxt"));
+
+    page.choose("screenList", 1);
+    EXPECT_EQ(page.shown<QLineEdit>("wtxt")->text(), "1920");
+    EXPECT_EQ(page.shown<QLineEdit>("htxt")->text(), "1080");
+    EXPECT_TRUE(page.visible("save"));
+    page.shown<QLineEdit>("wtxt")->setText("1900");
+    page.press("save");
+
+    const std::string name = page.window->settings().screen;
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(page.conf("screen/name").toStdString(), name);
+    EXPECT_EQ(page.settingsFile(), store::joinLines({"theme: dark", "wsize: 1900", "hsize: 1080", "startup: False",
+                                                     "minimizeToTray: False"}));
+}
+
+TEST(SettingsChoices, TheSteadinessSliderIsOffByDefaultAndSavedInTheConfFile) {
+    ChoicesPage page;
+    QSlider* slider = page.shown<QSlider>("steadiness");
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(page.shown<QLabel>("steadinessValue")->text(), "off");
+    page.press("themeChk");
+    page.press("save");
+    EXPECT_FALSE(fileExists(store::confPath())) << "no choice of corvana.conf was made";
+
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    PageWindow::settle();
+    EXPECT_EQ(page.shown<QLabel>("steadinessValue")->text(), "10");
+    EXPECT_TRUE(page.visible("save"));
+    page.press("save");
+    EXPECT_EQ(page.conf("pointer/steadiness"), "10");
+    EXPECT_EQ(page.window->settings().steadiness, 10);
+}
+
+// What the user meets when leaving the page with a change not saved, and
+// what each answer does, by a sidebar command and by the window's close.
+TEST(SettingsChoices, LeavingWithUnsavedChangesAsksSaveDiscardOrCancel) {
+    const struct {
+        QMessageBox::StandardButton answer;
+        bool leaves;
+        const char* startupLine;  // in the file afterwards
+    } cases[] = {
+        {QMessageBox::Save, true, "startup: True"},
+        {QMessageBox::Discard, true, "startup: False"},
+        {QMessageBox::Cancel, false, "startup: False"},
+    };
+    for (const bool byClose : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(byClose ? "close " : "more info ") + std::to_string(c.answer));
+            ChoicesPage page;
+            bool closed = false;
+            page.window->onClose = [&] { closed = true; };
+            page.press("startupChk");
+            page.showRealBoxes();
+            const auto seen = answerBoxes({c.answer, QMessageBox::Ok});
+            if (byClose)
+                page.window->close();
+            else
+                page.press("howtouse");
+            PageWindow::settle();
+            ASSERT_GE(seen->size(), 1u);
+            EXPECT_EQ(seen->at(0).title, "Unsaved Changes");
+            EXPECT_EQ(seen->at(0).text, "Save changes?");
+            EXPECT_EQ(byClose ? closed : page.window->currentPage() != page.page(), c.leaves);
+            EXPECT_NE(page.settingsFile().find(c.startupLine), std::string::npos);
+            EXPECT_EQ(page.window->settings().startup, c.answer == QMessageBox::Save);
+        }
+    }
+}
+
+TEST(SettingsChoices, LeavingWithNothingChangedAsksNothing) {
+    ChoicesPage page;
+    page.press("startupChk");
+    page.press("startupChk");
+    page.press("resBtn");
+    page.press("howtouse");
+    EXPECT_TRUE(page.boxes.empty());
+    EXPECT_NE(page.window->currentPage(), page.page());
+}
+
+}  // namespace
