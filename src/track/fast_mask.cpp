@@ -96,12 +96,18 @@ CORVANA_AVX2 __m256i gatherAndBlend(const Row& row, int x, __m256i at) {
                       fractionsAt(row, x));
 }
 
+// Upper register halves left dirty make the SSE code that runs next in this
+// thread (OpenCV's, or the C library's) pay a transition on every
+// instruction, up to three times slower: clear them before leaving.
+CORVANA_AVX2 void leaveAvx() { _mm256_zeroupper(); }
+
 __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int end) {
     int x = begin;
     for (; x + 8 <= end; x += 8) {
         const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
         lookUpEight(row, x, gatherAndBlend(row, x, at));
     }
+    leaveAvx();
     innerPlain(row, x, end);
 }
 
@@ -140,6 +146,7 @@ CORVANA_VBMI void innerVbmi(const Row& row, int begin, int end, size_t frameByte
                     blendEight(pick(top, left), pick(top, right), pick(bottom, left), pick(bottom, right),
                                fractionsAt(row, x)));
     }
+    leaveAvx();
     innerPlain(row, x, end);
 }
 
