@@ -18,6 +18,7 @@
 #include "track/fast_mask.h"
 #include "track/light_finder.h"
 #include "track/range_table.h"
+#include "track/tile_skip.h"
 
 namespace {
 
@@ -135,9 +136,9 @@ void findLightPerFrame(benchmark::State& state) {
     state.counters["findLight/careful"] = fastMs / carefulMs;
 }
 
-// The one-pass mask alone with each kernel this CPU has, against the warp,
-// HSV conversion and inRange it replaces (buffers kept), on the 640 x 480
-// scene with one light.
+// The one-pass mask alone with each kernel this CPU has, with and without
+// skipping the tiles proven empty, against the warp, HSV conversion and
+// inRange it replaces (buffers kept), on the 640 x 480 scene with one light.
 void maskPerKernel(benchmark::State& state) {
     const auto kernel = static_cast<track::MaskKernel>(state.range(0));
     if ((kernel == track::MaskKernel::avx2 && !track::avx2Available()) ||
@@ -150,6 +151,8 @@ void maskPerKernel(benchmark::State& state) {
     const cv::Mat& first = scene.frames.front();
     const track::WarpMaps maps = track::buildWarpMaps(scene.mat, first.size(), first.step, square);
     const auto table = track::rangeTableFor(blueLight);
+    track::TileSkip skip = track::buildTileSkip(maps, *table);
+    track::TileSkip* skipping = state.range(1) ? &skip : nullptr;
     cv::Mat mask, warped, hsv, plainMask;
     const auto& lower = blueLight.lower;
     const auto& upper = blueLight.upper;
@@ -158,7 +161,7 @@ void maskPerKernel(benchmark::State& state) {
     for (auto _ : state) {
         const cv::Mat& frame = scene.frames[i++ % scene.frames.size()];
         double t0 = cpuMs();
-        benchmark::DoNotOptimize(track::fastMask(frame, maps, *table, mask, kernel));
+        benchmark::DoNotOptimize(track::fastMask(frame, maps, *table, mask, kernel, skipping));
         double t1 = cpuMs();
         kernelMs += t1 - t0;
         cv::warpPerspective(frame, warped, scene.mat, square);
@@ -194,9 +197,14 @@ void scenes(benchmark::internal::Benchmark* b) {
 
 // Arguments: frame width, frame height, number of lights, noisy, camera yaw
 // in degrees, order (0 each alone, 1 findLight first, 2 findLight last).
-BENCHMARK(findLightPerFrame)->ArgNames({"w", "h", "lights", "noisy", "yaw", "order"})->Apply(scenes)->Unit(benchmark::kMillisecond);
-// Argument: 0 plain, 1 AVX2, 2 AVX-512 VBMI.
-BENCHMARK(maskPerKernel)->ArgName("kernel")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// Eight rounds of the scene's 16 frames: every case sees the same frames.
+BENCHMARK(findLightPerFrame)
+    ->ArgNames({"w", "h", "lights", "noisy", "yaw", "order"})
+    ->Apply(scenes)
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+// Arguments: kernel (0 plain, 1 AVX2, 2 AVX-512 VBMI), skip (0 every tile worked, 1 empty tiles skipped).
+BENCHMARK(maskPerKernel)->ArgNames({"kernel", "skip"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(rangeTableBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();
