@@ -14,14 +14,13 @@
 #include <sys/utsname.h>
 
 #include "base/failure.h"
-#include "gui/calibration_launcher.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
 #include "gui/links.h"
 #include "gui/more_info_page.h"
 #include "gui/pictures.h"
 #include "gui/settings_page.h"
-#include "gui/tracking_launcher.h"
+#include "gui/vision.h"
 #include "gui/window_fit.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
@@ -91,12 +90,16 @@ QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
     place(grid, span, 0, 0, centred);
 
     QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
-    QObject::connect(start, &QPushButton::clicked, this, [this] { startTracking(this); });
+    QObject::connect(start, &QPushButton::clicked, this, [this] {
+        if (Vision* seeing = vision()) seeing->startTracking(this);
+    });
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
         sidebarButton(sidebar, "calibration", ">> CALIBRATION", {0, 0, 10, 10}, {50, 0}, color);
-    QObject::connect(calibration, &QPushButton::clicked, this, [this] { startCalibration(*this); });
+    QObject::connect(calibration, &QPushButton::clicked, this, [this] {
+        if (Vision* seeing = vision()) seeing->startCalibration(*this);
+    });
     place(grid, calibration, 2, 0, fill);
 
     QPushButton* settings = sidebarButton(sidebar, "settings", ">> SETTINGS", {0, 0, 30, 30}, {}, color);

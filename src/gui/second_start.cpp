@@ -5,19 +5,15 @@
 #include <QApplication>
 
 #include "gui/mainwin.h"
-#include "platform/highgui.h"
+#include "gui/vision.h"
 #include "sharedmodules/messagebox.h"
 
 namespace gui {
-namespace {
-
-// The tracking loop's status window, up for exactly as long as a run lasts.
-const char* const trackingWindow = "Corvana";
-
-}  // namespace
 
 void answerSecondStart() {
-    if (platform::windowVisible(trackingWindow)) {
+    // No run without the vision part: asking it would load it for nothing.
+    Vision* seeing = loadedVision();
+    if (seeing && seeing->tracking()) {
         sharedmodules::popUp("Corvana",
                              "Corvana is already running and tracking the light.\n"
                              "Press ESC in the tracking window to stop tracking.",

@@ -12,7 +12,7 @@
 #include "gui/palette.h"
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
-#include "gui/tracking_launcher.h"
+#include "gui/vision.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "sharedmodules/exit.h"
@@ -79,7 +79,8 @@ int mainWin() {
                              sharedmodules::BoxKind::information);
 
     QPointer<MainWindow> root = buildMainWindow(*files);
-    if (files->settings.startup) startTracking(root);
+    if (files->settings.startup)
+        if (Vision* seeing = vision()) seeing->startTracking(root);
     int status = 0;
     if (root && !sharedmodules::quitRequested(root)) {
         root->show();
