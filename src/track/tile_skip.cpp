@@ -62,24 +62,27 @@ void classifyTile(TileSkip& skip, const WarpMaps& maps, int tx, int ty) {
     if (reads == TileSkip::Reads::frame) skip.cells[tile] = cv::Rect(left, top, right - left + 1, bottom - top + 1);
 }
 
-// Each channel's smallest and largest value down the rows [y0, y1].
+// Each channel's smallest and largest value down the rows [y0, y1], sixteen
+// bytes at a time through all the rows, so each result is stored once.
 void columnExtremes(const cv::Mat& frame, int y0, int y1, uint8_t* lowest, uint8_t* highest) {
     const int bytes = 3 * frame.cols;
-    std::memcpy(lowest, frame.ptr<uint8_t>(y0), bytes);
-    std::memcpy(highest, frame.ptr<uint8_t>(y0), bytes);
-    for (int y = y0 + 1; y <= y1; ++y) {
-        const uint8_t* row = frame.ptr<uint8_t>(y);
-        int k = 0;
-        for (; k + 16 <= bytes; k += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + k));
-            auto* lo = reinterpret_cast<__m128i*>(lowest + k);
-            auto* hi = reinterpret_cast<__m128i*>(highest + k);
-            _mm_storeu_si128(lo, _mm_min_epu8(_mm_loadu_si128(lo), v));
-            _mm_storeu_si128(hi, _mm_max_epu8(_mm_loadu_si128(hi), v));
+    const uint8_t* first = frame.ptr<uint8_t>(y0);
+    int k = 0;
+    for (; k + 16 <= bytes; k += 16) {
+        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)), hi = lo;
+        for (int y = y0 + 1; y <= y1; ++y) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame.ptr<uint8_t>(y) + k));
+            lo = _mm_min_epu8(lo, v);
+            hi = _mm_max_epu8(hi, v);
         }
-        for (; k < bytes; ++k) {
-            lowest[k] = std::min(lowest[k], row[k]);
-            highest[k] = std::max(highest[k], row[k]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + k), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(highest + k), hi);
+    }
+    for (; k < bytes; ++k) {
+        lowest[k] = highest[k] = first[k];
+        for (int y = y0 + 1; y <= y1; ++y) {
+            lowest[k] = std::min(lowest[k], frame.ptr<uint8_t>(y)[k]);
+            highest[k] = std::max(highest[k], frame.ptr<uint8_t>(y)[k]);
         }
     }
 }
