@@ -54,8 +54,15 @@ python3 "$source_dir/bench/x_pointer.py" 20 0.25 > /dev/null 2>&1 || true
 HOME="$work" CORVANA_CAMERA="http://127.0.0.1:$port/stream.mjpg" \
     "$build/corvana" --config-dir "$work/config" > "$work/program.log" 2>&1 &
 pid=$!
-sleep 5
-kill -0 "$pid" 2>/dev/null || fail "the program ended during its start"
+# Measured from a few seconds after the pointer first moves: the run's
+# set-up and first-frame check are behind it by then.
+waited=0
+while [ "$(python3 "$source_dir/bench/x_pointer.py" 2 0.5 | sort -u | wc -l)" -lt 2 ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during its start"
+    waited=$((waited + 1))
+    [ $waited -lt 60 ] || fail "the pointer never moved: the program is not tracking"
+done
+sleep 3
 
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 before=$(ticks)

@@ -15,12 +15,14 @@ namespace fs = std::filesystem;
 namespace gui {
 namespace {
 
+#ifdef CORVANA_VISION_BUILT_IN
+// Tests link every part into one program: the vision part is there from the
+// start, as though loaded.
+Vision* load() { return corvana_vision_create(); }
+Vision* loaded = load();
+#else
 Vision* loaded = nullptr;
 
-#ifdef CORVANA_VISION_BUILT_IN
-// Tests link every part into one program.
-Vision* load() { return corvana_vision_create(); }
-#else
 // Beside the executable in the build tree; installed, in <prefix>/lib/corvana
 // reached from <prefix>/bin.
 std::string modulePath() {
