@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CPU time per frame of finding the light: the production findLight against
-// the careful plain OpenCV sequence (buffers kept, brightness search only
-// when needed) and, labelled as such, the same calls with fresh buffers in
-// every frame. All three run on the same frames, interleaved, so a busy
-// machine slows them alike. CPU time is the whole process's, so OpenCV's
-// worker threads count.
+// the best plain OpenCV sequence and the careful one (bench/careful_plain.h),
+// all on the same frames and checked to agree first. CPU time is the whole
+// process's, so OpenCV's worker threads count.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,7 +18,7 @@
 #include "track/fast_mask.h"
 #include "track/light_finder.h"
 #include "track/range_table.h"
-#include "../tests/support/plain_light_search.h"
+#include "track/tile_skip.h"
 
 namespace {
 
@@ -84,39 +82,63 @@ double cpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The three searches over the same frames, in one of three orders: each
+// alone over the whole scene in turn, or frame by frame with findLight first,
+// or frame by frame with findLight last. Whatever one search leaves in the
+// CPU (caches, dirty upper register halves) then cannot favour one side only.
+enum class Order { alone, findLightFirst, findLightLast };
+
 void findLightPerFrame(benchmark::State& state) {
     const Scene scene = makeScene({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
                                   static_cast<int>(state.range(2)), state.range(3) != 0,
                                   static_cast<double>(state.range(4)));
+    const auto order = static_cast<Order>(state.range(5));
     track::LightFinder finder;
-    CarefulPlainSearch careful;
+    bench::CarefulPlainSearch careful;
+    bench::BestPlainSearch best(scene.frames.front(), scene.mat);
     // The first call prepares the run and checks itself against OpenCV.
     track::findLight(finder, scene.frames.front(), scene.mat, blueLight);
     if (finder.fast.choice != track::FastSearch::Choice::fast) state.SkipWithError("the fast path was refused");
-    double fastMs = 0, carefulMs = 0, freshMs = 0;
-    size_t i = 0;
-    for (auto _ : state) {
-        const cv::Mat& frame = scene.frames[i++ % scene.frames.size()];
-        double t0 = cpuMs();
-        benchmark::DoNotOptimize(track::findLight(finder, frame, scene.mat, blueLight));
-        double t1 = cpuMs();
-        fastMs += t1 - t0;
-        benchmark::DoNotOptimize(careful.find(frame, scene.mat, blueLight));
-        t0 = cpuMs();
-        carefulMs += t0 - t1;
-        benchmark::DoNotOptimize(plainFindLight(frame, scene.mat, blueLight));
-        freshMs += cpuMs() - t0;
+    for (const cv::Mat& frame : scene.frames) {
+        const track::Light light = track::findLight(finder, frame, scene.mat, blueLight);
+        if (best.find(frame, blueLight) != light || careful.find(frame, scene.mat, blueLight) != light ||
+            cv::countNonZero(best.mask() != finder.mask) != 0)
+            state.SkipWithError("the searches disagree");
     }
-    const double frames = static_cast<double>(state.iterations());
+    double fastMs = 0, bestMs = 0, carefulMs = 0;
+    const auto timed = [](double& total, auto&& search) {
+        const double t0 = cpuMs();
+        benchmark::DoNotOptimize(search());
+        total += cpuMs() - t0;
+    };
+    const auto runFast = [&](const cv::Mat& f) { timed(fastMs, [&] { return track::findLight(finder, f, scene.mat, blueLight); }); };
+    const auto runBest = [&](const cv::Mat& f) { timed(bestMs, [&] { return best.find(f, blueLight); }); };
+    const auto runCareful = [&](const cv::Mat& f) { timed(carefulMs, [&] { return careful.find(f, scene.mat, blueLight); }); };
+    for (auto _ : state) {
+        if (order == Order::alone) {
+            for (const cv::Mat& f : scene.frames) runFast(f);
+            for (const cv::Mat& f : scene.frames) runBest(f);
+            for (const cv::Mat& f : scene.frames) runCareful(f);
+            continue;
+        }
+        for (const cv::Mat& f : scene.frames) {
+            if (order == Order::findLightFirst) runFast(f);
+            runBest(f);
+            runCareful(f);
+            if (order == Order::findLightLast) runFast(f);
+        }
+    }
+    const double frames = static_cast<double>(state.iterations() * scene.frames.size());
     state.counters["findLight_cpu_ms"] = fastMs / frames;
+    state.counters["best_plain_cpu_ms"] = bestMs / frames;
     state.counters["careful_cpu_ms"] = carefulMs / frames;
+    state.counters["findLight/best"] = fastMs / bestMs;
     state.counters["findLight/careful"] = fastMs / carefulMs;
-    state.counters["fresh_buffers_cpu_ms"] = freshMs / frames;
 }
 
-// The one-pass mask alone with each kernel this CPU has, against the warp,
-// HSV conversion and inRange it replaces (buffers kept), on the 640 x 480
-// scene with one light.
+// The one-pass mask alone with each kernel this CPU has, with and without
+// skipping the tiles proven empty, against the warp, HSV conversion and
+// inRange it replaces (buffers kept), on the 640 x 480 scene with one light.
 void maskPerKernel(benchmark::State& state) {
     const auto kernel = static_cast<track::MaskKernel>(state.range(0));
     if ((kernel == track::MaskKernel::avx2 && !track::avx2Available()) ||
@@ -129,6 +151,8 @@ void maskPerKernel(benchmark::State& state) {
     const cv::Mat& first = scene.frames.front();
     const track::WarpMaps maps = track::buildWarpMaps(scene.mat, first.size(), first.step, square);
     const auto table = track::rangeTableFor(blueLight);
+    track::TileSkip skip = track::buildTileSkip(maps, *table);
+    track::TileSkip* skipping = state.range(1) ? &skip : nullptr;
     cv::Mat mask, warped, hsv, plainMask;
     const auto& lower = blueLight.lower;
     const auto& upper = blueLight.upper;
@@ -137,7 +161,7 @@ void maskPerKernel(benchmark::State& state) {
     for (auto _ : state) {
         const cv::Mat& frame = scene.frames[i++ % scene.frames.size()];
         double t0 = cpuMs();
-        benchmark::DoNotOptimize(track::fastMask(frame, maps, *table, mask, kernel));
+        benchmark::DoNotOptimize(track::fastMask(frame, maps, *table, mask, kernel, skipping));
         double t1 = cpuMs();
         kernelMs += t1 - t0;
         cv::warpPerspective(frame, warped, scene.mat, square);
@@ -165,15 +189,22 @@ void scenes(benchmark::internal::Benchmark* b) {
     for (const auto& [w, h] : {std::pair{640, 480}, {1280, 720}})
         for (const int yaw : {0, 20})
             for (const int noisy : {0, 1})
-                for (const int lights : {1, 2}) b->Args({w, h, lights, noisy, yaw});
+                for (const int lights : {1, 2})
+                    for (const int order : {0, 1, 2}) b->Args({w, h, lights, noisy, yaw, order});
 }
 
 }  // namespace
 
-// Arguments: frame width, frame height, number of lights, noisy, camera yaw in degrees.
-BENCHMARK(findLightPerFrame)->ArgNames({"w", "h", "lights", "noisy", "yaw"})->Apply(scenes)->Unit(benchmark::kMillisecond);
-// Argument: 0 plain, 1 AVX2, 2 AVX-512 VBMI.
-BENCHMARK(maskPerKernel)->ArgName("kernel")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// Arguments: frame width, frame height, number of lights, noisy, camera yaw
+// in degrees, order (0 each alone, 1 findLight first, 2 findLight last).
+// Eight rounds of the scene's 16 frames: every case sees the same frames.
+BENCHMARK(findLightPerFrame)
+    ->ArgNames({"w", "h", "lights", "noisy", "yaw", "order"})
+    ->Apply(scenes)
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+// Arguments: kernel (0 plain, 1 AVX2, 2 AVX-512 VBMI), skip (0 every tile worked, 1 empty tiles skipped).
+BENCHMARK(maskPerKernel)->ArgNames({"kernel", "skip"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(rangeTableBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

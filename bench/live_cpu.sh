@@ -1,10 +1,14 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Corvana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# CPU use of a whole tracking run fed a live 30 fps 640 x 480 MJPG stream:
-# the program starts tracking at launch under Xvfb, reads the stream from a
-# local HTTP server (bench/mjpeg_server.py), and its user + system time is
-# read from /proc/<pid>/stat over SECONDS seconds after a warm-up.
+# CPU use of the whole program while it tracks a clean 30 fps 640 x 480 MJPG
+# stream: the program starts tracking at launch on an Xvfb display of its
+# own, reads the stream from a local HTTP server (bench/mjpeg_server.py,
+# replaying 60 recorded frames round and round), and its user + system time
+# is read from /proc/<pid>/stat over SECONDS seconds after a warm-up.
+# The figure counts only when the program really tracks: the X pointer must
+# follow the light while it is measured, or the script fails.
+# PERF=1 also records where the time goes (perf record over the same span).
 # usage: bench/live_cpu.sh [build folder] [seconds]
 set -eu
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +16,13 @@ build=$(cd "${1:-$source_dir/build}" && pwd)
 seconds=${2:-30}
 port=${PORT:-18090}
 work=$(mktemp -d)
-trap 'kill $server_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+server_pid="" xvfb_pid="" pid="" perf_pid=""
+cleanup() {
+    for p in $pid $server_pid $xvfb_pid; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "live_cpu.sh: $*" >&2; [ -f "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log" >&2; exit 1; }
 
 # A dim display filling most of the picture, a blue light circling on it.
 mkdir -p "$work/frames"
@@ -28,27 +38,55 @@ done
 python3 "$source_dir/bench/mjpeg_server.py" "$port" "$work/frames" 30 &
 server_pid=$!
 
-# The program's data folder with a profile for that display and tracking at start.
-mkdir -p "$work/run/data/src"
-ln -s "$source_dir/data/images" "$source_dir/data/sound" "$work/run/data/"
-cp "$source_dir/data/src/RobotoMono-Light.ttf" "$work/run/data/src/"
-printf 'theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False' > "$work/run/data/src/settings.txt"
+# The user's folder, named with --config-dir: a profile for that display and
+# tracking at start.
+mkdir -p "$work/config"
+printf 'theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False' > "$work/config/settings.txt"
 printf 'points: [[40, 30], [600, 30], [40, 450], [600, 450]]\nmaskparams: [array([100,  50,  20]), array([130, 255, 255])]' \
-    > "$work/run/data/src/profile.txt"
+    > "$work/config/profile.txt"
 
-cd "$work/run"
-CORVANA_CAMERA="http://127.0.0.1:$port/stream.mjpg" \
-    xvfb-run -a -s "-screen 0 1920x1080x24" "$build/corvana" > "$work/program.log" 2>&1 &
-runner=$!
-pid=""
-while [ -z "$pid" ]; do sleep 0.2; pid=$(pgrep -n -P $runner -x corvana || true); done
-sleep 5
+display=90
+while [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+python3 "$source_dir/bench/x_pointer.py" 20 0.25 > /dev/null 2>&1 || true
+HOME="$work" CORVANA_CAMERA="http://127.0.0.1:$port/stream.mjpg" \
+    "$build/corvana" --config-dir "$work/config" > "$work/program.log" 2>&1 &
+pid=$!
+# Measured from a few seconds after the pointer first moves: the run's
+# set-up and first-frame check are behind it by then.
+waited=0
+while [ "$(python3 "$source_dir/bench/x_pointer.py" 2 0.5 | sort -u | wc -l)" -lt 2 ]; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended during its start"
+    waited=$((waited + 1))
+    [ $waited -lt 60 ] || fail "the pointer never moved: the program is not tracking"
+done
+sleep 3
+
 ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 before=$(ticks)
-sleep "$seconds"
+if [ "${PERF:-0}" = 1 ]; then
+    perf record -q -g -o "$work/perf.data" -p "$pid" -- sleep "$seconds" > /dev/null 2>&1 &
+    perf_pid=$!
+fi
+python3 "$source_dir/bench/x_pointer.py" "$((seconds * 2))" 0.5 > "$work/pointer"
 after=$(ticks)
+kill -0 "$pid" 2>/dev/null || fail "the program ended while it was measured"
+[ -n "$perf_pid" ] && wait "$perf_pid"
+
+# The light goes round the display every 2 s, so a pointer that follows it
+# has moved between nearly every two readings 0.5 s apart, and has been all
+# over the screen: more than a third of its width and height.
+moves=$(awk 'NR > 1 && ($1 != x || $2 != y) { n++ } { x = $1; y = $2 } END { print n + 0 }' "$work/pointer")
+spread=$(awk 'NR == 1 { lx = hx = $1; ly = hy = $2 } { if ($1 < lx) lx = $1; if ($1 > hx) hx = $1; if ($2 < ly) ly = $2; if ($2 > hy) hy = $2 }
+    END { print (hx - lx > 640 && hy - ly > 360) ? "yes" : "no" }' "$work/pointer")
+[ "$moves" -ge "$seconds" ] && [ "$spread" = yes ] ||
+    fail "the program is not tracking: the pointer moved $moves times in $((seconds * 2 - 1)) readings (all over the screen: $spread)"
+
 hz=$(getconf CLK_TCK)
-awk "BEGIN { printf \"tracking, live 30 fps 640x480 MJPG over HTTP: %.1f %% of one core over %d s\n\", 100 * ($after - $before) / $hz / $seconds, $seconds }"
-kill "$pid"
-wait $runner 2>/dev/null || true
+awk "BEGIN { printf \"tracking, live 30 fps 640x480 MJPG over HTTP: %.1f %% of one core over %d s (pointer moved %d times)\n\", 100 * ($after - $before) / $hz / $seconds, $seconds, $moves }"
+if [ "${PERF:-0}" = 1 ]; then
+    perf report -i "$work/perf.data" --no-children --sort dso,symbol --stdio 2>/dev/null | grep -v '^#' | grep '%' | head -40
+fi
 grep -i "corvana:" "$work/program.log" || true

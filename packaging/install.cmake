@@ -8,6 +8,8 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS corvana RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Opened by the program when the camera is first needed (see CMakeLists.txt).
+install(TARGETS corvana-vision LIBRARY DESTINATION ${VISION_MODULE_DIR})
 # The settings and profile a source-tree run may have left in data/src are
 # the user's, never part of an installation.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/images ${CMAKE_SOURCE_DIR}/data/sound

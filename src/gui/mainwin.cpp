@@ -17,14 +17,14 @@
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
-#include "gui/calibration_launcher.h"
+#include "gui/vision.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
 #include "gui/links.h"
 #include "gui/more_info_page.h"
 #include "gui/pictures.h"
 #include "gui/settings_page.h"
-#include "gui/tracking_launcher.h"
+#include "gui/vision.h"
 #include "gui/window_fit.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
@@ -96,14 +96,16 @@ QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
 
     QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
-        if (leaveSettings()) startTracking(this, files_.settings);
+        if (leaveSettings())
+            if (Vision* seeing = vision()) seeing->startTracking(this, files_.settings);
     });
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
         sidebarButton(sidebar, "calibration", ">> CALIBRATION", {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(calibration, &QPushButton::clicked, this, [this] {
-        if (leaveSettings()) startCalibration(*this);
+        if (leaveSettings())
+            if (Vision* seeing = vision()) seeing->startCalibration(*this);
     });
     place(grid, calibration, 2, 0, fill);
 

@@ -3,26 +3,21 @@
 #include "gui/pictures.h"
 
 #include <QImage>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include "base/failure.h"
 #include "platform/paths.h"
 
 namespace gui {
 
+// Qt's own reader and smooth scaling: the pages' pictures need no vision
+// library, which the program loads only when a camera is first needed.
 QPixmap loadPicture(const std::string& asset, QSize size) {
     const std::string path = platform::assetPath(asset);
-    cv::Mat picture = cv::imread(path, cv::IMREAD_UNCHANGED);
-    if (picture.empty()) throw base::Failure("Cannot load the picture " + path);
-    if (size.isValid() && (picture.cols != size.width() || picture.rows != size.height()))
-        cv::resize(picture, picture, cv::Size(size.width(), size.height()), 0, 0, cv::INTER_LANCZOS4);
-    if (picture.depth() != CV_8U) picture.convertTo(picture, CV_8U, 1.0 / 257);
-    if (picture.channels() == 1) cv::cvtColor(picture, picture, cv::COLOR_GRAY2BGRA);
-    if (picture.channels() == 3) cv::cvtColor(picture, picture, cv::COLOR_BGR2BGRA);
-    const QImage image(picture.data, picture.cols, picture.rows, static_cast<int>(picture.step),
-                       QImage::Format_ARGB32);
-    return QPixmap::fromImage(image.copy());
+    QImage picture(QString::fromStdString(path));
+    if (picture.isNull()) throw base::Failure("Cannot load the picture " + path);
+    if (size.isValid() && picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(picture);
 }
 
 }  // namespace gui

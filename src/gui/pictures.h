@@ -8,8 +8,8 @@
 
 namespace gui {
 
-// Loads one of platform::assets, resampled with a Lanczos filter when a size
-// is given. Throws base::Failure naming the file when it cannot be loaded.
+// Loads one of platform::assets, smoothly resampled when a size is
+// given. Throws base::Failure naming the file when it cannot be loaded.
 QPixmap loadPicture(const std::string& asset, QSize size = QSize());
 
 }  // namespace gui

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "gui/camera_view_launcher.h"
+#include "gui/vision.h"
 #include "gui/grid.h"
 #include "gui/pictures.h"
 #include "platform/assets.h"
@@ -268,7 +268,9 @@ void SettingsPage::connectActions() {
     });
     QObject::connect(steadiness_, &QSlider::sliderReleased, this, [this] { enableSave(); });
     QObject::connect(steadiness_, &QSlider::actionTriggered, this, [this] { enableSave(); });
-    QObject::connect(cameraView_, &QPushButton::clicked, this, [this] { openCameraView(window(), saved_); });
+    QObject::connect(cameraView_, &QPushButton::clicked, this, [this] {
+        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
+    });
     QObject::connect(save_, &QPushButton::clicked, this, [this] { onSave(); });
     QObject::connect(setDefault_, &QPushButton::clicked, this, [this] { onDefault(); });
 }

@@ -12,8 +12,7 @@
 #include "gui/palette.h"
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
-#include "gui/tracking_launcher.h"
-#include "platform/capture_thread.h"
+#include "gui/vision.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "sharedmodules/exit.h"
@@ -103,9 +102,13 @@ int mainWin() {
                              sharedmodules::BoxKind::information);
 
     QPointer<MainWindow> root = buildMainWindow(*files);
-    instance.isTracking = [root] { return root && currentRun(root) != nullptr; };
+    instance.isTracking = [root] {
+        const Vision* seeing = loadedVision();
+        return root && seeing && seeing->tracking(root);
+    };
     // A run at start-up keeps the window hidden until it ends.
-    const bool tracking = files->settings.startup && startTracking(root, root->settings());
+    Vision* seeing = files->settings.startup ? vision() : nullptr;
+    const bool tracking = seeing && seeing->startTracking(root, root->settings());
     int status = 0;
     if (root && !sharedmodules::quitRequested(root)) {
         if (!tracking) root->show();
@@ -114,7 +117,7 @@ int mainWin() {
     platform::releaseLeftButtonIfHeld();
     delete root.data();
     // A camera let go at the very end still gets to close its device.
-    platform::CaptureThread::settle(std::chrono::milliseconds(500));
+    if (Vision* seeing = loadedVision()) seeing->settleCameras();
     return status;
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track/fast_mask.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <immintrin.h>
@@ -96,12 +98,18 @@ CORVANA_AVX2 __m256i gatherAndBlend(const Row& row, int x, __m256i at) {
                       fractionsAt(row, x));
 }
 
+// Upper register halves left dirty make the SSE code that runs next in this
+// thread (OpenCV's, or the C library's) pay a transition on every
+// instruction, up to three times slower: clear them before leaving.
+CORVANA_AVX2 void leaveAvx() { _mm256_zeroupper(); }
+
 __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int end) {
     int x = begin;
     for (; x + 8 <= end; x += 8) {
         const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
         lookUpEight(row, x, gatherAndBlend(row, x, at));
     }
+    leaveAvx();
     innerPlain(row, x, end);
 }
 
@@ -140,6 +148,7 @@ CORVANA_VBMI void innerVbmi(const Row& row, int begin, int end, size_t frameByte
                     blendEight(pick(top, left), pick(top, right), pick(bottom, left), pick(bottom, right),
                                fractionsAt(row, x)));
     }
+    leaveAvx();
     innerPlain(row, x, end);
 }
 
@@ -167,37 +176,66 @@ MaskKernel bestKernel() {
     return avx2Available() ? MaskKernel::avx2 : MaskKernel::plain;
 }
 
+namespace {
+
+struct Box {
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+
+    void take(const uint8_t* maskRow, int x0, int x1, int y) {
+        const auto* first = static_cast<const uint8_t*>(std::memchr(maskRow + x0, 255, x1 - x0));
+        if (!first) return;
+        const auto* last = static_cast<const uint8_t*>(memrchr(maskRow + x0, 255, x1 - x0));
+        left = std::min(left, static_cast<int>(first - maskRow));
+        right = std::max(right, static_cast<int>(last - maskRow));
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    cv::Rect rect() const { return right < 0 ? cv::Rect() : cv::Rect(left, top, right - left + 1, bottom - top + 1); }
+};
+
+// The mask of pixels [x0, x1) of one row: the kernel where the 2 x 2 blocks
+// lie inside the frame, the careful path elsewhere.
+void maskSpan(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, const Row& row, int y, int x0,
+              int x1, MaskKernel kernel, size_t frameBytes) {
+    const int begin = std::clamp(maps.innerBegin[y], x0, x1), end = std::clamp(maps.innerEnd[y], begin, x1);
+    edgePixels(frame, maps, table, y, x0, begin, row.mask);
+    if (kernel == MaskKernel::vbmi)
+        innerVbmi(row, begin, end, frameBytes);
+    else if (kernel == MaskKernel::avx2)
+        innerAvx2(row, begin, end);
+    else
+        innerPlain(row, begin, end);
+    edgePixels(frame, maps, table, y, end, x1, row.mask);
+}
+
+}  // namespace
+
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
-                  MaskKernel kernel) {
+                  MaskKernel kernel, TileSkip* skip) {
     const cv::Size square = maps.sourceXY.size();
     CV_Assert(frame.step == maps.frameStep && frame.size() == maps.frameSize && frame.type() == CV_8UC3);
     mask.create(square, CV_8UC1);
     const size_t frameBytes = frame.step * (frame.rows - 1) + 3 * frame.cols;
-    int left = square.width, right = -1, top = square.height, bottom = -1;
+    if (skip) markLiveTiles(*skip, frame);
+    const cv::Vec2i wholeRow(0, square.width);
+    Box box;
     for (int y = 0; y < square.height; ++y) {
         uint8_t* maskRow = mask.ptr<uint8_t>(y);
         const Row row{frame.data, frame.step, maps.offsets.ptr<int32_t>(y), maps.fractions.ptr<uint16_t>(y),
                       table.words.data(), maskRow};
-        const int begin = maps.innerBegin[y], end = maps.innerEnd[y];
-        edgePixels(frame, maps, table, y, 0, begin, maskRow);
-        if (kernel == MaskKernel::vbmi)
-            innerVbmi(row, begin, end, frameBytes);
-        else if (kernel == MaskKernel::avx2)
-            innerAvx2(row, begin, end);
-        else
-            innerPlain(row, begin, end);
-        edgePixels(frame, maps, table, y, end, square.width, maskRow);
-
-        const auto* first = static_cast<const uint8_t*>(std::memchr(maskRow, 255, square.width));
-        if (!first) continue;
-        const auto* last = static_cast<const uint8_t*>(memrchr(maskRow, 255, square.width));
-        left = std::min(left, static_cast<int>(first - maskRow));
-        right = std::max(right, static_cast<int>(last - maskRow));
-        top = std::min(top, y);
-        bottom = y;
+        const int tileRow = y / TileSkip::tileSide;
+        const cv::Vec2i* span = skip ? skip->spans.data() + skip->spanStart[tileRow] : &wholeRow;
+        const cv::Vec2i* spansEnd = skip ? skip->spans.data() + skip->spanStart[tileRow + 1] : &wholeRow + 1;
+        int done = 0;
+        for (; span != spansEnd; ++span) {
+            std::memset(maskRow + done, 0, (*span)[0] - done);
+            maskSpan(frame, maps, table, row, y, (*span)[0], (*span)[1], kernel, frameBytes);
+            box.take(maskRow, (*span)[0], (*span)[1], y);
+            done = (*span)[1];
+        }
+        std::memset(maskRow + done, 0, square.width - done);
     }
-    if (right < 0) return {};
-    return {left, top, right - left + 1, bottom - top + 1};
+    return box.rect();
 }
 
 }  // namespace track

@@ -4,6 +4,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include "track/range_table.h"
+#include "track/tile_skip.h"
 #include "track/warp_maps.h"
 
 namespace track {
@@ -21,7 +22,9 @@ MaskKernel bestKernel();
 // The mask of the frame warped onto the square and passed through the bounds
 // (255 where the colour passes), written in one pass without making the
 // warped picture. Returns the box around the set pixels, empty when none.
+// With skip, tiles this frame provably leaves without a colour of the range
+// are cleared without being worked; skip must be built for maps and table.
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
-                  MaskKernel kernel);
+                  MaskKernel kernel, TileSkip* skip = nullptr);
 
 }  // namespace track

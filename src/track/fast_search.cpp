@@ -26,10 +26,15 @@ bool FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::
     const cv::Size square(calibrate::squareSide, calibrate::squareSide);
     maps = buildWarpMaps(mat, frame.size(), frame.step, square);
     table = rangeTableFor(bounds);
+    skip = buildTileSkip(maps, *table);
     maskedStore.create(square, CV_8UC3);
     greyStore.create(square, CV_8UC1);
     blurredStore.create(square, CV_8UC1);
     return true;
+}
+
+cv::Rect FastSearch::maskOf(const cv::Mat& frame, cv::Mat& mask) {
+    return fastMask(frame, maps, *table, mask, kernel, skipTiles ? &skip : nullptr);
 }
 
 cv::Point brightestInBox(FastSearch& fast, const cv::Mat& frame, const cv::Mat& mask, cv::Rect box) {

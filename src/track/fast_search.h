@@ -8,6 +8,7 @@
 #include "store/profile.h"
 #include "track/fast_mask.h"
 #include "track/range_table.h"
+#include "track/tile_skip.h"
 #include "track/warp_maps.h"
 
 namespace track {
@@ -18,12 +19,15 @@ struct FastSearch {
     enum class Choice { unprepared, fast, plain };
     Choice choice = Choice::unprepared;
     MaskKernel kernel = bestKernel();
+    // Off only to show that skipping changes nothing.
+    bool skipTiles = true;
     cv::Mat preparedMat;
     store::MaskParams preparedBounds;
     cv::Size preparedFrameSize;
     size_t preparedFrameStep = 0;
     WarpMaps maps;
     std::shared_ptr<const RangeTable> table;
+    TileSkip skip;
     // Square-sized stores for the brightness search, which works on the
     // mask's box only; headers of the box's size are laid over them.
     cv::Mat maskedStore, greyStore, blurredStore;
@@ -31,6 +35,8 @@ struct FastSearch {
     bool preparedFor(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) const;
     // False for frames the tuned search cannot take; it is then not built.
     bool prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds);
+    // The frame's mask on the square; the box around its set pixels.
+    cv::Rect maskOf(const cv::Mat& frame, cv::Mat& mask);
 };
 
 // Where the blurred grey masked square is brightest, as minMaxLoc over the

@@ -58,7 +58,7 @@ Light plainFindLight(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat, c
 }
 
 Light fastFindLight(LightFinder& f, const cv::Mat& frame) {
-    const cv::Rect box = fastMask(frame, f.fast.maps, *f.fast.table, f.mask, f.fast.kernel);
+    const cv::Rect box = f.fast.maskOf(frame, f.mask);
     f.contours.clear();
     if (!box.empty())
         cv::findContours(f.mask(box), f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE, box.tl());

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/vision.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <dlfcn.h>
+
+#include "sharedmodules/messagebox.h"
+
+namespace fs = std::filesystem;
+
+namespace gui {
+namespace {
+
+#ifdef CORVANA_VISION_BUILT_IN
+// Tests link every part into one program: the vision part is there from the
+// start, as though loaded.
+Vision* load() { return corvana_vision_create(); }
+Vision* loaded = load();
+#else
+Vision* loaded = nullptr;
+
+// Beside the executable in the build tree; installed, in <prefix>/lib/corvana
+// reached from <prefix>/bin.
+std::string modulePath() {
+    std::error_code error;
+    const fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path();
+    if (!error && fs::equivalent(dir, CORVANA_BUILD_BIN_DIR, error)) return (dir / CORVANA_VISION_MODULE).string();
+    return (dir / CORVANA_MODULE_FROM_BIN / CORVANA_VISION_MODULE).lexically_normal().string();
+}
+
+void refuse(const std::string& why) {
+    sharedmodules::warning("Error", "Corvana cannot use the camera: " + why +
+                                        "\nCalibration and tracking need it. Install Corvana again.");
+}
+
+Vision* load() {
+    const std::string path = modulePath();
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        const char* why = dlerror();
+        refuse("its part " + path + " cannot be loaded (" + (why ? why : "no reason given") + ").");
+        return nullptr;
+    }
+    using Create = Vision* (*)();
+    const auto create = reinterpret_cast<Create>(dlsym(module, "corvana_vision_create"));
+    if (!create) {
+        refuse("its part " + path + " is not the one this program needs.");
+        return nullptr;
+    }
+    return create();
+}
+#endif
+
+}  // namespace
+
+Vision* vision() {
+    if (!loaded) loaded = load();
+    return loaded;
+}
+
+Vision* loadedVision() { return loaded; }
+
+}  // namespace gui

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <chrono>
+
+#include "gui/calibration_launcher.h"
+#include "gui/camera_view_launcher.h"
+#include "gui/tracking_launcher.h"
+#include "gui/vision.h"
+#include "platform/capture_thread.h"
+
+namespace gui {
+namespace {
+
+class VisionModule : public Vision {
+public:
+    bool startTracking(QWidget* root, const store::Settings& settings) override {
+        return gui::startTracking(root, settings) != nullptr;
+    }
+    void startCalibration(MainWindow& root) override { gui::startCalibration(root); }
+    void openCameraView(QWidget* root, const store::Settings& settings) override {
+        gui::openCameraView(root, settings);
+    }
+    bool tracking(QWidget* root) const override { return currentRun(root) != nullptr; }
+    void settleCameras() override { platform::CaptureThread::settle(std::chrono::milliseconds(500)); }
+};
+
+}  // namespace
+}  // namespace gui
+
+extern "C" gui::Vision* corvana_vision_create() {
+    static gui::VisionModule module;
+    return &module;
+}

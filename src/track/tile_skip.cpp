@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "track/tile_skip.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include <emmintrin.h>
+
+namespace track {
+namespace {
+
+constexpr int side = ColourCells::cells + 1;
+
+size_t corner(int r, int g, int b) { return (static_cast<size_t>(r) * side + g) * side + b; }
+
+// Which colour cells hold a passing colour. A table word is 32 blues of one
+// green and red, so each of its bytes is one cell's blues.
+std::vector<uint8_t> passingCells(const RangeTable& table) {
+    constexpr int n = ColourCells::cells;
+    std::vector<uint8_t> passing(n * n * n, 0);
+    const uint32_t* word = table.words.data();
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g)
+            for (int blues = 0; blues < 8; ++blues, ++word) {
+                if (!*word) continue;
+                for (int byte = 0; byte < 4; ++byte)
+                    if ((*word >> (8 * byte)) & 0xFF) passing[((r >> 3) * n + (g >> 3)) * n + blues * 4 + byte] = 1;
+            }
+    return passing;
+}
+
+TileSkip::Reads readsOf(int sx, int sy, cv::Size frame) {
+    if (sx >= 0 && sy >= 0 && sx <= frame.width - 2 && sy <= frame.height - 2) return TileSkip::Reads::frame;
+    if (sx <= -2 || sy <= -2 || sx >= frame.width || sy >= frame.height) return TileSkip::Reads::border;
+    return TileSkip::Reads::both;
+}
+
+// What one tile's samples read, and for a tile reading the frame only, the
+// cells of the blocks it blends.
+void classifyTile(TileSkip& skip, const WarpMaps& maps, int tx, int ty) {
+    const int x0 = tx * TileSkip::tileSide, x1 = std::min(x0 + TileSkip::tileSide, skip.squareSize.width);
+    const int y0 = ty * TileSkip::tileSide, y1 = std::min(y0 + TileSkip::tileSide, skip.squareSize.height);
+    const TileSkip::Reads first = readsOf(maps.sourceXY.ptr<int16_t>(y0)[2 * x0], maps.sourceXY.ptr<int16_t>(y0)[2 * x0 + 1],
+                                          skip.frameSize);
+    TileSkip::Reads reads = first;
+    int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
+    for (int y = y0; y < y1; ++y) {
+        const int16_t* xy = maps.sourceXY.ptr<int16_t>(y);
+        for (int x = x0; x < x1; ++x) {
+            const int sx = xy[2 * x], sy = xy[2 * x + 1];
+            if (readsOf(sx, sy, skip.frameSize) != first) reads = TileSkip::Reads::both;
+            left = std::min(left, sx / TileSkip::cellSide);
+            right = std::max(right, sx / TileSkip::cellSide);
+            top = std::min(top, sy / TileSkip::cellSide);
+            bottom = std::max(bottom, sy / TileSkip::cellSide);
+        }
+    }
+    const size_t tile = static_cast<size_t>(ty) * skip.tilesWide + tx;
+    skip.reads[tile] = reads;
+    if (reads == TileSkip::Reads::frame) skip.cells[tile] = cv::Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// Each channel's smallest and largest value down the rows [y0, y1], sixteen
+// bytes at a time through all the rows, so each result is stored once.
+void columnExtremes(const cv::Mat& frame, int y0, int y1, uint8_t* lowest, uint8_t* highest) {
+    const int bytes = 3 * frame.cols;
+    const uint8_t* first = frame.ptr<uint8_t>(y0);
+    int k = 0;
+    for (; k + 16 <= bytes; k += 16) {
+        __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)), hi = lo;
+        for (int y = y0 + 1; y <= y1; ++y) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame.ptr<uint8_t>(y) + k));
+            lo = _mm_min_epu8(lo, v);
+            hi = _mm_max_epu8(hi, v);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + k), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(highest + k), hi);
+    }
+    for (; k < bytes; ++k) {
+        lowest[k] = highest[k] = first[k];
+        for (int y = y0 + 1; y <= y1; ++y) {
+            lowest[k] = std::min(lowest[k], frame.ptr<uint8_t>(y)[k]);
+            highest[k] = std::max(highest[k], frame.ptr<uint8_t>(y)[k]);
+        }
+    }
+}
+
+// Channels of five neighbouring pixels folded into the first pixel's place.
+template <typename Fold>
+uint32_t foldFive(const uint8_t* pixels, Fold fold) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+    __m128i m = fold(v, _mm_srli_si128(v, 3));
+    m = fold(m, _mm_srli_si128(m, 6));
+    m = fold(m, _mm_srli_si128(v, 12));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(m));
+}
+
+// Whether the cell at column `cell` may blend a colour of the range, from the
+// column extremes of its rows.
+bool cellHot(TileSkip& skip, const uint8_t* lowest, const uint8_t* highest, int cell) {
+    const int x0 = cell * TileSkip::cellSide, x1 = std::min(x0 + TileSkip::cellSide, skip.frameSize.width - 1);
+    uint8_t lo[4], hi[4];
+    if (x1 - x0 == TileSkip::cellSide) {
+        const uint32_t l = foldFive(lowest + 3 * x0, [](__m128i a, __m128i b) { return _mm_min_epu8(a, b); });
+        const uint32_t h = foldFive(highest + 3 * x0, [](__m128i a, __m128i b) { return _mm_max_epu8(a, b); });
+        std::memcpy(lo, &l, 4);
+        std::memcpy(hi, &h, 4);
+    } else {
+        for (int c = 0; c < 3; ++c) {
+            lo[c] = 255, hi[c] = 0;
+            for (int x = x0; x <= x1; ++x) {
+                lo[c] = std::min(lo[c], lowest[3 * x + c]);
+                hi[c] = std::max(hi[c], highest[3 * x + c]);
+            }
+        }
+    }
+    // Neighbouring cells of an even scene mostly fall in the same colour
+    // cells: the last answer is then the answer.
+    uint32_t key = 0;
+    for (int c = 0; c < 3; ++c) key = key << 10 | (lo[c] >> 3) << 5 | hi[c] >> 3;
+    if (key != skip.lastBoxKey) {
+        skip.lastBoxKey = key;
+        skip.lastBoxHot = skip.colours.anyIn(lo, hi);
+    }
+    return skip.lastBoxHot;
+}
+
+bool tileLive(const TileSkip& skip, size_t tile) {
+    if (skip.reads[tile] == TileSkip::Reads::both) return true;
+    if (skip.reads[tile] == TileSkip::Reads::border) return skip.blackPasses;
+    const cv::Rect& c = skip.cells[tile];
+    const int stride = skip.cellGrid.width + 1;
+    const int32_t* hot = skip.hotCells.data();
+    const auto at = [&](int x, int y) { return hot[static_cast<size_t>(y) * stride + x]; };
+    return at(c.x + c.width, c.y + c.height) - at(c.x, c.y + c.height) - at(c.x + c.width, c.y) + at(c.x, c.y) > 0;
+}
+
+}  // namespace
+
+bool ColourCells::anyIn(const uint8_t lowest[3], const uint8_t highest[3]) const {
+    const int b0 = lowest[0] >> 3, g0 = lowest[1] >> 3, r0 = lowest[2] >> 3;
+    const int b1 = (highest[0] >> 3) + 1, g1 = (highest[1] >> 3) + 1, r1 = (highest[2] >> 3) + 1;
+    const int32_t* p = prefix.data();
+    return p[corner(r1, g1, b1)] - p[corner(r0, g1, b1)] - p[corner(r1, g0, b1)] - p[corner(r1, g1, b0)] +
+               p[corner(r0, g0, b1)] + p[corner(r0, g1, b0)] + p[corner(r1, g0, b0)] - p[corner(r0, g0, b0)] >
+           0;
+}
+
+ColourCells colourCellsOf(const RangeTable& table) {
+    constexpr int n = ColourCells::cells;
+    const std::vector<uint8_t> passing = passingCells(table);
+    ColourCells cells;
+    cells.prefix.assign(static_cast<size_t>(side) * side * side, 0);
+    int32_t* p = cells.prefix.data();
+    for (int r = 1; r <= n; ++r)
+        for (int g = 1; g <= n; ++g)
+            for (int b = 1; b <= n; ++b)
+                p[corner(r, g, b)] = passing[((r - 1) * n + (g - 1)) * n + (b - 1)] + p[corner(r - 1, g, b)] +
+                                     p[corner(r, g - 1, b)] + p[corner(r, g, b - 1)] - p[corner(r - 1, g - 1, b)] -
+                                     p[corner(r - 1, g, b - 1)] - p[corner(r, g - 1, b - 1)] +
+                                     p[corner(r - 1, g - 1, b - 1)];
+    return cells;
+}
+
+TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
+    TileSkip skip;
+    skip.squareSize = maps.sourceXY.size();
+    skip.frameSize = maps.frameSize;
+    skip.tilesWide = (skip.squareSize.width + TileSkip::tileSide - 1) / TileSkip::tileSide;
+    skip.tilesHigh = (skip.squareSize.height + TileSkip::tileSide - 1) / TileSkip::tileSide;
+    const auto cellsOver = [](int pixels) { return std::max(0, (pixels - 1 + TileSkip::cellSide - 1) / TileSkip::cellSide); };
+    skip.cellGrid = cv::Size(cellsOver(skip.frameSize.width), cellsOver(skip.frameSize.height));
+    const size_t tiles = static_cast<size_t>(skip.tilesWide) * skip.tilesHigh;
+    skip.reads.assign(tiles, TileSkip::Reads::both);
+    skip.cells.assign(tiles, cv::Rect());
+    for (int ty = 0; ty < skip.tilesHigh; ++ty)
+        for (int tx = 0; tx < skip.tilesWide; ++tx) classifyTile(skip, maps, tx, ty);
+    skip.colours = colourCellsOf(table);
+    skip.blackPasses = table.passes(0);
+    // Room for the last cell's 16-byte load past the row's end.
+    skip.columnLowest.assign(3 * skip.frameSize.width + 16, 0);
+    skip.columnHighest.assign(3 * skip.frameSize.width + 16, 0);
+    skip.hotCells.assign(static_cast<size_t>(skip.cellGrid.width + 1) * (skip.cellGrid.height + 1), 0);
+    skip.spans.reserve(tiles);
+    skip.spanStart.assign(skip.tilesHigh + 1, 0);
+    return skip;
+}
+
+void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
+    CV_Assert(frame.size() == skip.frameSize && frame.type() == CV_8UC3);
+    const int stride = skip.cellGrid.width + 1;
+    for (int cy = 0; cy < skip.cellGrid.height; ++cy) {
+        const int y0 = cy * TileSkip::cellSide;
+        columnExtremes(frame, y0, std::min(y0 + TileSkip::cellSide, frame.rows - 1), skip.columnLowest.data(),
+                       skip.columnHighest.data());
+        int32_t* above = skip.hotCells.data() + static_cast<size_t>(cy) * stride;
+        int32_t* here = above + stride;
+        for (int cx = 0; cx < skip.cellGrid.width; ++cx)
+            here[cx + 1] = cellHot(skip, skip.columnLowest.data(), skip.columnHighest.data(), cx) + here[cx] +
+                           above[cx + 1] - above[cx];
+    }
+    skip.spans.clear();
+    for (int ty = 0; ty < skip.tilesHigh; ++ty) {
+        skip.spanStart[ty] = static_cast<int>(skip.spans.size());
+        for (int tx = 0; tx < skip.tilesWide; ++tx) {
+            if (!tileLive(skip, static_cast<size_t>(ty) * skip.tilesWide + tx)) continue;
+            const int x0 = tx * TileSkip::tileSide, x1 = std::min(x0 + TileSkip::tileSide, skip.squareSize.width);
+            if (skip.spans.size() > static_cast<size_t>(skip.spanStart[ty]) && skip.spans.back()[1] == x0)
+                skip.spans.back()[1] = x1;
+            else
+                skip.spans.emplace_back(x0, x1);
+        }
+    }
+    skip.spanStart[skip.tilesHigh] = static_cast<int>(skip.spans.size());
+}
+
+}  // namespace track
