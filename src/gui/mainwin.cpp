@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <sys/utsname.h>
 
 #include "base/failure.h"
 #include "gui/calibration_launcher.h"
@@ -34,11 +33,6 @@ namespace {
 
 const char* const versionText = "v1.0";
 const char* const creditText = "Made by the Corvana team";
-
-bool isLinux() {
-    utsname name{};
-    return uname(&name) == 0 && std::string(name.sysname) == "Linux";
-}
 
 // A picture that cannot be loaded is reported, and the window goes on without it.
 QPixmap pictureOrWarning(const std::string& path, QSize size = QSize()) {
@@ -156,8 +150,7 @@ void MainWindow::buildMainPanel(const QPixmap& homePicture) {
 MainWindow::MainWindow(const store::StartupFiles& files)
     : files_(files), color_(paletteFor(files.settings.theme)) {
     setWindowTitle("Corvana");
-    const std::string icon = isLinux() ? platform::assets::linuxIcon : platform::assets::windowsIcon;
-    setWindowIcon(QIcon(QPixmap(QString::fromStdString(platform::assetPath(icon)))));
+    setWindowIcon(QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))));
 
     const bool light = files.settings.theme == store::Theme::light;
     const QPixmap homePicture = pictureOrWarning(light ? platform::assets::homeLight : platform::assets::homeDark);

@@ -12,7 +12,7 @@
 
 namespace sharedmodules {
 namespace {
-QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowsIcon))); }
+QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))); }
 }  // namespace
 
 Tray::Tray(QWidget* root) : icon_(trayIcon()) {
