@@ -12,8 +12,9 @@ install(TARGETS corvana RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # the user's, never part of an installation.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/images ${CMAKE_SOURCE_DIR}/data/sound
   DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana)
-install(FILES ${CMAKE_SOURCE_DIR}/data/src/RobotoMono-Light.ttf ${CMAKE_SOURCE_DIR}/data/src/LICENSE-RobotoMono.txt
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana/src)
+# The font's licence is named in the copyright file, which Debian wants as the
+# one place for licences; its text is Debian's common Apache-2.0.
+install(FILES ${CMAKE_SOURCE_DIR}/data/src/RobotoMono-Light.ttf DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana/src)
 
 install(FILES ${PACKAGING_DIR}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
