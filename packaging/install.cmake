@@ -40,6 +40,9 @@ add_custom_target(corvana_docs ALL DEPENDS ${COMPRESSED_DOCS}/corvana.1.gz ${COM
 install(FILES ${COMPRESSED_DOCS}/corvana.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${DEBIAN_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${COMPRESSED_DOCS}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian is told about the bundled font, in both packages alike.
+install(FILES ${DEBIAN_DIR}/corvana.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME corvana)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvana)
