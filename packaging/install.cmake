@@ -50,9 +50,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 # The fields below repeat debian/control's, so that both packages say the same.
 set(CPACK_PACKAGE_CONTACT "The Corvana developers <team@corvana.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn a display into a touch surface with a webcam and a light")
-set(CPACK_PACKAGE_DESCRIPTION "Corvana watches a display through a webcam and moves the mouse
-where a small coloured light points, holding the left button like a finger
-or drawing like a pen. Calibrate once by clicking the display's corners in
+set(CPACK_PACKAGE_DESCRIPTION "Corvana watches a display through a webcam and moves the mouse where a
+small coloured light points, holding the left button like a finger or
+drawing like a pen. Calibrate once by clicking the display's corners in
 the camera picture, then start tracking from the main window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
