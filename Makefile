@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test sanitize bench fuzz build program configure install package deps assets screenshots clean
+.PHONY: run test sanitize bench fuzz build program configure install uninstall package deb deb-check deps assets screenshots clean
 
 run: program
 	./$(BUILD)/corvana $(ARGS)
@@ -53,9 +53,31 @@ configure: deps
 install: program
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
+# Removes what the last install from $(BUILD) put in place, as listed in
+# install_manifest.txt, and then the program's own folders if they are empty.
+# It builds nothing, so it runs as root after a `sudo cmake --install`.
+MANIFEST = $(BUILD)/install_manifest.txt
+uninstall:
+	@test -f $(MANIFEST) || { echo "No $(MANIFEST): nothing was installed from $(BUILD)." >&2; exit 1; }
+	xargs -r -d '\n' rm -fv -- < $(MANIFEST)
+	sed -n 's|^\(.*/share/\(doc/\)\{0,1\}corvana\)/.*|\1|p' $(MANIFEST) | sort -u | \
+		xargs -r -d '\n' -I{} find {} -depth -type d -empty -delete
+	rm -f $(MANIFEST)
+
 # The Debian package, written to $(BUILD)/corvana_<version>_<arch>.deb.
 package: program
 	cd $(BUILD) && cpack -G DEB
+
+# The package as a distribution builds it (debian/, dpkg-buildpackage), from a
+# copy of the tree, written to $(BUILD)/debian-package/.
+deb: deps
+	packaging/build-deb $(BUILD)/debian-package
+
+# Both packages built and compared, lintian on the distribution's one, and
+# (as root) that package installed, started from its menu entry and purged.
+# It compiles the program a second time, so it runs from .ci/run, not ctest.
+deb-check: program
+	tests/packaging/compare-packages $(BUILD)
 
 deps:
 	scripts/install-deps

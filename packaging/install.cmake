@@ -14,8 +14,9 @@ install(TARGETS corvana-vision LIBRARY DESTINATION ${VISION_MODULE_DIR})
 # the user's, never part of an installation.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/images ${CMAKE_SOURCE_DIR}/data/sound
   DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana)
-install(FILES ${CMAKE_SOURCE_DIR}/data/src/RobotoMono-Light.ttf ${CMAKE_SOURCE_DIR}/data/src/LICENSE-RobotoMono.txt
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana/src)
+# The font's licence is named in the copyright file, which Debian wants as the
+# one place for licences; its text is Debian's common Apache-2.0.
+install(FILES ${CMAKE_SOURCE_DIR}/data/src/RobotoMono-Light.ttf DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana/src)
 
 install(FILES ${PACKAGING_DIR}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PACKAGING_DIR}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -28,32 +29,38 @@ install(FILES ${PACKAGING_DIR}/icons/scalable.svg
 
 # Debian wants the manual page and the changelog compressed, reproducibly; a
 # package without a Debian revision is native, so its changelog is changelog.gz.
+# The changelog and the copyright are debian/'s, so that this installation and
+# the package dpkg-buildpackage makes carry the same texts.
+set(DEBIAN_DIR ${CMAKE_SOURCE_DIR}/debian)
 set(COMPRESSED_DOCS ${CMAKE_BINARY_DIR}/packaging)
 add_custom_command(OUTPUT ${COMPRESSED_DOCS}/corvana.1.gz ${COMPRESSED_DOCS}/changelog.gz
   COMMAND ${CMAKE_COMMAND} -E make_directory ${COMPRESSED_DOCS}
   COMMAND gzip -9nc ${PACKAGING_DIR}/corvana.1 > ${COMPRESSED_DOCS}/corvana.1.gz
-  COMMAND gzip -9nc ${PACKAGING_DIR}/changelog > ${COMPRESSED_DOCS}/changelog.gz
-  DEPENDS ${PACKAGING_DIR}/corvana.1 ${PACKAGING_DIR}/changelog)
+  COMMAND gzip -9nc ${DEBIAN_DIR}/changelog > ${COMPRESSED_DOCS}/changelog.gz
+  DEPENDS ${PACKAGING_DIR}/corvana.1 ${DEBIAN_DIR}/changelog)
 add_custom_target(corvana_docs ALL DEPENDS ${COMPRESSED_DOCS}/corvana.1.gz ${COMPRESSED_DOCS}/changelog.gz)
 install(FILES ${COMPRESSED_DOCS}/corvana.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${DEBIAN_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${COMPRESSED_DOCS}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian is told about the bundled font, in both packages alike.
+install(FILES ${DEBIAN_DIR}/corvana.lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME corvana)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvana)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Corvana team <team@corvana.org>")
+# The fields below repeat debian/control's, so that both packages say the same.
+set(CPACK_PACKAGE_CONTACT "The Corvana developers <team@corvana.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "turn a display into a touch surface with a webcam and a light")
-set(CPACK_PACKAGE_DESCRIPTION "Corvana watches a display through a webcam and moves the mouse
-where a small coloured light points, holding the left button like a finger
-or drawing like a pen. Calibrate once by clicking the display's corners in
+set(CPACK_PACKAGE_DESCRIPTION "Corvana watches a display through a webcam and moves the mouse where a
+small coloured light points, holding the left button like a finger or
+drawing like a pen. Calibrate once by clicking the display's corners in
 the camera picture, then start tracking from the main window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://corvana.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libout123 plays nothing without the output modules this package brings.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS mpg123)

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Corvana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# The sidebar logo, the two link cards of the more-info page and the two
+# The sidebar logo, the link card of the more-info page and the two
 # buttons of the settings page.
 
 # Sets glow_args to convert arguments that lay the blue light, with its halo,
@@ -33,7 +33,6 @@ make_logos() {
 
 # Filled cards and buttons carry their own colour, since the same files sit on
 # the dark and the light panel.
-AUTHOR_FILL='#665ab5'
 PROJECT_FILL='#2f6fd8'
 SAVE_FILL='#665ab5'
 DEFAULT_FILL='#5d6675'
@@ -46,13 +45,6 @@ card_args() {
 }
 
 make_cards() {
-  card_args 256 256 "$AUTHOR_FILL" 28
-  png_out "${card_args[@]}" \
-    -fill '#7d72c6' -draw 'circle 128,104 128,30' \
-    -fill "$ON_FILL" -draw 'circle 128,84 128,56' -draw 'ellipse 128,170 52,40 180,360' \
-    -font "$FONT" -pointsize 28 -kerning 6 -stroke "$ON_FILL" -strokewidth 0.8 \
-    -gravity North -annotate +0+196 'AUTHOR' data/images/github.png
-
   card_args 256 256 "$PROJECT_FILL" 28
   glow_args 256 256 146 86 8
   png_out "${card_args[@]}" \

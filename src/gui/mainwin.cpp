@@ -13,7 +13,6 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStackedWidget>
-#include <sys/utsname.h>
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
@@ -38,11 +37,6 @@ namespace {
 
 const char* const versionText = "v1.0";
 const char* const creditText = "Made by the Corvana team";
-
-bool isLinux() {
-    utsname name{};
-    return uname(&name) == 0 && std::string(name.sysname) == "Linux";
-}
 
 // A picture that cannot be loaded is reported, and the window goes on without it.
 QPixmap pictureOrWarning(const std::string& path, QSize size = QSize()) {
@@ -168,8 +162,7 @@ MainWindow::MainWindow(const store::StartupFiles& files)
     setWindowTitle(windowTitleFor(QString::fromStdString(store::configDir()),
                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     tray_ = new sharedmodules::Tray(this);
-    const std::string icon = isLinux() ? platform::assets::linuxIcon : platform::assets::windowsIcon;
-    setWindowIcon(QIcon(QPixmap(QString::fromStdString(platform::assetPath(icon)))));
+    setWindowIcon(QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))));
 
     const bool light = files.settings.theme == store::Theme::light;
     const QPixmap homePicture = pictureOrWarning(light ? platform::assets::homeLight : platform::assets::homeDark);

@@ -38,8 +38,7 @@ QPushButton* linkButton(QWidget* page, const char* name, const QPixmap& picture,
 
 std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
     try {
-        return Pictures{loadPicture(platform::assets::authorLink, linkPicture),
-                        loadPicture(platform::assets::projectLink, linkPicture)};
+        return Pictures{loadPicture(platform::assets::projectLink, linkPicture)};
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
         return std::nullopt;
@@ -49,8 +48,7 @@ std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
 MoreInfoPage::MoreInfoPage(const Palette& color, const Pictures& pictures, QWidget* parent) : QWidget(parent) {
     setObjectName("moreInfoPage");
     QGridLayout* grid = panelGrid(this);
-    place(grid, linkButton(this, "githubbtn", pictures.author, color, authorPageUrl), 0, 0, centred);
-    place(grid, linkButton(this, "websitebtn", pictures.project, color, projectPageUrl), 0, 1, centred);
+    place(grid, linkButton(this, "websitebtn", pictures.project, color, projectPageUrl), 0, 0, centred);
 }
 
 }  // namespace gui

@@ -9,14 +9,14 @@
 
 namespace gui {
 
-// The two link buttons: the author's page and the project's page.
+// The link button to the project's page.
 class MoreInfoPage : public QWidget {
 public:
     struct Pictures {
-        QPixmap author, project;
+        QPixmap project;
     };
 
-    // Nothing, after an "Error" box naming the file, when a picture cannot
+    // Nothing, after an "Error" box naming the file, when the picture cannot
     // be loaded.
     static std::optional<Pictures> loadPictures();
 

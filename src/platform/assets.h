@@ -8,13 +8,11 @@
 namespace platform::assets {
 
 constexpr const char* font = "src/RobotoMono-Light.ttf";
-constexpr const char* windowsIcon = "images/winIcon.ico";  // also the tray icon
-constexpr const char* linuxIcon = "images/linuxIcon.xbm";
+constexpr const char* windowIcon = "images/icon.png";  // also the tray icon
 constexpr const char* homeDark = "images/maindark.png";
 constexpr const char* homeLight = "images/mainlight.png";
 constexpr const char* logoDark = "images/spandark.png";
 constexpr const char* logoLight = "images/spanlight.png";
-constexpr const char* authorLink = "images/github.png";
 constexpr const char* projectLink = "images/corvana.png";
 constexpr const char* saveButton = "images/save.png";
 constexpr const char* defaultButton = "images/default.png";

@@ -28,7 +28,7 @@ std::string findAssetDir(const std::string& executableDir, const std::string& bu
 // The asset folder of this process.
 std::string assetDir();
 
-// An asset by its path below the asset folder, as "images/winIcon.ico".
+// An asset by its path below the asset folder, as "images/icon.png".
 std::string assetPath(const std::string& relative);
 
 // Empty when the asset folder and its images/, sound/ and src/ are all

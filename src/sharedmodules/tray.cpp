@@ -13,7 +13,7 @@
 
 namespace sharedmodules {
 namespace {
-QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowsIcon))); }
+QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))); }
 }  // namespace
 
 Tray::Tray(QWidget* root) : QObject(root), root_(root), icon_(trayIcon()) {

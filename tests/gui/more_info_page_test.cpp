@@ -27,44 +27,36 @@ struct MoreInfo : PageWindow {
     MoreInfo() : PageWindow(store::splitLines(store::defaultText(1920, 1080))) { press("howtouse"); }
 };
 
-TEST(MoreInfoPage, OpeningTwiceShowsTheTwoButtonsOnceInTheSamePlaces) {
+TEST(MoreInfoPage, OpeningTwiceShowsTheButtonOnceInTheSamePlace) {
     MoreInfo page;
-    const QRect github = page.shown<QWidget>("githubbtn")->geometry();
     const QRect website = page.shown<QWidget>("websitebtn")->geometry();
     page.press("howtouse");
 
     const std::vector<QWidget*> seen = page.visibleInPanel();
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(page.cellOf(page.shown<QWidget>("githubbtn")), std::make_pair(0, 0));
-    EXPECT_EQ(page.cellOf(page.shown<QWidget>("websitebtn")), std::make_pair(0, 1));
-    EXPECT_EQ(page.shown<QWidget>("githubbtn")->geometry(), github);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(page.cellOf(page.shown<QWidget>("websitebtn")), std::make_pair(0, 0));
     EXPECT_EQ(page.shown<QWidget>("websitebtn")->geometry(), website);
-    EXPECT_EQ(page.window->findChildren<QPushButton*>("githubbtn").size(), 1);
+    EXPECT_EQ(page.window->findChildren<QPushButton*>("websitebtn").size(), 1);
 }
 
-TEST(MoreInfoPage, ButtonsStandSideBySideAtMidHeightFromThePanelsLeftEdge) {
+TEST(MoreInfoPage, ButtonStandsAtMidHeightFromThePanelsLeftEdge) {
     MoreInfo page;
-    const QRect github = page.shown<QWidget>("githubbtn")->geometry();
     const QRect website = page.shown<QWidget>("websitebtn")->geometry();
-    // Each is its 120-pixel left padding plus the picture with 5 pixels round it.
-    EXPECT_EQ(github.size(), QSize(120 + 266, 266));
+    // Its 120-pixel left padding plus the picture with 5 pixels round it.
     EXPECT_EQ(website.size(), QSize(120 + 266, 266));
-    EXPECT_EQ(github.left(), 0);
-    EXPECT_EQ(website.left(), github.right() + 1);
-    EXPECT_EQ(github.top(), website.top());
-    EXPECT_NEAR(github.center().y(), page.main->height() / 2, 1);
-    EXPECT_EQ(page.shown<QPushButton>("githubbtn")->iconSize(), QSize(256, 256));
+    EXPECT_EQ(website.left(), 0);
+    EXPECT_NEAR(website.center().y(), page.main->height() / 2, 1);
+    EXPECT_EQ(page.shown<QPushButton>("websitebtn")->iconSize(), QSize(256, 256));
 }
 
 TEST(MoreInfoPage, EachPressAsksTheBrowserOnceAndLeavesThePageShown) {
     MoreInfo page;
     Browser browser;
-    page.press("githubbtn");
-    EXPECT_EQ(browser.opened, std::vector<std::string>{gui::authorPageUrl});
-    page.press("githubbtn");
     page.press("websitebtn");
-    EXPECT_EQ(browser.opened, (std::vector<std::string>{gui::authorPageUrl, gui::authorPageUrl, gui::projectPageUrl}));
-    EXPECT_EQ(page.visibleInPanel().size(), 2u);
+    EXPECT_EQ(browser.opened, std::vector<std::string>{gui::projectPageUrl});
+    page.press("websitebtn");
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{gui::projectPageUrl, gui::projectPageUrl}));
+    EXPECT_EQ(page.visibleInPanel().size(), 1u);
     EXPECT_TRUE(page.boxes.empty());
 }
 

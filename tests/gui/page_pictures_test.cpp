@@ -26,7 +26,6 @@ TEST(PagePictures, AMissingPictureIsReportedAndThePanelKeepsWhatItShowed) {
         const char* picture;
     } cases[] = {{"settings", "save.png"},
                  {"settings", "default.png"},
-                 {"howtouse", "github.png"},
                  {"howtouse", "corvana.png"}};
     for (const auto& c : cases) {
         PageWindow page(store::splitLines(store::defaultText(1920, 1080)));

@@ -8,3 +8,5 @@ add_test(NAME installed_program_starts
   COMMAND ${CMAKE_SOURCE_DIR}/tests/packaging/install-and-start ${CMAKE_BINARY_DIR})
 set_tests_properties(package_validates PROPERTIES TIMEOUT 300)
 set_tests_properties(installed_program_starts PROPERTIES RESOURCE_LOCK display TIMEOUT 120)
+# Every file in the source tree names its copyright and licence.
+add_test(NAME reuse_lint COMMAND reuse --root ${CMAKE_SOURCE_DIR} lint)

@@ -57,7 +57,7 @@ TEST_F(PathsTest, AssetsAreFoundFromTheExecutableNeverFromTheCurrentFolder) {
 
 TEST_F(PathsTest, TheBuildTreeReadsTheSourceTreesData) {
     EXPECT_EQ(fs::path(platform::assetDir()), fs::path(CORVANA_SOURCE_DIR) / "data");
-    EXPECT_TRUE(fs::exists(platform::assetPath("images/winIcon.ico")));
+    EXPECT_TRUE(fs::exists(platform::assetPath("images/icon.png")));
     EXPECT_EQ(platform::missingAssetFolder(platform::assetDir()), "");
 }
 
