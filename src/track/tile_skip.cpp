@@ -64,10 +64,10 @@ void classifyTile(TileSkip& skip, const WarpMaps& maps, int tx, int ty) {
 
 // Each channel's smallest and largest value down the rows [y0, y1], sixteen
 // bytes at a time through all the rows, so each result is stored once.
-void columnExtremes(const cv::Mat& frame, int y0, int y1, uint8_t* lowest, uint8_t* highest) {
-    const int bytes = 3 * frame.cols;
+void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, uint8_t* lowest, uint8_t* highest) {
+    const int bytes = 3 * x1;
     const uint8_t* first = frame.ptr<uint8_t>(y0);
-    int k = 0;
+    int k = 3 * x0;
     for (; k + 16 <= bytes; k += 16) {
         __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)), hi = lo;
         for (int y = y0 + 1; y <= y1; ++y) {
@@ -176,7 +176,12 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     skip.reads.assign(tiles, TileSkip::Reads::both);
     skip.cells.assign(tiles, cv::Rect());
     for (int ty = 0; ty < skip.tilesHigh; ++ty)
-        for (int tx = 0; tx < skip.tilesWide; ++tx) classifyTile(skip, maps, tx, ty);
+        for (int tx = 0; tx < skip.tilesWide; ++tx) {
+            classifyTile(skip, maps, tx, ty);
+            const cv::Rect& cells = skip.cells[static_cast<size_t>(ty) * skip.tilesWide + tx];
+            if (cells.empty()) continue;
+            skip.usedCells = skip.usedCells.empty() ? cells : (skip.usedCells | cells);
+        }
     skip.colours = colourCellsOf(table);
     skip.blackPasses = table.passes(0);
     // Room for the last cell's 16-byte load past the row's end.
@@ -190,14 +195,19 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
 
 void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     CV_Assert(frame.size() == skip.frameSize && frame.type() == CV_8UC3);
+    // Sums outside the cells tiles ask about stay zero, which keeps those
+    // inside exact.
     const int stride = skip.cellGrid.width + 1;
-    for (int cy = 0; cy < skip.cellGrid.height; ++cy) {
+    const cv::Rect& used = skip.usedCells;
+    const int x0 = used.x * TileSkip::cellSide;
+    const int x1 = std::min(used.br().x * TileSkip::cellSide + 1, frame.cols);
+    for (int cy = used.y; cy < used.br().y; ++cy) {
         const int y0 = cy * TileSkip::cellSide;
-        columnExtremes(frame, y0, std::min(y0 + TileSkip::cellSide, frame.rows - 1), skip.columnLowest.data(),
+        columnExtremes(frame, y0, std::min(y0 + TileSkip::cellSide, frame.rows - 1), x0, x1, skip.columnLowest.data(),
                        skip.columnHighest.data());
         int32_t* above = skip.hotCells.data() + static_cast<size_t>(cy) * stride;
         int32_t* here = above + stride;
-        for (int cx = 0; cx < skip.cellGrid.width; ++cx)
+        for (int cx = used.x; cx < used.br().x; ++cx)
             here[cx + 1] = cellHot(skip, skip.columnLowest.data(), skip.columnHighest.data(), cx) + here[cx] +
                            above[cx + 1] - above[cx];
     }

@@ -40,6 +40,7 @@ struct TileSkip {
     cv::Size squareSize, frameSize, cellGrid;
     std::vector<Reads> reads;     // per tile
     std::vector<cv::Rect> cells;  // per tile reading the frame only: the cells of its blocks
+    cv::Rect usedCells;           // all those cells together: the rest of the frame is never looked at
     ColourCells colours;
     bool blackPasses = false;
 
