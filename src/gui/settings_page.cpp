@@ -101,7 +101,6 @@ QGridLayout* choiceRow(QWidget* frame, const char* name, const char* label, cons
 QComboBox* choiceList(QWidget* parent, const char* name, const Palette& color) {
     auto* list = named(new QComboBox(parent), name);
     list->setFont(uiFont(11));
-    list->setMinimumWidth(px(320));
     list->setStyleSheet(QString("#%1 { %2 } #%1 QAbstractItemView { %3 selection-background-color: %4; "
                                 "selection-color: %5; }")
                             .arg(name, pageColours(color) + groove(color) + QString("padding: %1px %2px; ").arg(px(2)).arg(px(6)), pageColours(color),

@@ -3,12 +3,15 @@
 // The main window on a screen smaller than it, as on a 1024 x 768 projector.
 // Runs where the test display is that small (ctest starts one for it).
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 #include "gui/scale.h"
@@ -49,6 +52,15 @@ TEST(WindowFit, DesignedLengthsScaleAndThinLinesStay) {
 // inside its widget, or a wrapped one taller than it.
 std::string cutText(QWidget* widget) {
     QString text;
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            if (QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)) > room.width())
+                return list->itemText(i).toStdString();
+        return "";
+    }
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         text = label->text();
         if (label->wordWrap())
