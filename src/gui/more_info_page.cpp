@@ -10,7 +10,6 @@
 #include "gui/grid.h"
 #include "gui/links.h"
 #include "gui/pictures.h"
-#include "gui/scale.h"
 #include "platform/assets.h"
 #include "sharedmodules/messagebox.h"
 

@@ -103,20 +103,22 @@ QComboBox* choiceList(QWidget* parent, const char* name, const Palette& color) {
     list->setFont(uiFont(11));
     list->setStyleSheet(QString("#%1 { %2 } #%1 QAbstractItemView { %3 selection-background-color: %4; "
                                 "selection-color: %5; }")
-                            .arg(name, pageColours(color) + groove(color) + QString("padding: %1px %2px; ").arg(px(2)).arg(px(6)), pageColours(color),
-                                 color.t, color.s));
+                            .arg(name,
+                                 pageColours(color) + groove(color) +
+                                     QString("padding: %1px %2px; ").arg(px(2)).arg(px(6)),
+                                 pageColours(color), color.t, color.s));
     return list;
 }
 
 QLineEdit* entry(QWidget* parent, const char* name, const Palette& color, Pad pad) {
     auto* field = named(new QLineEdit(parent), name);
     field->setFont(uiFont(12));
-    const int border = px(2), inner = px(2);
+    const int border = 2, inner = 2;
     field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(QString(10, '0')) +
-                         2 * (border + inner) + px(pad.left) + px(pad.right));
+                         2 * (px(border) + px(inner)) + px(pad.left) + px(pad.right));
     styleNamed(field, pageColours(color) + groove(color) +
                      QString("selection-background-color: %1; selection-color: %2; ").arg(color.t, color.s) +
-                     boxStyle(pad, {2, 0}));
+                     boxStyle(pad, {inner, 0}));
     field->hide();
     return field;
 }
