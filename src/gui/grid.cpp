@@ -5,16 +5,18 @@
 #include <QGridLayout>
 #include <QWidget>
 
+#include "gui/scale.h"
+
 namespace gui {
 
 QString boxStyle(Pad pad, IPad ipad) {
     return QString("margin: %1px %2px %3px %4px; padding: %5px %6px;")
-        .arg(pad.top)
-        .arg(pad.right)
-        .arg(pad.bottom)
-        .arg(pad.left)
-        .arg(ipad.y)
-        .arg(ipad.x);
+        .arg(px(pad.top))
+        .arg(px(pad.right))
+        .arg(px(pad.bottom))
+        .arg(px(pad.left))
+        .arg(px(ipad.y))
+        .arg(px(ipad.x));
 }
 
 void place(QGridLayout* grid, QWidget* widget, int row, int column, Qt::Alignment align) {

@@ -19,7 +19,8 @@ struct IPad {
     int x = 0, y = 0;
 };
 
-// Style sheet lines for both kinds of padding; append to a widget's own.
+// Style sheet lines for both kinds of padding, given at the designed size
+// and drawn at the window's scale; append to a widget's own.
 QString boxStyle(Pad pad, IPad ipad = {});
 
 // Where a widget stands in its cell. Fill stretches it over the whole cell; a

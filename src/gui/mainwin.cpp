@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStandardPaths>
 #include <QStackedWidget>
 
@@ -22,6 +21,7 @@
 #include "gui/links.h"
 #include "gui/more_info_page.h"
 #include "gui/pictures.h"
+#include "gui/scale.h"
 #include "gui/settings_page.h"
 #include "gui/vision.h"
 #include "gui/window_fit.h"
@@ -37,6 +37,7 @@ namespace {
 
 const char* const versionText = "v1.0";
 const char* const creditText = "Made by the Corvana team";
+const QSize logoSize(360, 72);
 
 // A picture that cannot be loaded is reported, and the window goes on without it.
 QPixmap pictureOrWarning(const std::string& path, QSize size = QSize()) {
@@ -80,7 +81,7 @@ QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
     auto* span = new QPushButton(sidebar);
     span->setObjectName("span");
     span->setIcon(QIcon(logo));
-    span->setIconSize(QSize(360, 72));
+    span->setIconSize(px(logoSize));
     plainClickable(span);
     span->setStyleSheet(QString("QPushButton { background: transparent; border: none; %1 }"
                                 "QPushButton:hover, QPushButton:pressed { background: %2; }")
@@ -163,15 +164,16 @@ MainWindow::MainWindow(const store::StartupFiles& files)
                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     tray_ = new sharedmodules::Tray(this);
     setWindowIcon(QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))));
+    scaleToPrimaryScreen();
 
     const bool light = files.settings.theme == store::Theme::light;
     const QPixmap homePicture = pictureOrWarning(light ? platform::assets::homeLight : platform::assets::homeDark);
     const QPixmap logo =
-        pictureOrWarning(light ? platform::assets::logoLight : platform::assets::logoDark, QSize(360, 72));
+        pictureOrWarning(light ? platform::assets::logoLight : platform::assets::logoDark, logoSize);
 
-    content_ = new QWidget;
+    content_ = new QWidget(this);
     content_->setObjectName("content");
-    content_->setFixedSize(designedSize);
+    content_->setFixedSize(px(designedSize));
     auto* grid = new QGridLayout(content_);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
@@ -186,21 +188,16 @@ MainWindow::MainWindow(const store::StartupFiles& files)
     fitToScreen();
 }
 
-// On a screen smaller than the window, the window takes what the screen has
-// and scrolls; every control stays reachable and the title bar on screen.
+// The contents were built at the scale of the screen, so the window is
+// exactly their size; a shrunk window starts at the available area's corner,
+// so that its title bar is on screen too.
 void MainWindow::fitToScreen() {
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName("scroll");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content_);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll, 0, 0);
+    layout->addWidget(content_, 0, 0);
+    setFixedSize(content_->size());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), designedSize);
-    const QSize size = fittedWindowSize(available.size());
-    setFixedSize(size);
-    if (size != designedSize) move(available.topLeft());
+    if (screen && scale() < 1.0) move(screen->availableGeometry().topLeft());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

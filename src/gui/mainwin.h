@@ -59,7 +59,7 @@ private:
 
     store::StartupFiles files_;
     Palette color_;
-    QWidget* content_ = nullptr;  // everything, at the designed size
+    QWidget* content_ = nullptr;  // everything, at the designed size and scale
     QStackedWidget* pages_ = nullptr;
     HomePage* home_ = nullptr;
     QWidget* calibrationNotice_ = nullptr;

@@ -27,9 +27,12 @@ QPushButton* linkButton(QWidget* page, const char* name, const QPixmap& picture,
     plainClickable(button);
     // A push button asks a few pixels beside its icon for text; the fixed
     // content size keeps it to the picture.
-    button->setStyleSheet(QString("#%1 { border: none; background: %2; min-width: 256px; max-width: 256px; "
-                                  "min-height: 256px; max-height: 256px; %3 }")
-                              .arg(name, color.s, boxStyle({120, 0, 0, 0}, {5, 5})));
+    button->setStyleSheet(QString("#%1 { border: none; background: %2; min-width: %3px; max-width: %3px; "
+                                  "min-height: %4px; max-height: %4px; %5 }")
+                              .arg(name, color.s)
+                              .arg(picture.width())
+                              .arg(picture.height())
+                              .arg(boxStyle({120, 0, 0, 0}, {5, 5})));
     QObject::connect(button, &QPushButton::clicked, [url] { openLink(url); });
     return button;
 }

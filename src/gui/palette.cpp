@@ -4,6 +4,7 @@
 
 #include <QFontDatabase>
 
+#include "gui/scale.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 
@@ -22,7 +23,8 @@ bool registerFont() {
 }
 
 QFont uiFont(int pointSize, bool bold) {
-    QFont font(fontFamily, pointSize);
+    QFont font(fontFamily);
+    font.setPointSizeF(pt(pointSize));
     font.setBold(bold);
     return font;
 }

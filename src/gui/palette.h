@@ -24,6 +24,7 @@ extern const char* const fontFamily;
 // or unreadable (the toolkit's substitute then serves).
 bool registerFont();
 
+// The program's font at a designed point size, drawn at the window's scale.
 QFont uiFont(int pointSize, bool bold = false);
 
 }  // namespace gui

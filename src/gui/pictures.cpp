@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "base/failure.h"
+#include "gui/scale.h"
 #include "platform/paths.h"
 
 namespace gui {
@@ -15,8 +16,9 @@ QPixmap loadPicture(const std::string& asset, QSize size) {
     const std::string path = platform::assetPath(asset);
     QImage picture(QString::fromStdString(path));
     if (picture.isNull()) throw base::Failure("Cannot load the picture " + path);
-    if (size.isValid() && picture.size() != size)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize wanted = px(size.isValid() ? size : picture.size());
+    if (picture.size() != wanted)
+        picture = picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return QPixmap::fromImage(picture);
 }
 

@@ -8,8 +8,9 @@
 
 namespace gui {
 
-// Loads one of platform::assets, smoothly resampled when a size is
-// given. Throws base::Failure naming the file when it cannot be loaded.
+// Loads one of platform::assets, smoothly resampled to the given designed
+// size (or its own) at the window's scale. Throws base::Failure naming the
+// file when it cannot be loaded.
 QPixmap loadPicture(const std::string& asset, QSize size = QSize());
 
 }  // namespace gui

@@ -17,6 +17,7 @@
 #include "gui/vision.h"
 #include "gui/grid.h"
 #include "gui/pictures.h"
+#include "gui/scale.h"
 #include "platform/assets.h"
 #include "sharedmodules/messagebox.h"
 #include "base/failure.h"
@@ -39,7 +40,7 @@ QString groove(const Palette& color) {
     const QColor page(color.s), text(color.t);
     const QColor edge((page.red() + text.red()) / 2, (page.green() + text.green()) / 2,
                       (page.blue() + text.blue()) / 2);
-    return QString("border: 2px groove %1; ").arg(edge.name());
+    return QString("border: %1px groove %2; ").arg(px(2)).arg(edge.name());
 }
 
 template <class Widget>
@@ -63,10 +64,14 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* label, const 
     // an unticked box all but invisible on the dark page; a drawn square in
     // the text colour reads in both themes.
     box->setStyleSheet(QString("#%1 { %2 } "
-                               "#%1::indicator { width: 10px; height: 10px; padding: 2px; border: 1px solid %3; "
+                               "#%1::indicator { width: %5px; height: %5px; padding: %6px; border: %7px solid %3; "
                                "background: %4; background-clip: content; } "
                                "#%1::indicator:checked { background: %3; }")
-                           .arg(name, pageColours(color) + "spacing: 8px; " + boxStyle(pad), color.t, color.s));
+                           .arg(name, pageColours(color) + QString("spacing: %1px; ").arg(px(8)) + boxStyle(pad),
+                                color.t, color.s)
+                           .arg(px(10))
+                           .arg(px(2))
+                           .arg(px(1)));
     return box;
 }
 
@@ -84,10 +89,10 @@ QGridLayout* choiceRow(QWidget* frame, const char* name, const char* label, cons
     styleNamed(row, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 12}));
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(10);
+    grid->setSpacing(px(10));
     auto* lbl = named(new QLabel(label, row), (std::string(name) + "Lbl").c_str());
     lbl->setFont(uiFont(12));
-    lbl->setMinimumWidth(110);
+    lbl->setMinimumWidth(px(110));
     styleNamed(lbl, pageColours(color));
     place(grid, lbl, 0, 0, west);
     return grid;
@@ -96,11 +101,12 @@ QGridLayout* choiceRow(QWidget* frame, const char* name, const char* label, cons
 QComboBox* choiceList(QWidget* parent, const char* name, const Palette& color) {
     auto* list = named(new QComboBox(parent), name);
     list->setFont(uiFont(11));
-    list->setMinimumWidth(320);
     list->setStyleSheet(QString("#%1 { %2 } #%1 QAbstractItemView { %3 selection-background-color: %4; "
                                 "selection-color: %5; }")
-                            .arg(name, pageColours(color) + groove(color) + "padding: 2px 6px; ", pageColours(color),
-                                 color.t, color.s));
+                            .arg(name,
+                                 pageColours(color) + groove(color) +
+                                     QString("padding: %1px %2px; ").arg(px(2)).arg(px(6)),
+                                 pageColours(color), color.t, color.s));
     return list;
 }
 
@@ -109,7 +115,7 @@ QLineEdit* entry(QWidget* parent, const char* name, const Palette& color, Pad pa
     field->setFont(uiFont(12));
     const int border = 2, inner = 2;
     field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(QString(10, '0')) +
-                         2 * (border + inner) + pad.left + pad.right);
+                         2 * (px(border) + px(inner)) + px(pad.left) + px(pad.right));
     styleNamed(field, pageColours(color) + groove(color) +
                      QString("selection-background-color: %1; selection-color: %2; ").arg(color.t, color.s) +
                      boxStyle(pad, {inner, 0}));
@@ -125,9 +131,11 @@ QPushButton* imageButton(QWidget* parent, const char* name, const QPixmap& pictu
     plainClickable(button);
     // The picture overflows the 90 x 35 request into the inner padding, which
     // is exactly wide enough to show all of it.
-    styleNamed(button, QString("border: none; background: %1; min-width: 90px; max-width: 90px; "
-                          "min-height: 35px; max-height: 35px; ")
-                          .arg(color.s) +
+    styleNamed(button, QString("border: none; background: %1; min-width: %2px; max-width: %2px; "
+                          "min-height: %3px; max-height: %3px; ")
+                          .arg(color.s)
+                          .arg(px(90))
+                          .arg(px(35)) +
                       boxStyle(pad, {20, 10}));
     return button;
 }
@@ -152,7 +160,7 @@ void buildTitle(QWidget* frame, const Palette& color) {
     title->setFont(uiFont(26, true));
     styleNamed(title, pageColours(color));
     title->adjustSize();
-    title->move(350, 40);
+    title->move(px(350), px(40));
 }
 
 }  // namespace
@@ -245,7 +253,7 @@ void SettingsPage::buildChoiceRows(const Palette& color) {
     QGridLayout* steadyRow = choiceRow(frame_, "steadyFrm", steady.label, color);
     steadiness_ = named(new QSlider(Qt::Horizontal, steadyRow->parentWidget()), steady.widgetName);
     steadiness_->setRange(0, store::maxSteadiness);
-    steadiness_->setMinimumWidth(300);
+    steadiness_->setMinimumWidth(px(300));
     steadiness_->setAccessibleName("Pointer steadiness");
     place(steadyRow, steadiness_, 0, 1, west);
     steadinessValue_ = named(new QLabel(steadyRow->parentWidget()), "steadinessValue");

@@ -80,6 +80,8 @@ private:
     // steadiness rows follow the resolution's, and the buttons come last.
     static constexpr int resolutionRow = 4;
     static constexpr int buttonRow = resolutionRow + 4;
+    // The monitor and camera lists are at least this wide at the designed size.
+    static constexpr int listWidth = 320;
 
     store::Settings saved_;
     store::Settings defaults_;

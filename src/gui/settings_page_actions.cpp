@@ -1,17 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "base/failure.h"
 #include "gui/grid.h"
 #include "gui/save_changes_box.h"
+#include "gui/scale.h"
 #include "gui/settings_page.h"
 #include "platform/camera_list.h"
 #include "platform/screens.h"
@@ -26,6 +32,19 @@ const char* const savedText = "Changes have been saved.\nPlease restart to apply
 
 bool laidOut(QGridLayout* grid, QWidget* widget) { return grid->indexOf(widget) >= 0; }
 
+// The toolkit's own size for a list under a style sheet leaves its longest
+// item a few pixels short once the fonts are scaled down; this asks the style
+// how much of the width the text actually gets.
+void wideEnoughForItems(QComboBox* list, int designedMinimum) {
+    int longest = 0;
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.rect = QRect(QPoint(), list->sizeHint());
+    const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    list->setMinimumWidth(std::max(designedMinimum, longest + option.rect.width() - text.width()));
+}
 
 // Writes the settings file; a failure is told to the user and the page stays
 // as it was.
@@ -78,6 +97,8 @@ void SettingsPage::fillLists() {
     if (!saved_.camera.empty() && !platform::cameraPresent(cameras, saved_.camera))
         cameraList_->addItem(QString::fromStdString(saved_.camera + " \u2014 not connected"),
                              QString::fromStdString(saved_.camera));
+    wideEnoughForItems(screenList_, px(listWidth));
+    wideEnoughForItems(cameraList_, px(listWidth));
 }
 
 void SettingsPage::setValues(const store::Settings& settings) {

@@ -2,12 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/window_fit.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "gui/scale.h"
+
 namespace gui {
 
-QSize fittedWindowSize(QSize available) {
-    if (available.width() >= designedSize.width() && available.height() >= designedSize.height())
-        return designedSize;
-    return designedSize.boundedTo(available - decorationAllowance);
+double fittedScale(QSize available) {
+    if (available.width() >= designedSize.width() && available.height() >= designedSize.height()) return 1.0;
+    const QSize room = available - decorationAllowance;
+    return std::min({1.0, double(room.width()) / designedSize.width(), double(room.height()) / designedSize.height()});
+}
+
+void scaleToPrimaryScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    setScale(screen ? fittedScale(screen->availableGeometry().size()) : 1.0);
 }
 
 }  // namespace gui

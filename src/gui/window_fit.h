@@ -11,9 +11,13 @@ constexpr QSize designedSize(1280, 720);
 // Room a window manager takes for the title bar and borders.
 constexpr QSize decorationAllowance(16, 48);
 
-// The size of the main window on a screen with this available area: the
-// designed size wherever it fits, otherwise as much of it as fits with the
-// window manager's decoration, the rest reached by scrolling.
-QSize fittedWindowSize(QSize available);
+// How much the main window shrinks on a screen with this available area: 1
+// wherever the designed size fits, otherwise as much as lets the whole window
+// with the window manager's decoration fit, keeping the designed proportions.
+double fittedScale(QSize available);
+
+// Sets gui::scale from the primary screen's available area; call before the
+// main window is built.
+void scaleToPrimaryScreen();
 
 }  // namespace gui

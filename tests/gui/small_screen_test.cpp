@@ -2,58 +2,116 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen smaller than it, as on a 1024 x 768 projector.
 // Runs where the test display is that small (ctest starts one for it).
-#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QLineEdit>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <algorithm>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
+#include "gui/scale.h"
 #include "gui/window_fit.h"
 #include "support/page_window.h"
 
 namespace {
 
-TEST(WindowFit, TheDesignedSizeWhereverItFitsAndTheScreenOtherwise) {
+TEST(WindowFit, ShrinksOnlyWhereTheDesignedSizeDoesNotFit) {
     const struct {
         QSize available;
-        QSize window;
+        double scale;
     } cases[] = {
-        {{1920, 1080}, {1280, 720}},
-        {{1280, 720}, {1280, 720}},
-        {{1024, 768}, {1008, 720}},
-        {{1366, 705}, {1280, 657}},
-        {{800, 600}, {784, 552}},
+        {{1920, 1080}, 1.0},
+        {{1280, 720}, 1.0},
+        // Room for the title bar and borders is left on a smaller screen.
+        {{1024, 768}, 1008.0 / 1280},
+        // 1280 x 800 with a panel: the designed size and a title bar fit.
+        {{1280, 760}, 1.0},
+        {{1366, 705}, 657.0 / 720},
+        {{800, 600}, 784.0 / 1280},
     };
-    for (const auto& c : cases) EXPECT_EQ(gui::fittedWindowSize(c.available), c.window) << c.available.width();
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(gui::fittedScale(c.available), c.scale) << c.available.width() << "x" << c.available.height();
 }
 
-// Every control of every page can be brought into view inside the screen
-// and clicked there.
-TEST(SmallScreen, EveryControlOfEveryPageIsReachable) {
+TEST(WindowFit, DesignedLengthsScaleAndThinLinesStay) {
+    const double before = gui::scale();
+    gui::setScale(1008.0 / 1280);
+    EXPECT_EQ(gui::px(gui::designedSize), QSize(1008, 567));
+    EXPECT_EQ(gui::px(1), 1);
+    EXPECT_EQ(gui::px(0), 0);
+    EXPECT_DOUBLE_EQ(gui::pt(12), 12 * 1008.0 / 1280);
+    gui::setScale(before);
+}
+
+// What the user cannot read in full: a one-line text wider than the room
+// inside its widget, or a wrapped one taller than it.
+std::string cutText(QWidget* widget) {
+    QString text;
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i)
+            if (QFontMetrics(list->font()).horizontalAdvance(list->itemText(i)) > room.width())
+                return list->itemText(i).toStdString();
+        return "";
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        text = label->text();
+        if (label->wordWrap())
+            return label->heightForWidth(label->contentsRect().width()) > label->contentsRect().height()
+                       ? text.toStdString()
+                       : "";
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        text = button->text();
+        // The check box's indicator and the button's padding need room too.
+        if (widget->sizeHint().width() > widget->width()) return text.toStdString();
+    }
+    if (text.isEmpty()) return "";
+    const bool fits = QFontMetrics(widget->font()).horizontalAdvance(text) <= widget->contentsRect().width();
+    return fits ? "" : text.toStdString();
+}
+
+// Every page, whole, inside the screen: no scroll bar, nothing past the
+// window's edge, no text cut.
+TEST(SmallScreen, EveryPageShowsWholeWithNothingCut) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     if (screen.width() >= 1280 && screen.height() >= 720) GTEST_SKIP() << "the display is not smaller than the window";
     PageWindow page(store::splitLines(store::defaultText(screen.width(), screen.height())));
-    EXPECT_TRUE(screen.contains(page.window->geometry())) << "the window runs off the screen";
-    auto* scroll = page.window->findChild<QScrollArea*>("scroll");
-    ASSERT_NE(scroll, nullptr);
-    for (const char* command : {"span", "settings", "resBtn", "howtouse"}) {
-        page.press(command);
-        for (QWidget* control : page.window->findChildren<QWidget*>()) {
-            const bool isControl = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control);
-            if (!isControl || !control->isVisible()) continue;
-            // As a user would scroll to it: with the page laid out first.
-            PageWindow::settle();
-            scroll->ensureWidgetVisible(control, 0, 0);
-            PageWindow::settle();
-            const QRect onScreen(control->mapToGlobal(QPoint(0, 0)), control->size());
-            const QRect inView(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
-            // Enough of it in sight to click on.
-            const QRect clickable = onScreen & inView & screen;
-            EXPECT_TRUE(clickable.width() >= std::min(16, onScreen.width()) &&
-                        clickable.height() >= std::min(16, onScreen.height()))
-                << command << ": " << control->objectName().toStdString() << " cannot be reached";
+    QWidget* window = page.window.get();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << "the window runs off the screen";
+    // The designed proportions are kept.
+    EXPECT_NEAR(double(window->width()) / window->height(), 1280.0 / 720, 0.01);
+
+    const struct {
+        const char* command;
+        std::vector<const char*> then;
+        const char* mustShow;
+    } pages[] = {
+        {"span", {}, "mainimglbl"},
+        // The resolution fields and SAVE shown, as the user sees them at their widest.
+        {"settings", {"resBtn"}, "save"},
+        {"howtouse", {}, "websitebtn"},
+    };
+    for (const auto& p : pages) {
+        page.press(p.command);
+        for (const char* name : p.then) page.press(name);
+        PageWindow::settle();
+        EXPECT_TRUE(page.shown<QWidget>(p.mustShow)) << p.command << ": " << p.mustShow << " is not on screen";
+        const QRect inWindow = window->rect();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const std::string name = w->objectName().toStdString();
+            EXPECT_FALSE(qobject_cast<QScrollBar*>(w)) << p.command << ": a scroll bar shows";
+            EXPECT_TRUE(inWindow.contains(QRect(w->mapTo(window, QPoint(0, 0)), w->size())))
+                << p.command << ": " << name << " runs past the window's edge";
+            const std::string cut = cutText(w);
+            EXPECT_EQ(cut, "") << p.command << ": " << name << " is cut";
         }
     }
 }
