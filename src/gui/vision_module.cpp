@@ -13,8 +13,8 @@ namespace {
 
 class VisionModule : public Vision {
 public:
-    bool startTracking(QWidget* root, const store::Settings& settings) override {
-        return gui::startTracking(root, settings) != nullptr;
+    bool startTracking(QWidget* root, const store::Settings& settings, const platform::Devices& devices) override {
+        return gui::startTracking(root, settings, devices) != nullptr;
     }
     void startCalibration(MainWindow& root) override { gui::startCalibration(root); }
     void openCameraView(QWidget* root, const store::Settings& settings) override {

@@ -128,7 +128,7 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
             xCloseRequest(status());
         })};
     const auto log = useScriptedCameras({{lightPicture(pictureSize, std::nullopt), steps, 1200}});
-    gui::startTracking(root.get(), storedSettings());
+    trackToTheEnd(root.get());
 
     EXPECT_EQ(seen.frame.topLeft(), QPoint(1920 - seen.frame.width(), 0)) << "the top-right corner";
     EXPECT_LT(seen.frame.width(), 400);
