@@ -67,11 +67,11 @@ void BM_SoakTracking(benchmark::State& state) {
     const cv::Size size(640, 480);
     const std::vector<cv::Mat> frames = cycleFrames(size);
     const cv::Mat mat = calibrate::warpImage({{40, 30}, {600, 30}, {40, 450}, {600, 450}});
-    auto mouse = std::make_unique<CountingMouse>();
-    CountingMouse& counted = *mouse;
-    platform::setMouse(std::move(mouse));
+    const auto counted = std::make_shared<CountingMouse>();
     const auto sound = std::make_shared<CountingSound>();
-    platform::setSound(sound);
+    platform::Devices devices;
+    devices.mouse = counted;
+    devices.sound = sound;
 
     long before = 0, after = 0;
     for (auto _ : state) {
@@ -80,23 +80,21 @@ void BM_SoakTracking(benchmark::State& state) {
         // Warmed up first, so the buffers kept for the run are counted at
         // the start and only growth shows.
         for (int i = 0; i < 200; ++i)
-            track::pointerStep(pointer, track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920,
-                               1080);
+            track::pointerStep(pointer, devices,
+                               track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920, 1080);
         before = residentKb();
         for (int i = 0; i < soakFrames; ++i)
-            track::pointerStep(pointer, track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920,
-                               1080);
+            track::pointerStep(pointer, devices,
+                               track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920, 1080);
         after = residentKb();
     }
     std::printf("soak: %d frames, resident %ld kB at the start, %ld kB at the end, growth %ld kB; "
                 "%ld mouse calls, %ld cues\n",
-                soakFrames, before, after, after - before, counted.calls.load(), sound->cues.load());
+                soakFrames, before, after, after - before, counted->calls.load(), sound->cues.load());
     state.counters["rss_start_kB"] = static_cast<double>(before);
     state.counters["rss_end_kB"] = static_cast<double>(after);
     state.counters["growth_kB"] = static_cast<double>(after - before);
     state.counters["cues"] = static_cast<double>(sound->cues.load());
-    platform::setMouse(nullptr);
-    platform::setSound(nullptr);
 }
 BENCHMARK(BM_SoakTracking)->Iterations(1)->Unit(benchmark::kSecond);
 

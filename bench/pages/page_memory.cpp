@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     const int openings = argc > 1 ? std::atoi(argv[1]) : 500;
     gui::registerFont();
     store::StartupFiles files{store::defaultSettings(1920, 1080), store::defaultSettings(1920, 1080)};
-    const std::unique_ptr<gui::MainWindow> root(gui::buildMainWindow(files));
+    const std::unique_ptr<gui::MainWindow> root(gui::buildMainWindow(files, platform::realDevices()));
     root->show();
     settle();
     auto* settings = root->findChild<QPushButton*>("settings");

@@ -155,10 +155,11 @@ void displayPoints(cv::Mat& frame, const store::Corners& points) {
     show(frame);
 }
 
-std::optional<store::Calibration> selectPoints(const QRect& target, NoProfile* why) {
+std::optional<store::Calibration> selectPoints(const platform::CameraFactory& openCamera, const QRect& target,
+                                               NoProfile* why) {
     // Outlives every window whose mouse handler may still write to it.
     store::Corners points;
-    const auto cap = platform::openCamera();
+    const auto cap = openCamera ? openCamera() : platform::openCamera();
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
                          "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "

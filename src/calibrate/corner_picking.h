@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include "platform/devices.h"
 #include "store/profile.h"
 
 namespace calibrate {
@@ -16,7 +17,8 @@ enum class NoProfile {
     notSaved,  // finished, and "No" to "Save Profile"
 };
 
-// One calibration from camera to "Save Profile": the four corners clicked in
+// One calibration from camera (opened with `openCamera`; the real one when it
+// is empty) to "Save Profile": the four corners clicked in
 // the camera picture and the bounds of the light. Corners that outline no
 // screen are refused and picked again; bounds that are refused go back to the
 // choice of masking method. Nothing when the user gave up, answered no to
@@ -24,7 +26,8 @@ enum class NoProfile {
 // camera is released and the HighGUI windows are closed however it ends. The
 // key 'a' looks for the screen covering `target` (the primary screen when not
 // given) and places its corners as if clicked.
-std::optional<store::Calibration> selectPoints(const QRect& target = QRect(), NoProfile* why = nullptr);
+std::optional<store::Calibration> selectPoints(const platform::CameraFactory& openCamera, const QRect& target = QRect(),
+                                               NoProfile* why = nullptr);
 
 // The mouse handler of "Calibration": a left-button press adds a corner to
 // the store::Corners that params points to, while fewer than four exist, and

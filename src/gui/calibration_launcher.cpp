@@ -32,7 +32,8 @@ void runCalibration(MainWindow& root) {
     const InputBlock block(&root);
     try {
         calibrate::NoProfile why = calibrate::NoProfile::givenUp;
-        const auto calibration = calibrate::selectPoints(watchedMonitor(root.settings()), &why);
+        const auto calibration =
+            calibrate::selectPoints(root.devices().openCamera, watchedMonitor(root.settings()), &why);
         if (!calibration && why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",

@@ -31,7 +31,7 @@ std::optional<store::Calibration> savedCalibration() {
 
 }  // namespace
 
-void openCameraView(QWidget* root, const store::Settings& settings) {
+void openCameraView(QWidget* root, const store::Settings& settings, const platform::CameraFactory& openCamera) {
     std::optional<store::Calibration> calibration;
     try {
         useRememberedCamera(settings);
@@ -43,7 +43,7 @@ void openCameraView(QWidget* root, const store::Settings& settings) {
     // HighGUI's key wait runs every pending Qt event, clicks on root included.
     const InputBlock block(root);
     try {
-        const auto camera = platform::openCamera();
+        const auto camera = openCamera ? openCamera() : platform::openCamera();
         if (track::showCameraView(*camera, calibration) == track::ViewEnd::noPicture)
             sharedmodules::warning("Error", "The " + platform::cameraName() +
                                                 " gave no picture.\nCheck that it is connected and not in use by "

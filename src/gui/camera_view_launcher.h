@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/devices.h"
 #include "store/settings.h"
 
 class QWidget;
@@ -8,9 +9,10 @@ class QWidget;
 namespace gui {
 
 // The live camera view, with the saved profile's outline and colour range
-// where there is one, through the camera the settings name. The main
-// window takes no input while it is open; a camera that is missing or shows
-// nothing, or a profile that cannot be read, gets its box.
-void openCameraView(QWidget* root, const store::Settings& settings);
+// where there is one, through the camera `openCamera` opens (empty: the one
+// the settings name). The main window takes no input while it is open; a
+// camera that is missing or shows nothing, or a profile that cannot be read,
+// gets its box.
+void openCameraView(QWidget* root, const store::Settings& settings, const platform::CameraFactory& openCamera);
 
 }  // namespace gui

@@ -92,7 +92,7 @@ QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
     QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
         if (leaveSettings())
-            if (Vision* seeing = vision()) seeing->startTracking(this, files_.settings);
+            if (Vision* seeing = vision()) seeing->startTracking(this, files_.settings, devices_);
     });
     place(grid, start, 1, 0, fill);
 
@@ -158,8 +158,8 @@ void MainWindow::buildMainPanel(const QPixmap& homePicture) {
     pages_->addWidget(calibrationNotice_);
 }
 
-MainWindow::MainWindow(const store::StartupFiles& files)
-    : files_(files), color_(paletteFor(files.settings.theme)) {
+MainWindow::MainWindow(const store::StartupFiles& files, platform::Devices devices)
+    : files_(files), devices_(std::move(devices)), color_(paletteFor(files.settings.theme)) {
     setWindowTitle(windowTitleFor(QString::fromStdString(store::configDir()),
                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     tray_ = new sharedmodules::Tray(this);
@@ -248,8 +248,8 @@ QString windowTitleFor(const QString& configDir, const QString& defaultDir) {
     return "Corvana (" + QDir::toNativeSeparators(configDir) + ")";
 }
 
-MainWindow* buildMainWindow(const store::StartupFiles& files) {
-    auto* root = new MainWindow(files);
+MainWindow* buildMainWindow(const store::StartupFiles& files, platform::Devices devices) {
+    auto* root = new MainWindow(files, std::move(devices));
     if (files.settings.minimizeToTray)
         root->onClose = [root] { sharedmodules::minToTray(root, root->tray()); };
     else

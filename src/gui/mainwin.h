@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "gui/palette.h"
+#include "platform/devices.h"
 #include "store/settings.h"
 
 class QCloseEvent;
@@ -25,7 +26,7 @@ class SettingsPage;
 // page at a time. Each page is built the first time it is opened and kept.
 class MainWindow : public QWidget {
 public:
-    explicit MainWindow(const store::StartupFiles& files);
+    MainWindow(const store::StartupFiles& files, platform::Devices devices);
 
     // Where a close request goes; start-up wires it to the tray or to exit.
     std::function<void()> onClose;
@@ -45,6 +46,9 @@ public:
     // The settings as last saved, for tracking to use.
     const store::Settings& settings() const;
 
+    // What runs started from this window work with.
+    platform::Devices& devices() { return devices_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -58,6 +62,7 @@ private:
     bool leaveSettings();
 
     store::StartupFiles files_;
+    platform::Devices devices_;
     Palette color_;
     QWidget* content_ = nullptr;  // everything, at the designed size and scale
     QStackedWidget* pages_ = nullptr;
@@ -73,7 +78,8 @@ private:
 QString windowTitleFor(const QString& configDir, const QString& defaultDir);
 
 // Builds the themed main window from the start-up pass's results, with its
-// close request wired to the tray or to exit. Nothing is shown yet.
-MainWindow* buildMainWindow(const store::StartupFiles& files);
+// close request wired to the tray or to exit, working with `devices`. Nothing
+// is shown yet.
+MainWindow* buildMainWindow(const store::StartupFiles& files, platform::Devices devices);
 
 }  // namespace gui

@@ -26,13 +26,14 @@ QDBusConnection sessionBus() {
 
 }  // namespace
 
-PointerForRun::PointerForRun(const store::Resolution& screen) {
+PointerForRun::PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback)
+    : mouse_(std::move(fallback)) {
     if (platform::choosePointer(platform::pointerEnvironment(), "") != platform::PointerBackEnd::portal) return;
     platform::PortalSetup setup;
     setup.bus = sessionBus();
     setup.restoreTokenFile = QString::fromStdString(store::configPath("portal-restore-token"));
     try {
-        platform::setMouse(std::make_unique<platform::PortalMouse>(screen.width, screen.height, setup));
+        mouse_ = std::make_shared<platform::PortalMouse>(screen.width, screen.height, setup);
     } catch (...) {
         QDBusConnection::disconnectFromBus(portalConnection);
         throw;
@@ -43,7 +44,7 @@ PointerForRun::PointerForRun(const store::Resolution& screen) {
 PointerForRun::~PointerForRun() {
     if (!portal_) return;
     // Dropping the portal mouse lets go of its button and closes its session.
-    platform::setMouse(nullptr);
+    mouse_.reset();
     QDBusConnection::disconnectFromBus(portalConnection);
 }
 

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <memory>
+
+#include "platform/devices.h"
 #include "store/settings.h"
 
 namespace gui {
@@ -10,14 +13,21 @@ namespace gui {
 // portal, whose session the desktop must allow first and which is closed
 // again when the run ends; otherwise XTest, which needs nothing. Throws
 // base::Failure saying why the portal cannot be had.
+//
+// The run is handed mouse(): the portal's, or `fallback` (the mouse the
+// program was started with) where XTest serves. The run lets go of its copy
+// as it ends, so the portal mouse, and with it the session, ends with this.
 class PointerForRun {
 public:
-    explicit PointerForRun(const store::Resolution& screen);
+    PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback);
     ~PointerForRun();
     PointerForRun(const PointerForRun&) = delete;
     PointerForRun& operator=(const PointerForRun&) = delete;
 
+    const std::shared_ptr<platform::Mouse>& mouse() const { return mouse_; }
+
 private:
+    std::shared_ptr<platform::Mouse> mouse_;
     bool portal_ = false;
 };
 

@@ -101,14 +101,15 @@ int mainWin() {
                                  repair.backup + ".",
                              sharedmodules::BoxKind::information);
 
-    QPointer<MainWindow> root = buildMainWindow(*files);
+    // Made once: every run of this program works with the same devices.
+    QPointer<MainWindow> root = buildMainWindow(*files, platform::realDevices());
     instance.isTracking = [root] {
         const Vision* seeing = loadedVision();
         return root && seeing && seeing->tracking(root);
     };
     // A run at start-up keeps the window hidden until it ends.
     Vision* seeing = files->settings.startup ? vision() : nullptr;
-    const bool tracking = seeing && seeing->startTracking(root, root->settings());
+    const bool tracking = seeing && seeing->startTracking(root, root->settings(), root->devices());
     int status = 0;
     if (root && !sharedmodules::quitRequested(root)) {
         if (!tracking) root->show();

@@ -31,8 +31,8 @@ const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to 
 // requests kept from ending the program under the run, and the pointer back
 // end of the session. All of it ends with the run.
 struct RunSurroundings {
-    explicit RunSurroundings(QWidget* root, const store::Resolution& screen)
-        : root(root), pointer(screen), closeGuard(root) {}
+    RunSurroundings(QWidget* root, const store::Resolution& screen, std::shared_ptr<platform::Mouse> mouse)
+        : root(root), pointer(screen, std::move(mouse)), closeGuard(root) {}
     QPointer<QWidget> root;
     PointerForRun pointer;
     InputBlock closeGuard;
@@ -114,7 +114,7 @@ void stopTracking(QWidget* root) {
     if (track::Run* run = currentRun(root)) run->stop();
 }
 
-track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::CameraFactory openCamera) {
+track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices) {
     if (currentRun(root)) return nullptr;
     store::Resolution screen;
     try {
@@ -130,13 +130,14 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
     // user to allow it.
     std::shared_ptr<RunSurroundings> surroundings;
     try {
-        surroundings = std::make_shared<RunSurroundings>(root, screen);
+        surroundings = std::make_shared<RunSurroundings>(root, screen, devices.mouse);
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);
         return nullptr;
     }
     root->hide();
-    auto* run = new track::Run(*calibration, screen, std::move(openCamera), root);
+    devices.mouse = surroundings->pointer.mouse();
+    auto* run = new track::Run(*calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
     sharedmodules::Tray* tray = nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(root)) {

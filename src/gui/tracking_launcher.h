@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/seams.h"
+#include "platform/devices.h"
 #include "store/settings.h"
 
 class QWidget;
@@ -17,9 +17,9 @@ namespace gui {
 // once: the run goes on in the event loop with the main window hidden, and
 // the window comes back, after any box about how the run ended, once it is
 // over. Nothing (nullptr) when the run was refused with a box, or when a run
-// is going on already. `openCamera` empty: the camera the program was started
-// with.
-track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::CameraFactory openCamera = {});
+// is going on already. The run works with `devices`, but for the portal's
+// mouse in place of theirs where the desktop asks for it.
+track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices);
 
 // The run going on for this window, if any.
 track::Run* currentRun(QWidget* root);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "platform/devices.h"
 #include "store/settings.h"
 
 class QWidget;
@@ -15,8 +16,8 @@ class MainWindow;
 class Vision {
 public:
     virtual ~Vision() = default;
-    // True when a run started; it goes on in the event loop.
-    virtual bool startTracking(QWidget* root, const store::Settings& settings) = 0;
+    // True when a run started; it goes on in the event loop, with `devices`.
+    virtual bool startTracking(QWidget* root, const store::Settings& settings, const platform::Devices& devices) = 0;
     virtual void startCalibration(MainWindow& root) = 0;
     virtual void openCameraView(QWidget* root, const store::Settings& settings) = 0;
     // Whether a tracking run is going on for this window.

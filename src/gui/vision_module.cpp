@@ -4,6 +4,7 @@
 
 #include "gui/calibration_launcher.h"
 #include "gui/camera_view_launcher.h"
+#include "gui/mainwin.h"
 #include "gui/tracking_launcher.h"
 #include "gui/vision.h"
 #include "platform/capture_thread.h"
@@ -13,12 +14,15 @@ namespace {
 
 class VisionModule : public Vision {
 public:
-    bool startTracking(QWidget* root, const store::Settings& settings) override {
-        return gui::startTracking(root, settings) != nullptr;
+    bool startTracking(QWidget* root, const store::Settings& settings, const platform::Devices& devices) override {
+        return gui::startTracking(root, settings, devices) != nullptr;
     }
     void startCalibration(MainWindow& root) override { gui::startCalibration(root); }
     void openCameraView(QWidget* root, const store::Settings& settings) override {
-        gui::openCameraView(root, settings);
+        // The view is opened from the main window's settings page, and works
+        // with that window's devices.
+        auto* window = dynamic_cast<MainWindow*>(root);
+        gui::openCameraView(root, settings, window ? window->devices().openCamera : platform::CameraFactory());
     }
     bool tracking(QWidget* root) const override { return currentRun(root) != nullptr; }
     void settleCameras() override { platform::CaptureThread::settle(std::chrono::milliseconds(500)); }

@@ -11,7 +11,6 @@
 
 #include "base/failure.h"
 #include "platform/button_guardian.h"
-#include "platform/seams.h"
 
 namespace platform {
 namespace {
@@ -81,16 +80,27 @@ std::unique_ptr<XTestMouse>& realMouse() {
     return real;
 }
 
-}  // namespace
-
-Mouse& mouse() {
-    if (seams().mouse) return *seams().mouse;
+XTestMouse& device() {
     std::unique_ptr<XTestMouse>& real = realMouse();
     if (!real) real = std::make_unique<XTestMouse>();
     return *real;
 }
 
-void setMouse(std::unique_ptr<Mouse> replacement) { seams().mouse = std::move(replacement); }
+// Holds nothing of its own: the device stays the process's, shared by every
+// run, and is only made once something is done with it.
+class SharedXTestMouse : public Mouse {
+public:
+    void move(double x, double y) override { device().move(x, y); }
+    void press() override { device().press(); }
+    void release() override { device().release(); }
+    void drag(double fromX, double fromY, double toX, double toY) override {
+        device().drag(fromX, fromY, toX, toY);
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<Mouse> xtestMouse() { return std::make_shared<SharedXTestMouse>(); }
 
 void releaseLeftButtonIfHeld() {
     const auto& real = realMouse();

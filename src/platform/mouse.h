@@ -17,12 +17,11 @@ public:
     virtual void drag(double fromX, double fromY, double toX, double toY) = 0;
 };
 
-// The real XTest mouse unless a test installed another. The display is opened
-// at the first call; throws base::Failure when there is none.
-Mouse& mouse();
-
-// Tests install a recording double; nullptr restores the real mouse.
-void setMouse(std::unique_ptr<Mouse> replacement);
+// The real XTest mouse. Every one handed out drives the same device, which is
+// made at the first call on any of them: it opens the display (throwing
+// base::Failure when there is none) and starts the button guardian, so a
+// process has at most one.
+std::shared_ptr<Mouse> xtestMouse();
 
 // Lets the left button go if this process pressed it and has not released it:
 // an XTest press outlives the program that made it.

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <memory>
 #include <string>
 
 namespace platform {
@@ -13,11 +12,5 @@ public:
     // base::Failure when the file or the sound device fails.
     virtual void play(const std::string& path) = 0;
 };
-
-// Shared, so a cue thread keeps its player alive even if it is replaced.
-std::shared_ptr<Sound> sound();
-
-// Tests install a recording double; nullptr restores the real player.
-void setSound(std::shared_ptr<Sound> replacement);
 
 }  // namespace platform

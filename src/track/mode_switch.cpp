@@ -10,18 +10,18 @@
 
 namespace track {
 
-bool changeMode(bool drawmode) {
+bool changeMode(bool drawmode, std::shared_ptr<platform::Sound> player) {
     try {
-        std::thread(sound, drawmode).detach();
+        std::thread([drawmode, player] { sound(drawmode, *player); }).detach();
     } catch (const std::system_error&) {
         // No thread to spare means no cue; the switch itself must not fail.
     }
     return !drawmode;
 }
 
-void sound(bool drawmode) {
+void sound(bool drawmode, platform::Sound& player) {
     try {
-        platform::sound()->play(
+        player.play(
             platform::assetPath(drawmode ? platform::assets::draggingCue : platform::assets::drawingCue));
     } catch (...) {
         // A cue is only a courtesy: nobody waits for this thread and there is

@@ -11,14 +11,12 @@
 namespace track {
 namespace {
 
-void dragTo(cv::Point2d screen) {
-    platform::Mouse& mouse = platform::mouse();
+void dragTo(platform::Mouse& mouse, cv::Point2d screen) {
     mouse.move(screen.x, screen.y);
     mouse.press();
 }
 
-cv::Point2d drawTo(cv::Point2d screen, std::optional<cv::Point2d> previous) {
-    platform::Mouse& mouse = platform::mouse();
+cv::Point2d drawTo(platform::Mouse& mouse, cv::Point2d screen, std::optional<cv::Point2d> previous) {
     mouse.move(screen.x, screen.y);
     // A drag onto the same spot is a click: a pen resting on the paper must
     // not click thirty times a second.
@@ -37,10 +35,13 @@ cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin) {
     return {origin.x + (pos.x / side) * w, origin.y + (pos.y / side) * h};
 }
 
-void drag(cv::Point pos, int w, int h, cv::Point origin) { dragTo(screenPosition(pos, w, h, origin)); }
+void drag(platform::Mouse& mouse, cv::Point pos, int w, int h, cv::Point origin) {
+    dragTo(mouse, screenPosition(pos, w, h, origin));
+}
 
-cv::Point2d draw(cv::Point pos, int w, int h, std::optional<cv::Point2d> previous, cv::Point origin) {
-    return drawTo(screenPosition(pos, w, h, origin), previous);
+cv::Point2d draw(platform::Mouse& mouse, cv::Point pos, int w, int h, std::optional<cv::Point2d> previous,
+                 cv::Point origin) {
+    return drawTo(mouse, screenPosition(pos, w, h, origin), previous);
 }
 
 void setSteadiness(PointerState& state, std::optional<int> steadiness) {
@@ -48,32 +49,33 @@ void setSteadiness(PointerState& state, std::optional<int> steadiness) {
     if (steadiness) state.smoothing.emplace(steadinessParams(*steadiness));
 }
 
-void pointerStep(PointerState& state, Light light, int width, int height, cv::Point origin,
-                 std::optional<double> seconds) {
+void pointerStep(PointerState& state, const platform::Devices& devices, Light light, int width, int height,
+                 cv::Point origin, std::optional<double> seconds) {
+    platform::Mouse& mouse = *devices.mouse;
     if (!setHold(state.count, state.hold, light)) ++state.count;
     if (!light) {
-        platform::mouse().release();
+        mouse.release();
         if (state.drawmode) state.previous.reset();
         if (state.smoothing) state.smoothing->reset();
         return;
     }
     if (getHold(state.hold)) {
         state.count = 0;
-        state.drawmode = changeMode(state.drawmode);
+        state.drawmode = changeMode(state.drawmode, devices.sound);
         if (state.drawmode) {
             // Drag mode held the button down, and the last stroke ended long
             // ago: a pen put down anew starts with the button up and joins
             // nothing.
-            platform::mouse().release();
+            mouse.release();
             state.previous.reset();
         }
     }
     cv::Point2d screen = screenPosition(*light, width, height, origin);
     if (state.smoothing) screen = state.smoothing->filter(screen, seconds ? *seconds : steadySeconds());
     if (state.drawmode)
-        state.previous = drawTo(screen, state.previous);
+        state.previous = drawTo(mouse, screen, state.previous);
     else
-        dragTo(screen);
+        dragTo(mouse, screen);
 }
 
 }  // namespace track

@@ -62,9 +62,8 @@ cv::Mat mappingOf(const store::Corners& points) {
 
 }  // namespace
 
-Run::Run(store::Calibration calibration, store::Resolution screen, platform::CameraFactory openCamera,
-         QObject* parent)
-    : QObject(parent), calibration_(std::move(calibration)), screen_(screen), openCamera_(std::move(openCamera)) {
+Run::Run(store::Calibration calibration, store::Resolution screen, platform::Devices devices, QObject* parent)
+    : QObject(parent), calibration_(std::move(calibration)), screen_(screen), devices_(std::move(devices)) {
     tick_.setInterval(tickMs);
     connect(&tick_, &QTimer::timeout, this, &Run::tick);
     connect(&pump_, &QTimer::timeout, this, &Run::takeFrame);
@@ -84,7 +83,7 @@ void Run::begin() {
     threadsBefore_ = cv::getNumThreads();
     cv::setNumThreads(1);
     try {
-        camera_ = openCamera_ ? openCamera_() : platform::openCamera();
+        camera_ = devices_.openCamera ? devices_.openCamera() : platform::openCamera();
         camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
         escGrab_ = std::make_unique<platform::EscGrab>();
@@ -151,7 +150,7 @@ void Run::actOn(const cv::Mat& frame) {
     if (!seenFrame_) requireCornersInPicture(calibration_.points, frame);
     seenFrame_ = true;
     const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
-    pointerStep(state_, light, screen_.width, screen_.height, {screen_.left, screen_.top});
+    pointerStep(state_, devices_, light, screen_.width, screen_.height, {screen_.left, screen_.top});
     status_->show(state_.drawmode, light.has_value());
     ++acted_;
     // Keys scripted by tests stand for the key seen after a given frame.
@@ -172,7 +171,7 @@ void Run::tick() {
             return;
         }
         if (silent >= liftAfter && !lifted_) {
-            platform::mouse().release();
+            devices_.mouse->release();
             lifted_ = true;
         }
         if (silent >= giveUpAfter) finish(RunEnd::cameraStopped);
@@ -218,9 +217,12 @@ void Run::letGo() {
     pump_.stop();
     delete escNotifier_;
     escNotifier_ = nullptr;
-    try {
-        platform::mouse().release();
-    } catch (...) {
+    if (devices_.mouse) {
+        try {
+            devices_.mouse->release();
+        } catch (...) {
+        }
+        devices_.mouse.reset();
     }
     if (camera_) {
         try {

@@ -10,7 +10,7 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "platform/seams.h"
+#include "platform/devices.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "track/light_finder.h"
@@ -48,10 +48,15 @@ enum class RunEnd {
 // opening, or a failure. By the time finished() is emitted the left button
 // and the camera have been let go; the status window is left for the
 // launcher to close, so that a failure box can be shown over it.
+//
+// The run works with the mouse and sound of `devices`, and opens its camera
+// with their factory (the real camera when it is empty); it lets go of the
+// mouse when it ends, so that a mouse made for this run alone is gone with
+// whoever made it.
 class Run : public QObject {
     Q_OBJECT
 public:
-    Run(store::Calibration calibration, store::Resolution screen, platform::CameraFactory openCamera,
+    Run(store::Calibration calibration, store::Resolution screen, platform::Devices devices,
         QObject* parent = nullptr);
     ~Run() override;
 
@@ -90,7 +95,7 @@ private:
 
     store::Calibration calibration_;
     store::Resolution screen_;
-    platform::CameraFactory openCamera_;
+    platform::Devices devices_;
     std::unique_ptr<platform::Camera> camera_;
     std::unique_ptr<platform::EscGrab> escGrab_;
     std::unique_ptr<StatusWindow> status_;

@@ -33,7 +33,7 @@ class ButtonGuardian : public ::testing::TestWithParam<int> {
 protected:
     // The display outlives this test: a failure must not leave the button
     // down for the next.
-    void TearDown() override { platform::mouse().release(); }
+    void TearDown() override { platform::xtestMouse()->release(); }
 };
 
 TEST_P(ButtonGuardian, AProgramKilledWithTheButtonDownLeavesItUp) {

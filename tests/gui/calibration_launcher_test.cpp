@@ -68,7 +68,7 @@ class CalibrationLauncher : public ::testing::Test {
 protected:
     void SetUp() override {
         writeFile(store::profilePath(), oldProfile);
-        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
         // Beside the HighGUI windows, which open at the screen's top-left,
         // so that a click on the sidebar lands on the sidebar.
         root->move(640, 0);
@@ -255,8 +255,8 @@ TEST_F(CalibrationLauncher, NextStartTracksWithTheSavedProfile) {
 
     // (210, 160) lies a quarter of the way into the new corners' display,
     // and elsewhere within the old profile's.
-    const auto mouse = useRecordingMouse();
-    useRecordingSound();
+    const auto mouse = useRecordingMouse(root->devices());
+    useRecordingSound(root->devices());
     const auto tracking =
         useScriptedCameras({{lightPicture(pictureSize, cv::Point(210, 160)), {}, 10}});
     clickSidebar("start");

@@ -40,7 +40,7 @@ std::vector<cv::Mat> lightFrames(int count) {
 // runs until ESC, never touches the mouse, and lets go of the camera.
 TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse) {
     ViewPage page;
-    const auto mouse = useRecordingMouse();
+    const auto mouse = useRecordingMouse(page.window->devices());
     int shownAt = 0;
     const auto log = useFakeCamera(lightFrames(20), [&](int served) {
         if (served > 0 && highguiShown("Camera view")) ++shownAt;
@@ -81,7 +81,7 @@ TEST(ChoicesAtStart, AMissingMonitorOrCameraIsNamedAndTrackingDoesNotStart) {
         ViewPage page;
         writeFile(store::confPath(), c.conf);
         const auto log = useFakeCamera(lightFrames(5));
-        gui::startTracking(page.window.get(), storedSettings());
+        gui::startTracking(page.window.get(), storedSettings(), page.window->devices());
         ASSERT_EQ(page.boxes.size(), 1u) << c.conf;
         EXPECT_NE(page.boxes[0].text.find(c.named), std::string::npos) << page.boxes[0].text;
         EXPECT_NE(page.boxes[0].text.find("Tracking was not started."), std::string::npos);

@@ -23,7 +23,8 @@ protected:
         writeFile("data/src/settings.txt",
                   "theme: dark\nwsize: 1\nhsize: 1\nstartup: False\nminimizeToTray: " + minimizeToTray);
         writeFile("data/src/profile.txt", "points: \nmaskparams: ");
-        QPointer<gui::MainWindow> root = gui::buildMainWindow(store::validateFiles(1920, 1080));
+        QPointer<gui::MainWindow> root =
+            gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices());
         root->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root));
         return root;

@@ -53,8 +53,8 @@ protected:
     std::optional<store::Calibration> run(std::deque<Step> steps, int frameLimit = 3000) {
         // The first frames raise the window; clicks go in once it has settled.
         steps.push_front(pause(5));
-        log = useScriptedCameras({{cameraPicture(), std::move(steps), frameLimit}});
-        return calibrate::selectPoints();
+        log = std::make_shared<CameraLog>();
+        return calibrate::selectPoints(scriptedCameras({{cameraPicture(), std::move(steps), frameLimit}}, log));
     }
     std::shared_ptr<CameraLog> log;
 };

@@ -25,7 +25,8 @@ protected:
     std::unique_ptr<gui::MainWindow> open(const std::string& settings) {
         writeFile("data/src/settings.txt", settings);
         writeFile("data/src/profile.txt", emptyProfile);
-        std::unique_ptr<gui::MainWindow> root(gui::buildMainWindow(store::validateFiles(1920, 1080)));
+        std::unique_ptr<gui::MainWindow> root(
+            gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
         root->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         return root;

@@ -81,8 +81,8 @@ TEST_F(PortalFailure, SessionHandleIsTakenAsAStringOrAsAnObjectPath) {
         behaviour.sessionHandleAsString = asString;
         startPortal(behaviour);
         usePortalMouse();
-        platform::mouse().move(960, 540);
-        platform::setMouse(nullptr);
+        root->devices().mouse->move(960, 540);
+        useXTestMouse();
         const std::vector<PortalCall> pointer = pointerCalls(portal->calls());
         ASSERT_EQ(pointer.size(), 1u) << "as string: " << asString;
         EXPECT_DOUBLE_EQ(pointer[0].args.value(3).toDouble(), 640) << "as string: " << asString;
@@ -156,7 +156,7 @@ TEST_F(PortalMidRun, SessionClosedByTheDesktop) {
     expectErrorBox("The desktop closed Corvana's remote-control session");
     const std::vector<std::string> sent = members(portal->calls());
     EXPECT_NE(sent.back(), "Close") << "a closed session is not closed again";
-    platform::setMouse(nullptr);
+    useXTestMouse();
     EXPECT_NE(members(portal->calls()).back(), "Close");
 }
 
@@ -170,7 +170,7 @@ TEST_F(PortalMidRun, PortalLeavesTheBus) {
 TEST_F(PortalMidRun, APointerCallThePortalRefusesEndsTheRun) {
     runUntil(act([this] { portal->refusePointerCalls(); }));
     expectErrorBox("The desktop portal failed while moving the pointer: the fake refuses the pointer");
-    platform::setMouse(nullptr);
+    useXTestMouse();
     EXPECT_FALSE(portal->sessionOpen()) << "the session is closed all the same";
 }
 
@@ -179,7 +179,7 @@ TEST_F(PortalMidRun, OtherFailureLetsGoOfTheButtonOnTheLiveSession) {
     expectErrorBox("the camera broke");
     EXPECT_FALSE(portalPointer(sentCalls()).leftDown);
     EXPECT_TRUE(portal->sessionOpen()) << "the session lasts as long as the mouse";
-    platform::setMouse(nullptr);
+    useXTestMouse();
     EXPECT_FALSE(portal->sessionOpen());
 }
 
@@ -207,7 +207,7 @@ TEST_F(PortalFailure, PermissionIsKeptWhereThePortalCanPersistIt) {
         behaviour.grantedToken = r.granted;
         startPortal(behaviour);
         usePortalMouse();
-        platform::setMouse(nullptr);
+        useXTestMouse();
 
         const std::vector<PortalCall> calls = portal->calls();
         ASSERT_EQ(calls.at(2).member, "SelectDevices") << run;

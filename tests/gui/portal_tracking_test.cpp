@@ -38,13 +38,13 @@ protected:
     // The moves the pointer logic makes for these lights, whatever mouse
     // carries them out.
     std::vector<MouseCall> movesFor(const std::vector<Light>& lights) {
-        const auto recorded = useRecordingMouse();
+        const auto recorded = useRecordingMouse(root->devices());
         useFakeCamera(lightPictures(lights));
         trackToTheEnd(root.get());
         std::vector<MouseCall> moves;
         for (const MouseCall& call : recorded->calls)
             if (call.kind == MouseCall::Move) moves.push_back(call);
-        platform::setMouse(nullptr);
+        useXTestMouse();
         return moves;
     }
 
@@ -55,7 +55,7 @@ protected:
         usePortalMouse();
         useFakeCamera(lightPictures(lights));
         trackToTheEnd(root.get());
-        platform::setMouse(nullptr);
+        useXTestMouse();
         const std::vector<PortalCall> calls = portal->calls();
         session = sessionPath(calls);
         std::vector<std::string> described;
@@ -85,7 +85,7 @@ protected:
 TEST_F(PortalRun, SessionIsSetUpAsThePortalExpectsAndClosedAtTheEnd) {
     startPortal();
     usePortalMouse();
-    platform::setMouse(nullptr);
+    useXTestMouse();
 
     const std::vector<PortalCall> calls = portal->calls();
     std::vector<std::string> members;
@@ -124,11 +124,11 @@ TEST_F(PortalRun, PointerCallsArriveInTheOrderMade) {
     usePortalMouse();
     std::vector<std::string> expected;
     for (int i = 0; i < 300; ++i) {
-        platform::mouse().move(3 * i, 2 * i);
+        root->devices().mouse->move(3 * i, 2 * i);
         expected.push_back(motion(3 * i, 2 * i));
         if (i % 7 == 0) {
             const bool down = i % 14 == 0;
-            down ? platform::mouse().press() : platform::mouse().release();
+            down ? root->devices().mouse->press() : root->devices().mouse->release();
             expected.push_back(button(down ? 1 : 0));
         }
     }
@@ -175,7 +175,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     lights.push_back(cv::Point(300, 300));
 
     std::vector<PointerReading> xtest;
-    platform::setMouse(nullptr);
+    useXTestMouse();
     useFakeCamera(lightPictures(lights), [&](int served) {
         if (served > 0) xtest.push_back(readPointer());
     });
@@ -217,7 +217,7 @@ TEST_F(PortalRun, SessionTypeDecidesWhetherThePortalIsUsed) {
         unsetenv("CORVANA_POINTER");
         startPortal();
         xClick(QPoint(5, 5));
-        platform::setMouse(nullptr);
+        useXTestMouse();
         useFakeCamera(lightPictures(lights));
         trackToTheEnd(root.get());
         EXPECT_TRUE(boxes.empty()) << c.sessionType << ": " << (boxes.empty() ? "" : boxes[0].text);

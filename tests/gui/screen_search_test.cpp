@@ -40,14 +40,13 @@ protected:
     std::optional<store::Calibration> calibrate(const CameraView& view, std::deque<Step> steps) {
         auto pending = std::make_shared<std::deque<Step>>(std::move(steps));
         pending->push_front(pause(5));
-        platform::setCameraFactory([this, view, pending] {
+        answers["Select a masking method"] = true;
+        answers["Save Profile"] = true;
+        return calibrate::selectPoints([this, view, pending] {
             return std::make_unique<ScreenCamera>(view, log, [pending](int) {
                 if (!pending->empty() && pending->front()()) pending->pop_front();
             });
         });
-        answers["Select a masking method"] = true;
-        answers["Save Profile"] = true;
-        return calibrate::selectPoints();
     }
 
     Step echoed(size_t corners) {

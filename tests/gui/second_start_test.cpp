@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override {
         writeFile("data/src/profile.txt", "points: \nmaskparams: ");
-        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
         root->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
     }

@@ -22,7 +22,6 @@
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/x_desktop.h"
-#include "support/recording_mouse.h"
 
 namespace {
 
@@ -79,7 +78,6 @@ TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
     writeFile("data/src/profile.txt",
               "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
               "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
-    useRecordingMouse();
     const std::vector<cv::Mat> frames(3, cv::Mat(100, 100, CV_8UC3, cv::Scalar(0, 0, 0)));
     const auto camera = useFakeCamera(frames, [this](int) {
         if (mainWindowShown()) shownBeforeFirstFrame = true;
@@ -123,7 +121,6 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
     writeFile("data/src/profile.txt",
               "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
               "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
-    useRecordingMouse();
     const auto camera = useScriptedCameras(
         {{cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(0)),
           {pause(3), act([] { xCloseRequest(highguiWindow("Corvana")); })}}});

@@ -139,7 +139,7 @@ public:
 };
 
 TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
-    platform::setMouse(std::make_unique<StuckMouse>(std::make_shared<MouseLog>()));
+    root->devices().mouse = std::make_shared<StuckMouse>(std::make_shared<MouseLog>());
     const auto log = useScriptedCameras({{lightInView(), {pause(3), failWith("The camera stopped answering")}}});
     trackToTheEnd(root.get());
     ASSERT_EQ(boxes.size(), 1u);

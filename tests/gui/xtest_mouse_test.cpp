@@ -20,13 +20,12 @@ namespace {
 class RealMouse : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::setMouse(nullptr);
         observer = XOpenDisplay(nullptr);
         ASSERT_NE(observer, nullptr);
     }
     void TearDown() override {
         // The display outlives this test: never leave the button down for the next.
-        platform::mouse().release();
+        platform::xtestMouse()->release();
         if (observer) XCloseDisplay(observer);
     }
 
@@ -34,19 +33,19 @@ protected:
 };
 
 TEST_F(RealMouse, DragHoldsTheButtonAtTheScaledPositionUntilReleased) {
-    track::drag({500, 500}, 800, 600);
+    track::drag(*platform::xtestMouse(), {500, 500}, 800, 600);
     PointerReading now = readPointer();
     EXPECT_EQ(now.at.x(), 400);
     EXPECT_EQ(now.at.y(), 300);
     EXPECT_TRUE(now.leftDown);
 
-    track::drag({999, 999}, 800, 600);
+    track::drag(*platform::xtestMouse(), {999, 999}, 800, 600);
     now = readPointer();
     EXPECT_EQ(now.at.x(), 799);
     EXPECT_EQ(now.at.y(), 599);
     EXPECT_TRUE(now.leftDown);
 
-    platform::mouse().release();
+    platform::xtestMouse()->release();
     EXPECT_FALSE(readPointer().leftDown);
 }
 
@@ -62,7 +61,7 @@ TEST_F(RealMouse, DrawWithAPreviousPositionDragsFromThereAndEndsWithTheButtonUp)
     XEvent event;
     XWindowEvent(observer, canvas, StructureNotifyMask, &event);
 
-    const cv::Point2d at = track::draw({250, 750}, 800, 600, cv::Point2d(700, 100));
+    const cv::Point2d at = track::draw(*platform::xtestMouse(), {250, 750}, 800, 600, cv::Point2d(700, 100));
     EXPECT_EQ(at, cv::Point2d(200, 450));
     const PointerReading now = readPointer();
     EXPECT_EQ(now.at.x(), 200);
@@ -78,8 +77,8 @@ TEST_F(RealMouse, DrawWithAPreviousPositionDragsFromThereAndEndsWithTheButtonUp)
 
 TEST_F(RealMouse, APressThisProcessMadeIsLetGoOnTheWayOut) {
     platform::releaseLeftButtonIfHeld();
-    platform::mouse().move(10, 10);
-    platform::mouse().press();
+    platform::xtestMouse()->move(10, 10);
+    platform::xtestMouse()->press();
     ASSERT_TRUE(readPointer().leftDown);
     platform::releaseLeftButtonIfHeld();
     EXPECT_FALSE(readPointer().leftDown);

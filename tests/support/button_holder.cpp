@@ -33,8 +33,8 @@ std::optional<int> holdButtonIfAsked(int argc, char** argv) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
     sharedmodules::installCrashHandlers();
-    platform::mouse().move(100, 100);
-    platform::mouse().press();
+    platform::xtestMouse()->move(100, 100);
+    platform::xtestMouse()->press();
     std::printf("%d\n", static_cast<int>(platform::buttonGuardianPid()));
     std::fflush(stdout);
     for (;;) {

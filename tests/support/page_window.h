@@ -34,7 +34,7 @@ struct PageWindow {
         writeFile(store::settingsPath(), text);
         files.settings = store::parseSettings(text);
         files.defaults = defaults;
-        window.reset(gui::buildMainWindow(files));
+        window.reset(gui::buildMainWindow(files, platform::realDevices()));
         main = window->findChild<QWidget*>("main");
         window->show();
         settle();

@@ -61,7 +61,7 @@ protected:
         bus = std::make_unique<PrivateBus>();
     }
     void TearDown() override {
-        platform::setMouse(nullptr);
+        useXTestMouse();
         portal.reset();
         bus.reset();
         TrackingFixture::TearDown();
@@ -81,12 +81,16 @@ protected:
         return s;
     }
 
-    // As the launcher does for a run on Wayland.
+    // As the launcher does for a run on Wayland: runs from the window work
+    // with the portal's mouse.
     void usePortalMouse() {
         const platform::PortalSetup s = setup();
         mouseBus = s.bus;
-        platform::setMouse(std::make_unique<platform::PortalMouse>(1920, 1080, s));
+        root->devices().mouse = std::make_shared<platform::PortalMouse>(1920, 1080, s);
     }
+
+    // Drops the portal's mouse, which closes its session.
+    void useXTestMouse() { root->devices().mouse = platform::xtestMouse(); }
 
     // Every call the portal received, the pointer calls still on their way
     // included: they go out without waiting, and a call that does wait, on

@@ -17,8 +17,8 @@ void RecordingMouse::drag(double fromX, double fromY, double toX, double toY) {
     log_->calls.push_back(MouseCall::drag(fromX, fromY, toX, toY));
 }
 
-std::shared_ptr<MouseLog> useRecordingMouse() {
+std::shared_ptr<MouseLog> useRecordingMouse(platform::Devices& devices) {
     auto log = std::make_shared<MouseLog>();
-    platform::setMouse(std::make_unique<RecordingMouse>(log));
+    devices.mouse = std::make_shared<RecordingMouse>(log);
     return log;
 }

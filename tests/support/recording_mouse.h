@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/mouse.h"
 
 // One call on the mouse; only a drag uses the second point.
@@ -38,5 +39,5 @@ private:
     std::shared_ptr<MouseLog> log_;
 };
 
-// Installs a recording mouse until the end of the test.
-std::shared_ptr<MouseLog> useRecordingMouse();
+// Puts a recording mouse into `devices`.
+std::shared_ptr<MouseLog> useRecordingMouse(platform::Devices& devices);

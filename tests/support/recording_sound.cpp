@@ -32,8 +32,8 @@ std::vector<Played> RecordingSound::waitForPlays(size_t count) {
     return plays_;
 }
 
-std::shared_ptr<RecordingSound> useRecordingSound(std::shared_ptr<platform::Sound> inner) {
+std::shared_ptr<RecordingSound> useRecordingSound(platform::Devices& devices, std::shared_ptr<platform::Sound> inner) {
     auto recorder = std::make_shared<RecordingSound>(std::move(inner));
-    platform::setSound(recorder);
+    devices.sound = recorder;
     return recorder;
 }

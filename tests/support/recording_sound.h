@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/devices.h"
 #include "platform/sound.h"
 
 // One finished play: the file, and the failure's text when it failed.
@@ -33,5 +34,6 @@ private:
     std::vector<Played> plays_;
 };
 
-// Installs a recording player until the end of the test.
-std::shared_ptr<RecordingSound> useRecordingSound(std::shared_ptr<platform::Sound> inner = nullptr);
+// Puts a recording player into `devices`.
+std::shared_ptr<RecordingSound> useRecordingSound(platform::Devices& devices,
+                                                  std::shared_ptr<platform::Sound> inner = nullptr);

@@ -22,17 +22,21 @@ std::unique_ptr<platform::Camera> scriptedCamera(CameraScript script, std::share
 
 }  // namespace
 
-std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts) {
-    auto log = std::make_shared<CameraLog>();
+platform::CameraFactory scriptedCameras(std::vector<CameraScript> scripts, std::shared_ptr<CameraLog> log) {
     auto pending = std::make_shared<std::deque<CameraScript>>(scripts.begin(), scripts.end());
-    platform::setCameraFactory([log, pending] {
+    return [log, pending] {
         CameraScript script;
         if (!pending->empty()) {
             script = std::move(pending->front());
             pending->pop_front();
         }
         return scriptedCamera(std::move(script), log);
-    });
+    };
+}
+
+std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts) {
+    auto log = std::make_shared<CameraLog>();
+    platform::setCameraFactory(scriptedCameras(std::move(scripts), log));
     return log;
 }
 

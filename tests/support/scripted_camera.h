@@ -22,8 +22,11 @@ struct CameraScript {
     int frameLimit = 3000;
 };
 
-// The n-th camera the program opens plays the n-th script; any further camera
-// delivers no frame.
+// The n-th camera the factory opens plays the n-th script; any further camera
+// delivers no frame. Every camera writes to `log`.
+platform::CameraFactory scriptedCameras(std::vector<CameraScript> scripts, std::shared_ptr<CameraLog> log);
+
+// The same for every camera the program opens without being handed one.
 std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts);
 
 // Steps of a script.

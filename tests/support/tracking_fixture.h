@@ -17,6 +17,7 @@
 #include "platform/highgui.h"
 #include "platform/keys.h"
 #include "platform/mouse.h"
+#include "platform/devices.h"
 #include "platform/sound.h"
 #include "sharedmodules/messagebox.h"
 #include "store/settings.h"
@@ -39,10 +40,13 @@ inline QPoint screenOf(cv::Point p) {
     return {static_cast<int>(p.x * 2.5 / 1000 * 1920), static_cast<int>(p.y * 2.5 / 1000 * 1080)};
 }
 
-// ">> START" as the user clicks it, and then the event loop, as the program
-// runs it, until the run is over and its boxes are answered.
-inline void trackToTheEnd(QWidget* root, platform::CameraFactory camera = {}) {
-    gui::startTracking(root, storedSettings(), std::move(camera));
+// ">> START" as the user clicks it, with the window's devices (but `camera`
+// when given), and then the event loop, as the program runs it, until the
+// run is over and its boxes are answered.
+inline void trackToTheEnd(gui::MainWindow* root, platform::CameraFactory camera = {}) {
+    platform::Devices devices = root->devices();
+    if (camera) devices.openCamera = std::move(camera);
+    gui::startTracking(root, storedSettings(), std::move(devices));
     while (root->findChild<track::Run*>()) QTest::qWait(5);
 }
 
@@ -53,14 +57,14 @@ protected:
     void SetUp() override {
         writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
         writeFile("data/src/profile.txt", calibratedProfile);
-        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080)));
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
         root->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         user.onBox = [this](const BoxRecord& box) {
             rootVisibleAtBox.push_back(root->isVisible());
             if (onBox) onBox(box);
         };
-        cues = useRecordingSound();
+        cues = useRecordingSound(root->devices());
     }
 
     void TearDown() override {

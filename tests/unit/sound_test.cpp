@@ -164,8 +164,8 @@ TEST_F(WavOutput, OnePlayerServesEveryCue) {
 // program nor undo the switch.
 TEST_F(WavOutput, AFailingCueStillSwitchesTheMode) {
     const std::string unwritable = dir.path() + "/no such folder/out.wav";
-    const auto recorder = useRecordingSound(std::make_shared<platform::Mpg123Sound>("wav", unwritable));
-    EXPECT_TRUE(track::changeMode(false));
+    const auto recorder = std::make_shared<RecordingSound>(std::make_shared<platform::Mpg123Sound>("wav", unwritable));
+    EXPECT_TRUE(track::changeMode(false, recorder));
     const std::vector<Played> plays = recorder->waitForPlays(1);
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].path, platform::assetPath(platform::assets::drawingCue));

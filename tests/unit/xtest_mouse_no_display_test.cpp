@@ -16,9 +16,8 @@ TEST(RealMouseWithoutDisplay, SaysWhichDisplayItCouldNotOpen) {
     const char* saved = std::getenv("DISPLAY");
     const std::string previous = saved ? saved : "";
     setenv("DISPLAY", ":9999", 1);
-    platform::setMouse(nullptr);
     try {
-        platform::mouse();
+        platform::xtestMouse()->move(0, 0);
         ADD_FAILURE() << "a mouse without a display";
     } catch (const base::Failure& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open the X display \":9999\" to move the mouse.");
