@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "store/settings.h"
+#include "support/program_process.h"
 #include "support/data_dir.h"
 #include "support/synthetic_video.h"
 #include "support/x_desktop.h"
@@ -24,27 +25,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-
-// Starts the program with these environment settings added.
-pid_t startProgram(const std::vector<std::pair<const char*, const char*>>& environment = {}) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The user's own configuration folder, and the lock of a copy the
-        // user may have running, stay out of the test.
-        for (const auto& [name, value] : environment) setenv(name, value, 1);
-        execl(CORVANA_BINARY, CORVANA_BINARY, "--config-dir", "data/src", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 300; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
-}
 
 // The program as a new user meets it: a first start in an empty data folder
 // creates both files, keeps running, and a termination request ends it.

@@ -16,6 +16,7 @@
 #include "gui/mainwin.h"
 #include "gui/second_start.h"
 #include "store/settings.h"
+#include "support/program_process.h"
 #include "support/boxes.h"
 #include "support/data_dir.h"
 #include "support/synthetic_video.h"
@@ -46,25 +47,6 @@ TEST_F(SecondStart, BringsAMinimisedOrHiddenWindowBack) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         EXPECT_FALSE(root->isMinimized());
     }
-}
-
-// Starts the real program on the data folder with these settings added.
-pid_t startProgram(const std::vector<std::pair<const char*, const char*>>& environment) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto& [name, value] : environment) setenv(name, value, 1);
-        execl(CORVANA_BINARY, CORVANA_BINARY, "--config-dir", "data/src", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
-bool waitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 600; ++i) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
 }
 
 // How often the pointer moved in `samples` readings a little apart.
