@@ -14,22 +14,13 @@
 #include <unistd.h>
 
 #include "platform/capture_thread.h"
+#include "support/thread_count.h"
 #include "support/highgui_window.h"
 #include "support/synthetic_video.h"
 #include "support/tracking_fixture.h"
 #include "support/x_desktop.h"
 
 namespace {
-
-int threadCount() {
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* entry = readdir(tasks))
-            if (entry->d_name[0] != '.') ++count;
-        closedir(tasks);
-    }
-    return count;
-}
 
 class CameraOpening : public TrackingFixture {
 protected:

@@ -18,6 +18,7 @@
 
 #include "platform/camera.h"
 #include "platform/camera_problem.h"
+#include "support/thread_count.h"
 #include "support/synthetic_video.h"
 
 namespace {
@@ -92,16 +93,6 @@ TEST_F(RealCamera, ASourceThatNeverAnswersStallsThenIsGivenUpAfterFiveSeconds) {
 
     camera->release();
     unblock(fifo);
-}
-
-int threadCount() {
-    int count = 0;
-    if (DIR* tasks = opendir("/proc/self/task")) {
-        while (const dirent* entry = readdir(tasks))
-            if (entry->d_name[0] != '.') ++count;
-        closedir(tasks);
-    }
-    return count;
 }
 
 // However often a source that hangs is opened and let go, one thread waits
