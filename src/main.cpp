@@ -8,6 +8,7 @@
 #include "gui/command_line.h"
 #include "gui/startup.h"
 #include "platform/button_guardian.h"
+#include "platform/devices.h"
 #include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/qt_platform.h"
@@ -31,5 +32,5 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
-    return gui::mainWin();
+    return gui::mainWin(platform::realDevices(gui::startChoicesOf(line)));
 }

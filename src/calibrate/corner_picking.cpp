@@ -159,7 +159,7 @@ std::optional<store::Calibration> selectPoints(const platform::CameraFactory& op
                                                NoProfile* why) {
     // Outlives every window whose mouse handler may still write to it.
     store::Corners points;
-    const auto cap = openCamera ? openCamera() : platform::openCamera();
+    const auto cap = openCamera();
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
                          "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "

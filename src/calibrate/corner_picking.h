@@ -17,9 +17,8 @@ enum class NoProfile {
     notSaved,  // finished, and "No" to "Save Profile"
 };
 
-// One calibration from camera (opened with `openCamera`; the real one when it
-// is empty) to "Save Profile": the four corners clicked in
-// the camera picture and the bounds of the light. Corners that outline no
+// One calibration from the camera `openCamera` opens to "Save Profile": the
+// four corners clicked in the camera picture and the bounds of the light. Corners that outline no
 // screen are refused and picked again; bounds that are refused go back to the
 // choice of masking method. Nothing when the user gave up, answered no to
 // saving, or the camera failed; why is then written to `why` when given. The

@@ -8,6 +8,7 @@
 #include "gui/input_block.h"
 #include "gui/mainwin.h"
 #include "gui/run_choices.h"
+#include "platform/camera.h"
 #include "platform/screens.h"
 #include "sharedmodules/messagebox.h"
 #include "store/profile.h"
@@ -18,8 +19,8 @@ namespace {
 // The monitor the camera watches, where one was chosen for this start or in
 // the settings: the screen search shows its pictures there. Nothing (the
 // primary screen) otherwise, or when that monitor is not connected.
-QRect watchedMonitor(const store::Settings& settings) {
-    const std::string named = screenForThisStart().empty() ? settings.screen : screenForThisStart();
+QRect watchedMonitor(const store::Settings& settings, const platform::StartChoices& chosen) {
+    const std::string named = watchedScreen(settings, chosen);
     if (named.empty()) return QRect();
     const std::optional<platform::ScreenInfo> screen = platform::findScreen(platform::listScreens(), named);
     return screen ? QRect(screen->left, screen->top, screen->width, screen->height) : QRect();
@@ -32,8 +33,10 @@ void runCalibration(MainWindow& root) {
     const InputBlock block(&root);
     try {
         calibrate::NoProfile why = calibrate::NoProfile::givenUp;
-        const auto calibration =
-            calibrate::selectPoints(root.devices().openCamera, watchedMonitor(root.settings()), &why);
+        const platform::Devices& devices = root.devices();
+        const platform::CameraFactory openCamera =
+            platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen));
+        const auto calibration = calibrate::selectPoints(openCamera, watchedMonitor(root.settings(), devices.chosen), &why);
         if (!calibration && why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",

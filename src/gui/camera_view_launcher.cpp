@@ -31,10 +31,11 @@ std::optional<store::Calibration> savedCalibration() {
 
 }  // namespace
 
-void openCameraView(QWidget* root, const store::Settings& settings, const platform::CameraFactory& openCamera) {
+void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices) {
     std::optional<store::Calibration> calibration;
+    std::string camera;
     try {
-        useRememberedCamera(settings);
+        camera = cameraForRun(settings, devices.chosen);
         calibration = savedCalibration();
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", std::string(failure.what()) + "\nThe camera view was not opened.");
@@ -43,9 +44,9 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     // HighGUI's key wait runs every pending Qt event, clicks on root included.
     const InputBlock block(root);
     try {
-        const auto camera = openCamera ? openCamera() : platform::openCamera();
-        if (track::showCameraView(*camera, calibration) == track::ViewEnd::noPicture)
-            sharedmodules::warning("Error", "The " + platform::cameraName() +
+        const auto opened = platform::cameraOf(devices, camera)();
+        if (track::showCameraView(*opened, calibration) == track::ViewEnd::noPicture)
+            sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
                                                 " gave no picture.\nCheck that it is connected and not in use by "
                                                 "another program.");
     } catch (const std::exception& failure) {  // cv::Exception is one too

@@ -121,13 +121,19 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
 }
 
 void applyCommandLine(const CommandLine& line) {
-    if (!line.camera.empty()) setenv("CORVANA_CAMERA", line.camera.c_str(), 1);
-    // Checked when a run starts, where a wrong name gets its box.
-    if (!line.pointer.empty()) setenv("CORVANA_POINTER", line.pointer.c_str(), 1);
-    if (!line.screen.empty()) setenv("CORVANA_SCREEN", line.screen.c_str(), 1);
     // Made absolute now: the lock's name is made from it, and a later change
     // of folder must not move the files.
     if (!line.configDir.empty()) store::setConfigDir(std::filesystem::absolute(line.configDir).string());
+}
+
+platform::StartChoices startChoicesOf(const CommandLine& line) {
+    const auto given = [](const std::string& option, const char* variable) {
+        if (!option.empty()) return option;
+        const char* value = std::getenv(variable);
+        return std::string(value ? value : "");
+    };
+    // A wrong pointer name is checked when a run starts, where it gets its box.
+    return {given(line.camera, "CORVANA_CAMERA"), line.pointer, given(line.screen, "CORVANA_SCREEN")};
 }
 
 std::optional<int> answerWithoutDisplay(const CommandLine& line, std::ostream& out) {

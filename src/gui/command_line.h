@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "platform/devices.h"
+
 namespace gui {
 
 // What the command line asks for. Read before the QApplication exists, so
@@ -25,11 +27,12 @@ struct CommandLine {
 // and the usage to err.
 CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err);
 
-// Makes the choices take effect for the rest of the run: the camera through
-// CORVANA_CAMERA, the pointer through CORVANA_POINTER and the monitor through
-// CORVANA_SCREEN, which are read when a run starts, and the configuration
-// folder.
+// Puts the configuration folder the line names in place.
 void applyCommandLine(const CommandLine& line);
+
+// The camera, pointer and monitor this start was told to use: an option
+// given wins over its environment variable.
+platform::StartChoices startChoicesOf(const CommandLine& line);
 
 // --list-cameras needs no display: the cameras go to out, and the status to
 // end with comes back. Nothing when the line does not ask for it.

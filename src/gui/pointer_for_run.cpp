@@ -26,9 +26,11 @@ QDBusConnection sessionBus() {
 
 }  // namespace
 
-PointerForRun::PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback)
+PointerForRun::PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback,
+                             const std::string& pointerChosen)
     : mouse_(std::move(fallback)) {
-    if (platform::choosePointer(platform::pointerEnvironment(), "") != platform::PointerBackEnd::portal) return;
+    if (platform::choosePointer(platform::pointerEnvironment(), pointerChosen) != platform::PointerBackEnd::portal)
+        return;
     platform::PortalSetup setup;
     setup.bus = sessionBus();
     setup.restoreTokenFile = QString::fromStdString(store::configPath("portal-restore-token"));

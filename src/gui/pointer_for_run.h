@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
+#include <string>
 
 #include "platform/devices.h"
 #include "store/settings.h"
@@ -9,9 +10,9 @@
 namespace gui {
 
 // The pointer back end of this session, in place for one run: on a Wayland
-// desktop (or when CORVANA_POINTER or --pointer asks) the RemoteDesktop
-// portal, whose session the desktop must allow first and which is closed
-// again when the run ends; otherwise XTest, which needs nothing. Throws
+// desktop (or when CORVANA_POINTER or `pointerChosen`, from --pointer, asks)
+// the RemoteDesktop portal, whose session the desktop must allow first and
+// which is closed again when the run ends; otherwise XTest, which needs nothing. Throws
 // base::Failure saying why the portal cannot be had.
 //
 // The run is handed mouse(): the portal's, or `fallback` (the mouse the
@@ -19,7 +20,8 @@ namespace gui {
 // as it ends, so the portal mouse, and with it the session, ends with this.
 class PointerForRun {
 public:
-    PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback);
+    PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback,
+                  const std::string& pointerChosen);
     ~PointerForRun();
     PointerForRun(const PointerForRun&) = delete;
     PointerForRun& operator=(const PointerForRun&) = delete;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/run_choices.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "base/failure.h"
@@ -10,11 +9,6 @@
 
 namespace gui {
 namespace {
-
-std::string environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 platform::ScreenInfo connected(const std::vector<platform::ScreenInfo>& screens, const std::string& name) {
     const std::optional<platform::ScreenInfo> screen = platform::findScreen(screens, name);
@@ -27,14 +21,16 @@ platform::ScreenInfo connected(const std::vector<platform::ScreenInfo>& screens,
 
 }  // namespace
 
-std::string screenForThisStart() { return environment("CORVANA_SCREEN"); }
+std::string watchedScreen(const store::Settings& settings, const platform::StartChoices& chosen) {
+    return chosen.screen.empty() ? settings.screen : chosen.screen;
+}
 
-store::Resolution screenForRun(const store::Settings& settings, const std::vector<platform::ScreenInfo>& screens) {
+store::Resolution screenForRun(const store::Settings& settings, const std::vector<platform::ScreenInfo>& screens,
+                               const platform::StartChoices& chosen) {
     const bool portal =
-        platform::choosePointer(platform::pointerEnvironment(), "") == platform::PointerBackEnd::portal;
-    const std::string named = screenForThisStart();
-    if (!named.empty() && !portal) {
-        const platform::ScreenInfo screen = connected(screens, named);
+        platform::choosePointer(platform::pointerEnvironment(), chosen.pointer) == platform::PointerBackEnd::portal;
+    if (!chosen.screen.empty() && !portal) {
+        const platform::ScreenInfo screen = connected(screens, chosen.screen);
         return {screen.width, screen.height, screen.left, screen.top};
     }
     store::Resolution area = store::resolutionOf(settings);
@@ -45,23 +41,13 @@ store::Resolution screenForRun(const store::Settings& settings, const std::vecto
     return area;
 }
 
-void useRememberedCamera(const store::Settings& settings) {
-    // What this function itself last put there; any other value was given
-    // for this start (--camera or CORVANA_CAMERA) and wins over the settings.
-    static std::string setHere;
-    const std::string current = environment("CORVANA_CAMERA");
-    if (!current.empty() && current != setHere) return;
-    if (settings.camera.empty()) {
-        if (!setHere.empty()) unsetenv("CORVANA_CAMERA");
-        setHere.clear();
-        return;
-    }
+std::string cameraForRun(const store::Settings& settings, const platform::StartChoices& chosen) {
+    if (!chosen.camera.empty() || settings.camera.empty()) return chosen.camera;
     std::error_code error;
     if (!std::filesystem::exists(settings.camera, error))
         throw base::Failure("The camera chosen on the settings page (" + settings.camera +
                             ") is not connected.\nConnect it, or choose another camera on the settings page.");
-    setenv("CORVANA_CAMERA", settings.camera.c_str(), 1);
-    setHere = settings.camera;
+    return settings.camera;
 }
 
 }  // namespace gui

@@ -82,7 +82,7 @@ std::optional<store::StartupFiles> checkedFiles() {
 
 }  // namespace
 
-int mainWin() {
+int mainWin(platform::Devices devices) {
     registerFont();
     // The program ends only through quitProgram: a message box or a HighGUI
     // window closed while the main window is hidden must not end it.
@@ -101,8 +101,8 @@ int mainWin() {
                                  repair.backup + ".",
                              sharedmodules::BoxKind::information);
 
-    // Made once: every run of this program works with the same devices.
-    QPointer<MainWindow> root = buildMainWindow(*files, platform::realDevices());
+    // Every run of this program works with the same devices.
+    QPointer<MainWindow> root = buildMainWindow(*files, std::move(devices));
     instance.isTracking = [root] {
         const Vision* seeing = loadedVision();
         return root && seeing && seeing->tracking(root);

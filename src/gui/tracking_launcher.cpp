@@ -31,8 +31,8 @@ const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to 
 // requests kept from ending the program under the run, and the pointer back
 // end of the session. All of it ends with the run.
 struct RunSurroundings {
-    RunSurroundings(QWidget* root, const store::Resolution& screen, std::shared_ptr<platform::Mouse> mouse)
-        : root(root), pointer(screen, std::move(mouse)), closeGuard(root) {}
+    RunSurroundings(QWidget* root, const store::Resolution& screen, const platform::Devices& devices)
+        : root(root), pointer(screen, devices.mouse, devices.chosen.pointer), closeGuard(root) {}
     QPointer<QWidget> root;
     PointerForRun pointer;
     InputBlock closeGuard;
@@ -47,9 +47,8 @@ void reportNotStarted(const base::Failure& failure) {
     sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
 }
 
-void reportCameraStopped() {
-    sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " +
-                                        platform::cameraName() +
+void reportCameraStopped(const std::string& cameraName) {
+    sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " + cameraName +
                                         " for 5 seconds, so tracking has ended.\nCheck its cable, "
                                         "then click START again.");
 }
@@ -57,7 +56,7 @@ void reportCameraStopped() {
 // The box about the run's end, after the run has let go of the button and
 // the camera. A failure is read over the status window still showing, the
 // rest once it is gone.
-void reportEnd(track::RunEnd end, const std::string& failure) {
+void reportEnd(track::RunEnd end, const std::string& failure, const std::string& cameraName) {
     switch (end) {
         case track::RunEnd::profileUnusable:
             reportProfileFailure(failure);
@@ -74,7 +73,7 @@ void reportEnd(track::RunEnd end, const std::string& failure) {
             sharedmodules::warning("Error", failure);
             break;
         case track::RunEnd::cameraStopped:
-            reportCameraStopped();
+            reportCameraStopped(cameraName);
             break;
         default:
             break;
@@ -117,9 +116,10 @@ void stopTracking(QWidget* root) {
 track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices) {
     if (currentRun(root)) return nullptr;
     store::Resolution screen;
+    std::string camera;
     try {
-        screen = screenForRun(settings, platform::listScreens());
-        useRememberedCamera(settings);
+        screen = screenForRun(settings, platform::listScreens(), devices.chosen);
+        camera = cameraForRun(settings, devices.chosen);
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);
         return nullptr;
@@ -130,13 +130,14 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
     // user to allow it.
     std::shared_ptr<RunSurroundings> surroundings;
     try {
-        surroundings = std::make_shared<RunSurroundings>(root, screen, devices.mouse);
+        surroundings = std::make_shared<RunSurroundings>(root, screen, devices);
     } catch (const base::Failure& failure) {
         reportNotStarted(failure);
         return nullptr;
     }
     root->hide();
     devices.mouse = surroundings->pointer.mouse();
+    devices.openCamera = platform::cameraOf(devices, camera);
     auto* run = new track::Run(*calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
     sharedmodules::Tray* tray = nullptr;
@@ -147,9 +148,9 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
         tray->setTracking(true);
         QObject::connect(tray, &sharedmodules::Tray::stopTrackingRequested, run, &track::Run::stop);
     }
-    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings](track::RunEnd end) mutable {
+    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) mutable {
         if (tray) tray->setTracking(false);
-        reportEnd(end, run->failure());
+        reportEnd(end, run->failure(), platform::cameraName(camera));
         const QPointer<QWidget> root = surroundings->root;
         // The portal session closes, and the window takes input again.
         surroundings.reset();

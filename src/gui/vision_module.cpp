@@ -22,7 +22,7 @@ public:
         // The view is opened from the main window's settings page, and works
         // with that window's devices.
         auto* window = dynamic_cast<MainWindow*>(root);
-        gui::openCameraView(root, settings, window ? window->devices().openCamera : platform::CameraFactory());
+        gui::openCameraView(root, settings, window ? window->devices() : platform::realDevices());
     }
     bool tracking(QWidget* root) const override { return currentRun(root) != nullptr; }
     void settleCameras() override { platform::CaptureThread::settle(std::chrono::milliseconds(500)); }

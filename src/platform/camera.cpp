@@ -2,21 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/camera.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include <opencv2/videoio.hpp>
 
 #include "platform/camera_problem.h"
-#include "platform/seams.h"
 
 namespace platform {
 namespace {
-
-std::string cameraSetting() {
-    const char* value = std::getenv("CORVANA_CAMERA");
-    return value && *value ? value : "";
-}
 
 // A stalled camera gives read() this long before it counts as gone, as
 // OpenCV's own V4L2 read waits about as long before failing.
@@ -44,7 +37,8 @@ bool isRecording(const std::string& setting) {
 
 class VideoCamera : public Camera {
 public:
-    VideoCamera() : capture_(cameraSetting(), openerFor(cameraSetting()), isRecording(cameraSetting())) {}
+    explicit VideoCamera(const std::string& source)
+        : source_(source), capture_(source, openerFor(source), isRecording(source)) {}
     bool read(cv::Mat& frame) override {
         return readWithin(frame, std::chrono::duration_cast<std::chrono::milliseconds>(readPatience)) ==
                ReadResult::frame;
@@ -57,31 +51,32 @@ public:
         return true;
     }
     // The real device or file is looked at to say what is wrong with it.
-    std::string noPictureMessage() const override { return cameraProblem(cameraSetting(), cameraName()); }
+    std::string noPictureMessage() const override { return cameraProblem(source_, cameraName(source_)); }
     void skipWaiting() override { capture_.skipWaiting(); }
     void setExposure(double value) override { capture_.setExposure(value); }
     void release() override { capture_.release(); }
 
 private:
+    std::string source_;
     CaptureThread capture_;
 };
 
 }  // namespace
 
-std::unique_ptr<Camera> openCamera() {
-    if (const CameraFactory& factory = seams().cameraFactory) return factory();
-    return std::make_unique<VideoCamera>();
+std::unique_ptr<Camera> openCameraAt(const std::string& source) { return std::make_unique<VideoCamera>(source); }
+
+CameraFactory cameraOf(const Devices& devices, const std::string& source) {
+    if (devices.openCamera) return devices.openCamera;
+    return [source] { return openCameraAt(source); };
 }
 
-std::string cameraName() {
-    const std::string setting = cameraSetting();
-    if (setting.empty()) return "camera device 0";
-    if (isDeviceIndex(setting)) return "camera device " + setting;
-    return "camera \"" + setting + "\"";
+std::string cameraName(const std::string& source) {
+    if (source.empty()) return "camera device 0";
+    if (isDeviceIndex(source)) return "camera device " + source;
+    return "camera \"" + source + "\"";
 }
 
-std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName()); }
-
-void setCameraFactory(CameraFactory factory) { seams().cameraFactory = std::move(factory); }
+// A double stands in for the default camera.
+std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName("")); }
 
 }  // namespace platform

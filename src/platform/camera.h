@@ -9,7 +9,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include "platform/capture_thread.h"
-#include "platform/seams.h"
+#include "platform/devices.h"
 
 namespace platform {
 
@@ -44,17 +44,17 @@ public:
     virtual void release() = 0;
 };
 
-// Opens device 0, or what CORVANA_CAMERA names: another device index, a video
-// file or a stream address. Devices are opened through V4L2 with the
-// smallest frame queue; a file is replayed at its own frame rate. A camera
-// that cannot be opened still comes back; its reads fail. Opening goes on
-// off the calling thread.
-std::unique_ptr<Camera> openCamera();
+// Opens `source`: a device index (device 0 when empty), a video file or a
+// stream address. Devices are opened through V4L2 with the smallest frame
+// queue; a file is replayed at its own frame rate. A camera that cannot be
+// opened still comes back; its reads fail. Opening goes on off the calling
+// thread.
+std::unique_ptr<Camera> openCameraAt(const std::string& source);
 
-// How the user knows the camera: "camera device 0" or the CORVANA_CAMERA value.
-std::string cameraName();
+// The camera `devices` open: their own, or else the real one at `source`.
+CameraFactory cameraOf(const Devices& devices, const std::string& source);
 
-// Tests replace the real camera; an empty factory restores it.
-void setCameraFactory(CameraFactory factory);
+// How the user knows the camera at `source`: "camera device 0" or the source.
+std::string cameraName(const std::string& source);
 
 }  // namespace platform

@@ -7,8 +7,9 @@
 
 namespace platform {
 
-Devices realDevices() {
+Devices realDevices(StartChoices chosen) {
     Devices devices;
+    devices.chosen = std::move(chosen);
     devices.mouse = xtestMouse();
     devices.sound = std::make_shared<Mpg123Sound>();
     return devices;

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/seams.h"
 
-#include "platform/camera.h"
 
 namespace platform {
 
@@ -13,7 +12,6 @@ Seams& seams() {
 
 void resetSeams() {
     Seams& s = seams();
-    s.cameraFactory = nullptr;
     s.keyScript.clear();
     s.boxAnswerer = nullptr;
     s.assetDir.clear();

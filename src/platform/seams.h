@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/devices.h"
 
 namespace platform {
 
@@ -20,7 +19,6 @@ using BoxAnswerer = std::function<bool(const std::string& title, const std::stri
 // for code that is not handed its devices. Kept together so that one call puts all of it back and
 // any number of tests can share a process.
 struct Seams {
-    CameraFactory cameraFactory;        // empty: the real camera
     std::deque<int> keyScript;          // answers to the next key polls
     BoxAnswerer boxAnswerer;            // empty: real message boxes
     std::string assetDir;               // empty: found from the executable

@@ -83,7 +83,7 @@ void Run::begin() {
     threadsBefore_ = cv::getNumThreads();
     cv::setNumThreads(1);
     try {
-        camera_ = devices_.openCamera ? devices_.openCamera() : platform::openCamera();
+        camera_ = devices_.openCamera();
         camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
         escGrab_ = std::make_unique<platform::EscGrab>();

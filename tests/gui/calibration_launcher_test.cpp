@@ -90,7 +90,7 @@ protected:
 
     // ">> CALIBRATION" with one camera playing `steps`, the boxes answered in turn.
     void calibrate(std::deque<Step> steps, std::vector<Button> answers) {
-        log = useScriptedCameras({{lightPicture(pictureSize, std::nullopt), std::move(steps)}});
+        log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), std::move(steps)}});
         seen = answerBoxes(std::move(answers));
         clickSidebar("calibration");
         ASSERT_TRUE(
@@ -209,7 +209,7 @@ TEST_F(CalibrationLauncher, FromTheSettingsPageTheHomePictureComesBack) {
 
 // The same box as START gives for the same camera.
 TEST_F(CalibrationLauncher, NoCameraPictureIsNamedAsAtStart) {
-    log = useScriptedCameras({{cv::Mat(), {}}});
+    log = useScriptedCameras(root->devices(), {{cv::Mat(), {}}});
     seen = answerBoxes({Button::Ok, Button::Ok});
     clickSidebar("calibration");
     ASSERT_TRUE(QTest::qWaitFor([this] { return seen->size() == 2; }, 60000));
@@ -258,7 +258,7 @@ TEST_F(CalibrationLauncher, NextStartTracksWithTheSavedProfile) {
     const auto mouse = useRecordingMouse(root->devices());
     useRecordingSound(root->devices());
     const auto tracking =
-        useScriptedCameras({{lightPicture(pictureSize, cv::Point(210, 160)), {}, 10}});
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(210, 160)), {}, 10}});
     clickSidebar("start");
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return tracking->released > 0 && root->isVisible(); }, 60000));

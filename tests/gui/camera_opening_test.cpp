@@ -50,7 +50,7 @@ protected:
 TEST_F(CameraOpening, EscWhileAHungCameraOpensBringsTheWindowBackAndLeavesOneThread) {
     fifo = dir.path() + "/never-answers";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    setenv("CORVANA_CAMERA", fifo.c_str(), 1);
+    root->devices().chosen.camera = fifo;
     const int threadsBefore = threadCount();
     for (int start = 0; start < 5; ++start) {
         SCOPED_TRACE("START " + std::to_string(start + 1));

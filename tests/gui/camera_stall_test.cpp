@@ -47,9 +47,9 @@ class CameraStall : public TrackingFixture {
 protected:
     void SetUp() override {
         TrackingFixture::SetUp();
-        platform::setCameraFactory([this] {
+        root->devices().openCamera = [this] {
             return std::make_unique<StallingCamera>(lightPicture(pictureSize, cv::Point(200, 200)), 5, stalledSince);
-        });
+        };
         // Watches the real pointer while the run waits for the camera.
         QObject::connect(&watch, &QTimer::timeout, [this] {
             if (!*stalledSince) return;

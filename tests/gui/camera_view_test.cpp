@@ -26,7 +26,6 @@ const std::string profile =
 struct ViewPage : PageWindow {
     ViewPage() : PageWindow(fiveLines) {
         writeFile(store::profilePath(), profile);
-        unsetenv("CORVANA_CAMERA");
     }
 };
 
@@ -42,7 +41,7 @@ TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse
     ViewPage page;
     const auto mouse = useRecordingMouse(page.window->devices());
     int shownAt = 0;
-    const auto log = useFakeCamera(lightFrames(20), [&](int served) {
+    const auto log = useFakeCamera(page.window->devices(), lightFrames(20), [&](int served) {
         if (served > 0 && highguiShown("Camera view")) ++shownAt;
     });
     platform::scriptKeys({-1, -1, -1, -1, platform::escKey});
@@ -59,7 +58,7 @@ TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse
 
 TEST(CameraViewWindow, ACameraWithoutAPictureGetsItsBox) {
     ViewPage page;
-    const auto log = useFakeCamera({});
+    const auto log = useFakeCamera(page.window->devices(), {});
     page.press("settings");
     page.press("cameraView");
     ASSERT_EQ(page.boxes.size(), 1u);
@@ -80,7 +79,7 @@ TEST(ChoicesAtStart, AMissingMonitorOrCameraIsNamedAndTrackingDoesNotStart) {
     for (const auto& c : cases) {
         ViewPage page;
         writeFile(store::confPath(), c.conf);
-        const auto log = useFakeCamera(lightFrames(5));
+        const auto log = useFakeCamera(page.window->devices(), lightFrames(5));
         gui::startTracking(page.window.get(), storedSettings(), page.window->devices());
         ASSERT_EQ(page.boxes.size(), 1u) << c.conf;
         EXPECT_NE(page.boxes[0].text.find(c.named), std::string::npos) << page.boxes[0].text;

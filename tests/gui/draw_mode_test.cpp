@@ -46,7 +46,7 @@ TEST_F(DrawMode, StillLightClicksNothingAndReentryJoinsNothing) {
     ButtonLogger logger(QRect(320, 0, 1600, 1080));
     std::vector<std::vector<bool>> buttons;  // per frame: presses (true) and releases
     std::vector<bool> downAfter;
-    useFakeCamera(recording, [&](int served) {
+    useFakeCamera(root->devices(), recording, [&](int served) {
         if (served == 0) return;
         buttons.push_back(logger.take());
         downAfter.push_back(readPointer().leftDown);

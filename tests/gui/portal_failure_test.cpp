@@ -132,7 +132,7 @@ protected:
     void runUntil(Step failing) {
         startPortal();
         usePortalMouse();
-        useScriptedCameras({{lightPicture(pictureSize, cv::Point(200, 200)),
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(200, 200)),
                              {waitUntil([] { return highguiShown("Corvana"); }), pause(3),
                               act([this] { heldBeforeFailure = portalPointer(sentCalls()).leftDown; }),
                               std::move(failing)},

@@ -39,7 +39,7 @@ protected:
     // carries them out.
     std::vector<MouseCall> movesFor(const std::vector<Light>& lights) {
         const auto recorded = useRecordingMouse(root->devices());
-        useFakeCamera(lightPictures(lights));
+        useFakeCamera(root->devices(), lightPictures(lights));
         trackToTheEnd(root.get());
         std::vector<MouseCall> moves;
         for (const MouseCall& call : recorded->calls)
@@ -53,7 +53,7 @@ protected:
     std::vector<std::string> portalRun(const std::vector<Light>& lights) {
         startPortal();
         usePortalMouse();
-        useFakeCamera(lightPictures(lights));
+        useFakeCamera(root->devices(), lightPictures(lights));
         trackToTheEnd(root.get());
         useXTestMouse();
         const std::vector<PortalCall> calls = portal->calls();
@@ -176,7 +176,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
 
     std::vector<PointerReading> xtest;
     useXTestMouse();
-    useFakeCamera(lightPictures(lights), [&](int served) {
+    useFakeCamera(root->devices(), lightPictures(lights), [&](int served) {
         if (served > 0) xtest.push_back(readPointer());
     });
     trackToTheEnd(root.get());
@@ -185,7 +185,7 @@ TEST_F(PortalRun, SamePositionsAndButtonAsTheXTestPointerScaledOntoTheStream) {
     startPortal();
     usePortalMouse();
     std::vector<PortalPointer> viaPortal;
-    useFakeCamera(lightPictures(lights), [&](int served) {
+    useFakeCamera(root->devices(), lightPictures(lights), [&](int served) {
         if (served > 0) viaPortal.push_back(portalPointer(sentCalls()));
     });
     trackToTheEnd(root.get());
@@ -218,7 +218,7 @@ TEST_F(PortalRun, SessionTypeDecidesWhetherThePortalIsUsed) {
         startPortal();
         xClick(QPoint(5, 5));
         useXTestMouse();
-        useFakeCamera(lightPictures(lights));
+        useFakeCamera(root->devices(), lightPictures(lights));
         trackToTheEnd(root.get());
         EXPECT_TRUE(boxes.empty()) << c.sessionType << ": " << (boxes.empty() ? "" : boxes[0].text);
 
@@ -251,7 +251,7 @@ TEST_F(PortalRun, ThePortalRefusedOrMissingIsToldAndTrackingDoesNotStart) {
         }
         boxes.clear();
         rootVisibleAtBox.clear();
-        const auto camera = useFakeCamera(lightPictures({cv::Point(100, 100)}));
+        const auto camera = useFakeCamera(root->devices(), lightPictures({cv::Point(100, 100)}));
         trackToTheEnd(root.get());
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].title, "Error") << c.name;

@@ -46,6 +46,8 @@ protected:
     std::vector<bool> windowShownAtBox;
     bool shownBeforeFirstFrame = true;
     QTimer closer;
+    // What the program is started with.
+    platform::Devices devices = platform::realDevices();
 
     void SetUp() override {
         user.onBox = [this](const BoxRecord&) { windowShownAtBox.push_back(mainWindowShown()); };
@@ -62,9 +64,9 @@ protected:
 TEST_F(StartUp, WithStartupAndNoProfileWarnsBeforeTheWindowThenRunsAsUsual) {
     writeFile("data/src/settings.txt", startupSettings);
     writeFile("data/src/profile.txt", "points: \nmaskparams: ");
-    const auto camera = useFakeCamera({});
+    const auto camera = useFakeCamera(devices, {});
 
-    EXPECT_EQ(gui::mainWin(), 0);
+    EXPECT_EQ(gui::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No Profile Detected.\nClick CALIBRATION to create a profile");
     EXPECT_FALSE(windowShownAtBox[0]);
@@ -79,12 +81,12 @@ TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
               "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
               "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
     const std::vector<cv::Mat> frames(3, cv::Mat(100, 100, CV_8UC3, cv::Scalar(0, 0, 0)));
-    const auto camera = useFakeCamera(frames, [this](int) {
+    const auto camera = useFakeCamera(devices, frames, [this](int) {
         if (mainWindowShown()) shownBeforeFirstFrame = true;
     });
     shownBeforeFirstFrame = false;
 
-    EXPECT_EQ(gui::mainWin(), 0);
+    EXPECT_EQ(gui::mainWin(devices), 0);
     EXPECT_EQ(camera->opened, 1);
     EXPECT_EQ(camera->released, 1);
     EXPECT_FALSE(shownBeforeFirstFrame);
@@ -93,8 +95,8 @@ TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
 
 TEST_F(StartUp, WithoutStartupOpensNoCamera) {
     writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
-    const auto camera = useFakeCamera({});
-    EXPECT_EQ(gui::mainWin(), 0);
+    const auto camera = useFakeCamera(devices, {});
+    EXPECT_EQ(gui::mainWin(devices), 0);
     EXPECT_EQ(camera->opened, 0);
     EXPECT_TRUE(boxes.empty());
 }
@@ -102,7 +104,7 @@ TEST_F(StartUp, WithoutStartupOpensNoCamera) {
 TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
     writeFile("blocked", "a file where the folder should be");
     store::setConfigDir(dir.path() + "/blocked");
-    EXPECT_NE(gui::mainWin(), 0);
+    EXPECT_NE(gui::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find("the configuration folder " + dir.path() + "/blocked"), std::string::npos)
@@ -121,7 +123,7 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
     writeFile("data/src/profile.txt",
               "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
               "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
-    const auto camera = useScriptedCameras(
+    const auto camera = useScriptedCameras(devices, 
         {{cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(0)),
           {pause(3), act([] { xCloseRequest(highguiWindow("Corvana")); })}}});
     bool runStarted = false, shownAfterRun = false;
@@ -141,7 +143,7 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
     });
     user.start(50);
     QApplication::setQuitOnLastWindowClosed(true);
-    const int status = gui::mainWin();
+    const int status = gui::mainWin(devices);
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(runStarted);
@@ -155,7 +157,7 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
 TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
     const std::string damaged = store::defaultText(1920, 1080) + "\n\n";
     writeFile("data/src/settings.txt", damaged);
-    EXPECT_EQ(gui::mainWin(), 0);
+    EXPECT_EQ(gui::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Repaired");
     EXPECT_EQ(boxes[0].kind, platform::BoxKind::information);
@@ -177,7 +179,7 @@ TEST_F(StartUp, ADataFileThatIsANamedPipeIsReportedAtOnce) {
         const std::string path = store::configPath(name);
         std::filesystem::remove(path);
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        EXPECT_NE(gui::mainWin(), 0);
+        EXPECT_NE(gui::mainWin(devices), 0);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Error");
         EXPECT_EQ(boxes[0].text, "Cannot read the file " + path + ": it is a named pipe, not a regular file");

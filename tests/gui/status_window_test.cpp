@@ -126,7 +126,7 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
             seen.beneath = beneath->take();
             xCloseRequest(status());
         })};
-    const auto log = useScriptedCameras({{lightPicture(pictureSize, std::nullopt), steps, 1200}});
+    const auto log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, 1200}});
     trackToTheEnd(root.get());
 
     EXPECT_EQ(seen.frame.topLeft(), QPoint(1920 - seen.frame.width(), 0)) << "the top-right corner";

@@ -57,7 +57,7 @@ Step note(DuringRun* during) {
 class TrackingEnd : public TrackingFixture {
 protected:
     void run(std::deque<Step> steps, int frameLimit = 1200) {
-        log = useScriptedCameras({{lightInView(), std::move(steps), frameLimit}});
+        log = useScriptedCameras(root->devices(), {{lightInView(), std::move(steps), frameLimit}});
         trackToTheEnd(root.get());
     }
 
@@ -147,7 +147,7 @@ TEST_F(TrackingEnd, StatusWindowShowsTheModeAndWhetherTheLightIsSeen) {
     frames.insert(frames.end(), 22, light);  // the 20th switches to draw mode
     std::vector<QImage> seen;
     bool above = false, withoutFocus = false;
-    useFakeCamera(frames, [&](int served) {
+    useFakeCamera(root->devices(), frames, [&](int served) {
         if (served == 0) return;
         seen.push_back(stateLines());
         QWidget* window = highguiWindow("Corvana");

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(Launcher, EmptyProfileIsRefusedWithoutOpeningTheCamera) {
     writeFile("data/src/profile.txt", "points: \r\nmaskparams: ");
-    const auto log = useScriptedCameras({{lightInView(), {}}});
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {}}});
     trackToTheEnd(root.get());
     expectOneBox("No Profile Detected.\nClick CALIBRATION to create a profile");
     EXPECT_TRUE(rootVisibleAtBox[0]);
@@ -69,7 +69,7 @@ class ProfileFailure : public Launcher, public testing::WithParamInterface<Faili
 
 TEST_P(ProfileFailure, ShowsTheFailureBoxAndGoesOn) {
     writeFile("data/src/profile.txt", GetParam().text);
-    const auto log = useScriptedCameras({{lightInView(), {}}});
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {}}});
     trackToTheEnd(root.get());
 
     ASSERT_EQ(boxes.size(), 1u);
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Launcher, FailureDuringTheRunIsShownBeforeTheRunEnds) {
     // The light keeps the button down until the failure.
-    const auto log = useScriptedCameras({{lightInView(), {pause(5), failWith("The camera stopped answering")}}});
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {pause(5), failWith("The camera stopped answering")}}});
     bool statusShownBehindBox = false;
     bool cameraReleasedBeforeBox = false;
     bool buttonDownBehindBox = true;
@@ -140,7 +140,7 @@ public:
 
 TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
     root->devices().mouse = std::make_shared<StuckMouse>(std::make_shared<MouseLog>());
-    const auto log = useScriptedCameras({{lightInView(), {pause(3), failWith("The camera stopped answering")}}});
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {pause(3), failWith("The camera stopped answering")}}});
     trackToTheEnd(root.get());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].text.find("The camera stopped answering"), std::string::npos) << boxes[0].text;
@@ -150,7 +150,7 @@ TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
 
 TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
     sharedmodules::setAnswerer(nullptr);
-    useScriptedCameras({{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
+    useScriptedCameras(root->devices(), {{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
     const auto seen = answerBoxes({QMessageBox::Ok});
     trackToTheEnd(root.get());
     ASSERT_EQ(seen->size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
 }
 
 TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
-    const auto log = useScriptedCameras({{cv::Mat(), {}}});
+    const auto log = useScriptedCameras(root->devices(), {{cv::Mat(), {}}});
     trackToTheEnd(root.get());
     expectOneBox("The camera device 0 gave no picture.\nCheck that it is connected and not in use "
                  "by another program, then click START again.");
@@ -175,7 +175,7 @@ TEST_F(Launcher, CameraWithoutAFirstFrameIsNamed) {
 
 TEST_F(Launcher, CameraSettingThatOpensNothingIsNamed) {
     const std::string missing = dir.path() + "/no-such-recording.avi";
-    setenv("CORVANA_CAMERA", missing.c_str(), 1);
+    root->devices().chosen.camera = missing;
     trackToTheEnd(root.get());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
@@ -198,7 +198,7 @@ TEST_P(FileFailure, IsReportedAndTrackingDoesNotStart) {
         writeFile(GetParam().path, GetParam().text);
     else
         std::remove(GetParam().path);
-    const auto log = useScriptedCameras({{lightInView(), {}}});
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {}}});
     trackToTheEnd(root.get());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
@@ -236,7 +236,7 @@ TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
     int clicks = 0;
     QObject::connect(start, &QPushButton::clicked, [&clicks] { ++clicks; });
     // The second camera gives nothing, so a second run would end at once.
-    const auto log = useScriptedCameras(
+    const auto log = useScriptedCameras(root->devices(), 
         {{lightInView(), {pause(2), act([start] { postClick(start); }), pause(5), pressKey(27)}},
          {cv::Mat(), {}}});
 
@@ -261,7 +261,7 @@ namespace {
 TEST_F(Launcher, TheExposureIsSetBeforeTheFirstFrame) {
     std::vector<double> exposuresAtFirstRead;
     std::shared_ptr<CameraLog> log;
-    log = useScriptedCameras({{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
+    log = useScriptedCameras(root->devices(), {{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
     trackToTheEnd(root.get());
     EXPECT_EQ(exposuresAtFirstRead, std::vector<double>{-5});
     EXPECT_EQ(log->exposures, std::vector<double>{-5});
@@ -273,7 +273,7 @@ TEST_F(Launcher, TheExposureIsSetBeforeTheFirstFrame) {
 TEST_F(Launcher, ACloseRequestDuringARunIsIgnored) {
     bool closeRan = false;
     root->onClose = [&closeRan] { closeRan = true; };
-    const auto log = useScriptedCameras(
+    const auto log = useScriptedCameras(root->devices(), 
         {{lightInView(), {pause(2), act([this] { QCoreApplication::postEvent(root.get(), new QCloseEvent); }),
                           pause(5), pressKey(27)}}});
     trackToTheEnd(root.get());

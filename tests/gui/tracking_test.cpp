@@ -53,7 +53,7 @@ protected:
     // Runs tracking on these lights and notes what every frame left behind.
     std::vector<AfterFrame> trackLights(const std::vector<Light>& lights) {
         auto seen = std::make_shared<std::vector<AfterFrame>>();
-        log = useFakeCamera(pictures(lights), [this, seen](int served) {
+        log = useFakeCamera(root->devices(), pictures(lights), [this, seen](int served) {
             if (served > 0) seen->push_back({readPointer(), root->isVisible(), highguiShown("Corvana")});
         });
         trackToTheEnd(root.get());
@@ -81,7 +81,7 @@ TEST_F(Tracking, RecordingThroughTheCameraSettingDrivesThePointer) {
     const std::string path = dir.path() + "/light.avi";
     writeRecording(path, pictures(lights));
     ASSERT_EQ(readRecording(path).size(), lights.size()) << "OpenCV cannot play back its own MJPG";
-    setenv("CORVANA_CAMERA", path.c_str(), 1);
+    root->devices().chosen.camera = path;
 
     trackToTheEnd(root.get());
 
@@ -159,7 +159,7 @@ TEST_F(Tracking, NextRunStartsInDragModeWithAnEmptyHoldWindow) {
 class EndOfRun : public TrackingFixture {
 protected:
     void run(std::deque<Step> steps) {
-        log = useScriptedCameras({{lightPicture(pictureSize, cv::Point(200, 200)), std::move(steps)}});
+        log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(200, 200)), std::move(steps)}});
         trackToTheEnd(root.get());
     }
 
@@ -210,7 +210,7 @@ TEST_F(EndOfRun, OnlyEscEndsTheRun) {
         // The first frame's poll sees the key; a key that does not end the run
         // is followed by two quiet frames and ESC.
         platform::scriptKeys({c.key, -1, -1, 27});
-        log = useScriptedCameras({{lightPicture(pictureSize, cv::Point(200, 200)), {}}});
+        log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(200, 200)), {}}});
         trackToTheEnd(root.get());
         EXPECT_EQ(log->reads, c.framesRead) << "key " << c.key;
         EXPECT_TRUE(root->isVisible()) << "key " << c.key;

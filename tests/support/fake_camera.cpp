@@ -23,10 +23,9 @@ void FakeCamera::release() {
     released_ = true;
 }
 
-std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames, BeforeRead before) {
+std::shared_ptr<CameraLog> useFakeCamera(platform::Devices& devices, std::vector<cv::Mat> frames, BeforeRead before) {
     auto log = std::make_shared<CameraLog>();
-    platform::setCameraFactory(
-        [frames, before, log] { return std::make_unique<FakeCamera>(frames, log, before); });
+    devices.openCamera = [frames, before, log] { return std::make_unique<FakeCamera>(frames, log, before); };
     return log;
 }
 

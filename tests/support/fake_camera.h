@@ -37,6 +37,6 @@ private:
     bool released_ = false;
 };
 
-// Every camera the program opens plays these frames; returns their log.
-// Uninstalled with every other seam at the end of each test.
-std::shared_ptr<CameraLog> useFakeCamera(std::vector<cv::Mat> frames, BeforeRead before = {});
+// Every camera opened with `devices` plays these frames; returns their log.
+std::shared_ptr<CameraLog> useFakeCamera(platform::Devices& devices, std::vector<cv::Mat> frames,
+                                         BeforeRead before = {});

@@ -34,9 +34,9 @@ platform::CameraFactory scriptedCameras(std::vector<CameraScript> scripts, std::
     };
 }
 
-std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts) {
+std::shared_ptr<CameraLog> useScriptedCameras(platform::Devices& devices, std::vector<CameraScript> scripts) {
     auto log = std::make_shared<CameraLog>();
-    platform::setCameraFactory(scriptedCameras(std::move(scripts), log));
+    devices.openCamera = scriptedCameras(std::move(scripts), log);
     return log;
 }
 

@@ -26,8 +26,8 @@ struct CameraScript {
 // delivers no frame. Every camera writes to `log`.
 platform::CameraFactory scriptedCameras(std::vector<CameraScript> scripts, std::shared_ptr<CameraLog> log);
 
-// The same for every camera the program opens without being handed one.
-std::shared_ptr<CameraLog> useScriptedCameras(std::vector<CameraScript> scripts);
+// The same for every camera opened with `devices`.
+std::shared_ptr<CameraLog> useScriptedCameras(platform::Devices& devices, std::vector<CameraScript> scripts);
 
 // Steps of a script.
 Step pressKey(int key);                      // the next key poll sees this key

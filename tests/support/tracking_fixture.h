@@ -70,7 +70,6 @@ protected:
     void TearDown() override {
         platform::closeAllWindows();
         platform::releaseLeftButtonIfHeld();
-        unsetenv("CORVANA_CAMERA");
     }
 
     DataDir dir;

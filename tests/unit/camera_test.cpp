@@ -38,9 +38,7 @@ void unblock(const std::string& fifo) {
 
 class RealCamera : public testing::Test {
 protected:
-    void use(const std::string& source) { setenv("CORVANA_CAMERA", source.c_str(), 1); }
     void TearDown() override {
-        unsetenv("CORVANA_CAMERA");
         for (const std::string& path : made) std::remove(path.c_str());
     }
     std::string temp(const std::string& name) {
@@ -56,9 +54,8 @@ TEST_F(RealCamera, ARecordingReplaysAtItsOwnFrameRateFrameByFrame) {
     const std::string path = temp("camera_replay.avi");
     writeRecording(path, pictures);  // 30 frames a second: 1.5 s
     const std::vector<cv::Mat> expected = readRecording(path);
-    use(path);
 
-    const auto camera = platform::openCamera();
+    const auto camera = platform::openCameraAt(path);
     std::vector<cv::Mat> seen;
     cv::Mat frame;
     while (camera->readWithin(frame, milliseconds(1000)) == platform::ReadResult::frame) seen.push_back(frame.clone());
@@ -70,8 +67,7 @@ TEST_F(RealCamera, ARecordingReplaysAtItsOwnFrameRateFrameByFrame) {
 }
 
 TEST_F(RealCamera, AMissingFileEndsAtOnce) {
-    use(temp("no_such_recording.avi"));
-    const auto camera = platform::openCamera();
+    const auto camera = platform::openCameraAt(temp("no_such_recording.avi"));
     cv::Mat frame;
     EXPECT_FALSE(camera->read(frame));
     EXPECT_EQ(camera->readWithin(frame, milliseconds(100)), platform::ReadResult::ended);
@@ -81,9 +77,8 @@ TEST_F(RealCamera, AMissingFileEndsAtOnce) {
 TEST_F(RealCamera, ASourceThatNeverAnswersStallsThenIsGivenUpAfterFiveSeconds) {
     const std::string fifo = temp("camera_never_answers");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    use(fifo);
     const auto start = Clock::now();
-    const auto camera = platform::openCamera();
+    const auto camera = platform::openCameraAt(fifo);
     cv::Mat frame;
     EXPECT_EQ(camera->readWithin(frame, milliseconds(200)), platform::ReadResult::stalled);
     EXPECT_EQ(camera->readWithin(frame, milliseconds(10000)), platform::ReadResult::ended);
@@ -100,10 +95,9 @@ TEST_F(RealCamera, ASourceThatNeverAnswersStallsThenIsGivenUpAfterFiveSeconds) {
 TEST_F(RealCamera, AHungSourceKeepsOneThreadHoweverOftenItIsOpened) {
     const std::string fifo = temp("camera_hangs");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    use(fifo);
     const int before = threadCount();
     for (int i = 0; i < 5; ++i) {
-        auto camera = platform::openCamera();
+        auto camera = platform::openCameraAt(fifo);
         cv::Mat frame;
         EXPECT_EQ(camera->readWithin(frame, milliseconds(50)), platform::ReadResult::stalled) << i;
         camera->release();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,28 @@ TEST(CommandLine, TakesTheMonitorAndTheListRequests) {
     }
     EXPECT_EQ(parse({"--screen", ""}).line.exitStatus, 2);
     EXPECT_EQ(parse({"--list-screens=x"}).line.exitStatus, 2);
+}
+
+// The choices reach the devices as they are, and the environment of this
+// process is left as it was: an option given wins over its variable.
+TEST(CommandLine, ChoicesForThisStartComeFromTheOptionsElseTheEnvironment) {
+    setenv("CORVANA_CAMERA", "/from/environment.avi", 1);
+    setenv("CORVANA_SCREEN", "DP-2", 1);
+    const struct {
+        std::vector<std::string> arguments;
+        platform::StartChoices expected;
+    } cases[] = {
+        {{}, {"/from/environment.avi", "", "DP-2"}},
+        {{"--camera", "2", "--screen", "HDMI-1", "--pointer", "portal"}, {"2", "portal", "HDMI-1"}},
+    };
+    for (const auto& c : cases) {
+        const platform::StartChoices chosen = gui::startChoicesOf(parse(c.arguments).line);
+        EXPECT_EQ(std::vector<std::string>({chosen.camera, chosen.pointer, chosen.screen}),
+                  std::vector<std::string>({c.expected.camera, c.expected.pointer, c.expected.screen}));
+    }
+    EXPECT_STREQ(std::getenv("CORVANA_CAMERA"), "/from/environment.avi");
+    unsetenv("CORVANA_CAMERA");
+    unsetenv("CORVANA_SCREEN");
 }
 
 TEST(CommandLine, TheHelpTextNamesEveryOption) {

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "base/failure.h"
 #include "gui/run_choices.h"
 #include "platform/screens.h"
@@ -28,50 +26,31 @@ TEST(Screens, NamesEachMonitorBySizeAndPlaceAgainstThePrimary) {
     EXPECT_EQ(platform::screenNames({}), "none");
 }
 
-// The environment of one case, put back afterwards.
-class Environment {
-public:
-    Environment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1); else unsetenv(name);
-    }
-    ~Environment() {
-        if (old_) setenv(name_, old_->c_str(), 1); else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 TEST(ScreenForRun, PutsTheWorkingSquareOnTheChosenMonitor) {
-    const Environment xtest("CORVANA_POINTER", "xtest");
     store::Settings settings = store::defaultSettings(1280, 720);
     const struct {
         const char* saved;
-        const char* forThisStart;
+        const char* forThisStart;  // --screen or CORVANA_SCREEN
         store::Resolution expected;
     } cases[] = {
-        {"", nullptr, {1280, 720, 0, 0}},            // as before monitors could be chosen
-        {"HDMI-1", nullptr, {1280, 720, 1280, 0}},   // the settings' size, at the monitor
+        {"", "", {1280, 720, 0, 0}},                 // as before monitors could be chosen
+        {"HDMI-1", "", {1280, 720, 1280, 0}},        // the settings' size, at the monitor
         {"", "HDMI-1", {1024, 768, 1280, 0}},        // --screen: the whole monitor
         {"eDP-1", "DP-2", {1920, 1080, -1920, 0}},   // --screen wins for this start
     };
     for (const auto& c : cases) {
-        const Environment named("CORVANA_SCREEN", c.forThisStart);
         settings.screen = c.saved;
-        const store::Resolution area = gui::screenForRun(settings, desk);
+        const store::Resolution area = gui::screenForRun(settings, desk, {"", "xtest", c.forThisStart});
         EXPECT_EQ(std::vector<int>({area.width, area.height, area.left, area.top}),
                   std::vector<int>({c.expected.width, c.expected.height, c.expected.left, c.expected.top}))
-            << c.saved << " / " << (c.forThisStart ? c.forThisStart : "");
+            << c.saved << " / " << c.forThisStart;
     }
 }
 
 TEST(ScreenForRun, AMonitorThatIsNotConnectedIsNamedWithTheOnesThatAre) {
-    const Environment xtest("CORVANA_POINTER", "xtest");
     store::Settings settings = store::defaultSettings(1280, 720);
     settings.screen = "VGA-9";
-    const std::string failure = failureOf([&] { gui::screenForRun(settings, desk); });
+    const std::string failure = failureOf([&] { gui::screenForRun(settings, desk, {"", "xtest", ""}); });
     EXPECT_NE(failure.find("The monitor \"VGA-9\""), std::string::npos) << failure;
     EXPECT_NE(failure.find("eDP-1, HDMI-1, DP-2, DP-3"), std::string::npos) << failure;
 }
