@@ -13,7 +13,6 @@
 
 #include "gui/mainwin.h"
 #include "gui/palette.h"
-#include "platform/seams.h"
 #include "store/settings.h"
 
 namespace {

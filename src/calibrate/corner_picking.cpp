@@ -76,11 +76,12 @@ std::optional<store::Calibration> askToSave(platform::Camera& cap, const store::
     return std::nullopt;
 }
 
-std::optional<store::Calibration> handOver(platform::Camera& cap, const store::Corners& points, NoProfile* why) {
+std::optional<store::Calibration> handOver(platform::Camera& cap, platform::Keys& keys, const store::Corners& points,
+                                           NoProfile* why) {
     const cv::Mat mat = warpImage(points);
     cv::Mat square;
     for (;;) {
-        const auto maskparams = maskImage(cap, mat, square);
+        const auto maskparams = maskImage(cap, keys, mat, square);
         if (!maskparams) return std::nullopt;
         if (boundsUsable(*maskparams, square)) return askToSave(cap, points, *maskparams, why);
         // Refused bounds cost only a new mask: the corners stay.
@@ -108,8 +109,8 @@ bool findCorners(platform::Camera& cap, const QRect& target, store::Corners& poi
 
 // click() runs inside the key wait of this loop, on the same thread, so the
 // two share the corner list without a lock.
-std::optional<store::Calibration> pickCorners(platform::Camera& cap, const QRect& target, store::Corners& points,
-                                              NoProfile* why) {
+std::optional<store::Calibration> pickCorners(platform::Camera& cap, platform::Keys& keys, const QRect& target,
+                                              store::Corners& points, NoProfile* why) {
     cv::Mat frame;
     if (!cap.read(frame)) throw base::Failure(cap.noPictureMessage());
     show(frame);
@@ -120,7 +121,7 @@ std::optional<store::Calibration> pickCorners(platform::Camera& cap, const QRect
         raise = false;
         cv::setMouseCallback(window, click, &points);
         displayPoints(frame, points);
-        const int key = platform::waitKey(1) & 0xFF;
+        const int key = keys.waitKey(1) & 0xFF;
         if (key == platform::escKey) return aborted(cap);
         if (key == platform::resetKey && !points.empty()) {
             points.clear();
@@ -129,7 +130,7 @@ std::optional<store::Calibration> pickCorners(platform::Camera& cap, const QRect
         if (key == findKey && !findCorners(cap, target, points)) return aborted(cap);
         if (key == platform::enterKey && points.size() == cornerCount) {
             platform::closeWindow(window);
-            if (cornersUsable(points)) return handOver(cap, points, why);
+            if (cornersUsable(points)) return handOver(cap, keys, points, why);
             // Refused corners cost only new clicks: the window comes back empty.
             points.clear();
             raise = true;
@@ -155,8 +156,8 @@ void displayPoints(cv::Mat& frame, const store::Corners& points) {
     show(frame);
 }
 
-std::optional<store::Calibration> selectPoints(const platform::CameraFactory& openCamera, const QRect& target,
-                                               NoProfile* why) {
+std::optional<store::Calibration> selectPoints(const platform::CameraFactory& openCamera, platform::Keys& keys,
+                                               const QRect& target, NoProfile* why) {
     // Outlives every window whose mouse handler may still write to it.
     store::Corners points;
     const auto cap = openCamera();
@@ -168,7 +169,7 @@ std::optional<store::Calibration> selectPoints(const platform::CameraFactory& op
     // HighGUI or the mapping may throw; the camera must not stay open then.
     try {
         if (why) *why = NoProfile::givenUp;
-        return pickCorners(*cap, target, points, why);
+        return pickCorners(*cap, keys, target, points, why);
     } catch (...) {
         cap->release();
         platform::closeAllWindows();

@@ -154,7 +154,8 @@ void showMaskCreation(const store::MaskParams& maskparams, const cv::Mat& frame,
 
 void noFunc(int, void*) {}
 
-std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat& mat, cv::Mat& square) {
+std::optional<store::MaskParams> maskImage(platform::Camera& cap, platform::Keys& keys, const cv::Mat& mat,
+                                           cv::Mat& square) {
     FrameBuffers buffers;
     bool selected = false;
     bool automatic = false;
@@ -181,7 +182,7 @@ std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat&
         if (placingPasses-- > 0) keepMaskWindowsPlaced(trackbarWindow, previewWindow);
         // One read a pass, acted on whatever it is: a key read and then
         // ignored would be a press the user has to repeat.
-        const int key = platform::waitKey(1);
+        const int key = keys.waitKey(1);
         if (key == platform::escKey) return failed(cap);
         if (key == learnKey) {
             const size_t filled = std::min(buffers.seen, recentCount);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/camera.h"
+#include "platform/keys.h"
 #include "store/profile.h"
 
 namespace calibrate {
@@ -14,8 +15,9 @@ namespace calibrate {
 // the camera failed; the camera is then released and every HighGUI window
 // closed. Otherwise the camera stays open for its owner, and `square` holds
 // the last frame straightened onto the working square, for judging the
-// bounds by.
-std::optional<store::MaskParams> maskImage(platform::Camera& cap, const cv::Mat& mat, cv::Mat& square);
+// bounds by. The user's keys come from `keys`.
+std::optional<store::MaskParams> maskImage(platform::Camera& cap, platform::Keys& keys, const cv::Mat& mat,
+                                           cv::Mat& square);
 
 // Fixed bounds that isolate a blue light.
 store::MaskParams automaticMaskParams();

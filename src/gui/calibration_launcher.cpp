@@ -9,6 +9,7 @@
 #include "gui/mainwin.h"
 #include "gui/run_choices.h"
 #include "platform/camera.h"
+#include "platform/keys.h"
 #include "platform/screens.h"
 #include "sharedmodules/messagebox.h"
 #include "store/profile.h"
@@ -36,7 +37,8 @@ void runCalibration(MainWindow& root) {
         const platform::Devices& devices = root.devices();
         const platform::CameraFactory openCamera =
             platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen));
-        const auto calibration = calibrate::selectPoints(openCamera, watchedMonitor(root.settings(), devices.chosen), &why);
+        const auto calibration = calibrate::selectPoints(openCamera, platform::keysOf(devices),
+                                                         watchedMonitor(root.settings(), devices.chosen), &why);
         if (!calibration && why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",

@@ -11,6 +11,7 @@
 #include "gui/run_choices.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
+#include "platform/keys.h"
 #include "sharedmodules/messagebox.h"
 #include "store/profile.h"
 #include "store/textfile.h"
@@ -45,7 +46,7 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     const InputBlock block(root);
     try {
         const auto opened = platform::cameraOf(devices, camera)();
-        if (track::showCameraView(*opened, calibration) == track::ViewEnd::noPicture)
+        if (track::showCameraView(*opened, platform::keysOf(devices), calibration) == track::ViewEnd::noPicture)
             sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
                                                 " gave no picture.\nCheck that it is connected and not in use by "
                                                 "another program.");

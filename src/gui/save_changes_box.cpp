@@ -4,7 +4,7 @@
 
 #include <QMessageBox>
 
-#include "platform/seams.h"
+#include "sharedmodules/messagebox.h"
 
 namespace gui {
 namespace {
@@ -15,8 +15,8 @@ const char* const text = "Save changes?";
 }  // namespace
 
 SaveChoice askSaveChanges() {
-    if (const platform::BoxAnswerer& answerer = platform::seams().boxAnswerer)
-        return answerer(title, text, platform::BoxKind::question) ? SaveChoice::save : SaveChoice::discard;
+    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer())
+        return answerer(title, text, sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

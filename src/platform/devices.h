@@ -8,6 +8,7 @@
 namespace platform {
 
 class Camera;
+class Keys;
 class Mouse;
 class Sound;
 
@@ -32,6 +33,8 @@ struct Devices {
     std::shared_ptr<Mouse> mouse;
     // Shared, so a cue thread nobody waits for keeps its player alive.
     std::shared_ptr<Sound> sound;
+    // Empty: HighGUI's own keys, which the vision part knows.
+    std::shared_ptr<Keys> keys;
     StartChoices chosen;
 };
 

@@ -4,27 +4,13 @@
 
 #include <opencv2/highgui.hpp>
 
-#include "platform/seams.h"
-
 namespace platform {
 
-int waitKey(int delayMs) {
-    const int real = cv::waitKey(delayMs);
-    std::deque<int>& script = seams().keyScript;
-    if (script.empty()) return real;
-    const int key = script.front();
-    script.pop_front();
-    return key;
-}
+int Keys::waitKey(int delayMs) { return cv::waitKey(delayMs); }
 
-std::optional<int> takeScriptedKey() {
-    std::deque<int>& script = seams().keyScript;
-    if (script.empty()) return std::nullopt;
-    const int key = script.front();
-    script.pop_front();
-    return key;
+Keys& keysOf(const Devices& devices) {
+    static Keys highgui;
+    return devices.keys ? *devices.keys : highgui;
 }
-
-void scriptKeys(std::deque<int> keys) { seams().keyScript = std::move(keys); }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <deque>
 #include <optional>
+
+#include "platform/devices.h"
 
 namespace platform {
 
@@ -11,16 +12,18 @@ constexpr int escKey = 27;
 constexpr int enterKey = 13;
 constexpr int resetKey = 114;  // lower-case r only
 
-// One poll of HighGUI's key wait. HighGUI keeps running as usual; when a test
-// has scripted keys, the next one is returned in place of the real result
-// (-1 stands for a poll that sees no key).
-int waitKey(int delayMs);
+// The keys typed at HighGUI's windows. Tests hand in keys of their own.
+class Keys {
+public:
+    virtual ~Keys() = default;
+    // One poll of HighGUI's key wait: the key, or -1 for none.
+    virtual int waitKey(int delayMs);
+    // A key for a loop that the event loop drives and that waits for no key:
+    // none from the real keyboard, whose ESC reaches a run through its grab.
+    virtual std::optional<int> typedKey() { return std::nullopt; }
+};
 
-void scriptKeys(std::deque<int> keys);
-
-// The next scripted key, taken without polling HighGUI: for a loop that is
-// driven by the event loop and needs no key wait. Nothing when none is
-// scripted.
-std::optional<int> takeScriptedKey();
+// The keys of `devices`: their own, else HighGUI's.
+Keys& keysOf(const Devices& devices);
 
 }  // namespace platform

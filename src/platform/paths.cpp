@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
 
-#include "platform/seams.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,8 +55,19 @@ std::string findAssetDir(const std::string& executableDir, const std::string& bu
     return (fs::path(executableDir) / installedFromBinary).lexically_normal().string();
 }
 
+namespace {
+
+std::string& assetDirInUse() {
+    static std::string dir;
+    return dir;
+}
+
+}  // namespace
+
+void setAssetDir(const std::string& dir) { assetDirInUse() = dir; }
+
 std::string assetDir() {
-    if (!seams().assetDir.empty()) return seams().assetDir;
+    if (!assetDirInUse().empty()) return assetDirInUse();
     static const std::string dir =
         findAssetDir(executableDir(), CORVANA_BUILD_BIN_DIR, CORVANA_SOURCE_DATA_DIR, CORVANA_ASSETS_FROM_BIN);
     return dir;

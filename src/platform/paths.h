@@ -28,6 +28,10 @@ std::string findAssetDir(const std::string& executableDir, const std::string& bu
 // The asset folder of this process.
 std::string assetDir();
 
+// Puts another asset folder in place of the one found from the executable;
+// empty: that one again.
+void setAssetDir(const std::string& dir);
+
 // An asset by its path below the asset folder, as "images/icon.png".
 std::string assetPath(const std::string& relative);
 

@@ -8,8 +8,6 @@
 namespace sharedmodules {
 namespace {
 
-const platform::BoxAnswerer& answerer() { return platform::seams().boxAnswerer; }
-
 QMessageBox::StandardButton show(QMessageBox::Icon icon, const std::string& title,
                                  const std::string& message, QMessageBox::StandardButtons buttons) {
     // Without a parent a box still shows while the main window is hidden or
@@ -43,6 +41,13 @@ void warning(const std::string& title, const std::string& message) {
     show(QMessageBox::Critical, title, message, QMessageBox::Ok);
 }
 
-void setAnswerer(platform::BoxAnswerer answerer) { platform::seams().boxAnswerer = std::move(answerer); }
+BoxAnswerer& installedAnswerer() {
+    static BoxAnswerer installed;
+    return installed;
+}
+
+void setAnswerer(BoxAnswerer answerer) { installedAnswerer() = std::move(answerer); }
+
+const BoxAnswerer& answerer() { return installedAnswerer(); }
 
 }  // namespace sharedmodules

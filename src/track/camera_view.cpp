@@ -103,7 +103,8 @@ void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optio
               1);
 }
 
-ViewEnd showCameraView(platform::Camera& camera, const std::optional<store::Calibration>& calibration) {
+ViewEnd showCameraView(platform::Camera& camera, platform::Keys& keys,
+                       const std::optional<store::Calibration>& calibration) {
     CameraViewBuffers buffers;
     cv::Mat frame;
     if (camera.readWithin(frame, firstFramePatience) != platform::ReadResult::frame) {
@@ -116,10 +117,10 @@ ViewEnd showCameraView(platform::Camera& camera, const std::optional<store::Cali
     for (;;) {
         drawCameraView(buffers, frame, calibration, framesPerSecond);
         cv::imshow(cameraViewTitle, buffers.picture);
-        if ((platform::waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
+        if ((keys.waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
         platform::ReadResult read = platform::ReadResult::stalled;
         while ((read = camera.readWithin(frame, framePoll)) == platform::ReadResult::stalled)
-            if ((platform::waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
+            if ((keys.waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
         if (read != platform::ReadResult::frame) break;
         const Clock::time_point now = Clock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();

@@ -7,6 +7,8 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "platform/camera.h"
+#include "platform/keys.h"
 #include "store/profile.h"
 #include "track/light_finder.h"
 
@@ -45,8 +47,9 @@ void drawCameraView(CameraViewBuffers& buffers, const cv::Mat& frame,
 enum class ViewEnd { closed, noPicture };
 
 // Shows the camera live in the "Camera view" window until ESC, its close
-// button or the camera's end. Never moves the mouse. The camera is let go
-// and the window closed however it ends.
-ViewEnd showCameraView(platform::Camera& camera, const std::optional<store::Calibration>& calibration);
+// button or the camera's end, ESC read from `keys`. Never moves the mouse.
+// The camera is let go and the window closed however it ends.
+ViewEnd showCameraView(platform::Camera& camera, platform::Keys& keys,
+                       const std::optional<store::Calibration>& calibration);
 
 }  // namespace track

@@ -153,8 +153,8 @@ void Run::actOn(const cv::Mat& frame) {
     pointerStep(state_, devices_, light, screen_.width, screen_.height, {screen_.left, screen_.top});
     status_->show(state_.drawmode, light.has_value());
     ++acted_;
-    // Keys scripted by tests stand for the key seen after a given frame.
-    if ((platform::takeScriptedKey().value_or(-1) & 0xFF) == platform::escKey || userQuits())
+    // Keys a test types stand for the key seen after a given frame.
+    if ((platform::keysOf(devices_).typedKey().value_or(-1) & 0xFF) == platform::escKey || userQuits())
         finish(RunEnd::stopped);
 }
 

@@ -32,6 +32,7 @@
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
 #include "support/x_desktop.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ class CalibrationLauncher : public ::testing::Test {
 protected:
     void SetUp() override {
         writeFile(store::profilePath(), oldProfile);
-        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), testDevices()));
         // Beside the HighGUI windows, which open at the screen's top-left,
         // so that a click on the sidebar lands on the sidebar.
         root->move(640, 0);
@@ -157,7 +158,7 @@ TEST_F(CalibrationLauncher, NoToSaveProfileEndsQuietlyAndKeepsTheOldProfile) {
     ASSERT_EQ(seen->size(), 4u);
     EXPECT_EQ(seen->back().title, "Not saved");
     EXPECT_EQ(seen->back().text, "The new profile was not saved; the previous one stays in use.");
-    EXPECT_EQ(seen->back().kind, platform::BoxKind::information);
+    EXPECT_EQ(seen->back().kind, sharedmodules::BoxKind::information);
     expectHomeBack();
 }
 
@@ -323,7 +324,7 @@ TEST_F(CalibrationLauncher, RefusedCornersBringTheWindowBackForNewClicks) {
     const std::vector<std::string> expected = {"Select points", "Error", "Select a masking method", "Save Profile"};
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ((*seen)[1].text, "These corners do not outline a screen. Click the four corners of the display again.");
-    EXPECT_EQ((*seen)[1].kind, platform::BoxKind::warning);
+    EXPECT_EQ((*seen)[1].kind, sharedmodules::BoxKind::warning);
     EXPECT_TRUE(windowBack);
     EXPECT_EQ(readFile(store::profilePath()), savedProfile);
     EXPECT_EQ(log->opened, 1);

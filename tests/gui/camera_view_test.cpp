@@ -14,6 +14,7 @@
 #include "support/recording_mouse.h"
 #include "support/stored_settings.h"
 #include "support/synthetic_video.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse
     const auto log = useFakeCamera(page.window->devices(), lightFrames(20), [&](int served) {
         if (served > 0 && highguiShown("Camera view")) ++shownAt;
     });
-    platform::scriptKeys({-1, -1, -1, -1, platform::escKey});
+    typedKeys().type({-1, -1, -1, -1, platform::escKey});
     page.press("settings");
     page.press("cameraView");
     EXPECT_EQ(shownAt, 4);

@@ -12,6 +12,7 @@
 #include "sharedmodules/tray.h"
 #include "store/settings.h"
 #include "support/data_dir.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
                   "theme: dark\nwsize: 1\nhsize: 1\nstartup: False\nminimizeToTray: " + minimizeToTray);
         writeFile("data/src/profile.txt", "points: \nmaskparams: ");
         QPointer<gui::MainWindow> root =
-            gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices());
+            gui::buildMainWindow(store::validateFiles(1920, 1080), testDevices());
         root->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root));
         return root;

@@ -15,6 +15,7 @@
 #include "support/calibration_fixture.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ protected:
         // The first frames raise the window; clicks go in once it has settled.
         steps.push_front(pause(5));
         log = std::make_shared<CameraLog>();
-        return calibrate::selectPoints(scriptedCameras({{cameraPicture(), std::move(steps), frameLimit}}, log));
+        return calibrate::selectPoints(scriptedCameras({{cameraPicture(), std::move(steps), frameLimit}}, log),
+                                       typedKeys());
     }
     std::shared_ptr<CameraLog> log;
 };
@@ -152,7 +154,7 @@ TEST_P(CalibrationEndings, ReleaseTheCameraAndCloseEveryWindow) {
     answers["Save Profile"] = c.save;
     const auto result =
         run(clickCorners(clicked) +
-            std::deque<Step>{pressKey(13), act([&] { platform::scriptKeys(c.maskKeys); })});
+            std::deque<Step>{pressKey(13), act([&] { typedKeys().type(c.maskKeys); })});
     ASSERT_EQ(result.has_value(), c.bounds.has_value());
     if (result) {
         EXPECT_EQ(result->points, clicked);
@@ -190,7 +192,7 @@ TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
     EXPECT_EQ(boxes[0].text,
               "To calibrate, please select the corners of your screen \n\nPress 'ENTER' to save "
               "config or 'R' to reset points\n\nPress 'A' to find the screen automatically");
-    EXPECT_EQ(boxes[0].kind, platform::BoxKind::information);
+    EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::information);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow(window), nullptr);
 }

@@ -13,6 +13,7 @@
 #include "store/folder.h"
 #include "store/settings.h"
 #include "support/data_dir.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ protected:
         writeFile("data/src/settings.txt", settings);
         writeFile("data/src/profile.txt", emptyProfile);
         std::unique_ptr<gui::MainWindow> root(
-            gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
+            gui::buildMainWindow(store::validateFiles(1920, 1080), testDevices()));
         root->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         return root;

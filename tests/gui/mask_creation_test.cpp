@@ -15,6 +15,7 @@
 #include "support/calibration_fixture.h"
 #include "support/coloured_light.h"
 #include "support/highgui_window.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     std::optional<store::MaskParams> run(size_t frames) {
         FakeCamera camera(std::vector<cv::Mat>(frames, bluePicture()), log);
         const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
-        return calibrate::maskImage(camera, mat, square);
+        return calibrate::maskImage(camera, typedKeys(), mat, square);
     }
     cv::Mat square;
     std::shared_ptr<CameraLog> log = std::make_shared<CameraLog>();
@@ -57,7 +58,7 @@ TEST_F(MaskCreation, AutomaticMethodTakesOneFrameAndNoWindow) {
     EXPECT_EQ(boxes[0].text,
               "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
               "mask.\n\nIf unsure, automatic mask generation is recommended");
-    EXPECT_EQ(boxes[0].kind, platform::BoxKind::question);
+    EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::question);
 }
 
 TEST_F(MaskCreation, NoFirstFrameFailsWithoutAnyBox) {
@@ -74,7 +75,7 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
         for (const char* bar : {"Lower H", "Lower S", "Lower V", "Upper H", "Upper S", "Upper V"})
             atInfo.push_back(platform::trackbarPos(bar, "Create Mask"));
     };
-    platform::scriptKeys({13});
+    typedKeys().type({13});
     EXPECT_EQ(run(3), wideOpen);
     const std::vector<std::optional<int>> start = {0, 0, 0, 179, 255, 255};
     EXPECT_EQ(atInfo, start);
@@ -83,7 +84,7 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     for (const char* named : {"'ENTER'", "'ESC'", "'L'", "Lower H", "Upper H", "Lower S", "Upper S", "Lower V", "Upper V"})
         EXPECT_NE(boxes[1].text.find(named), std::string::npos) << named;
     EXPECT_EQ(boxes[1].text.find("MORE INFO"), std::string::npos);
-    EXPECT_EQ(boxes[1].kind, platform::BoxKind::information);
+    EXPECT_EQ(boxes[1].kind, sharedmodules::BoxKind::information);
     EXPECT_FALSE(anyMaskWindow());
     EXPECT_EQ(log->released, 0);
 }
@@ -102,7 +103,7 @@ class MaskPolls : public MaskCreation, public ::testing::WithParamInterface<Poll
 TEST_P(MaskPolls, ActOnTheFirstPress) {
     const PollCase c = GetParam();
     answers["Select a masking method"] = false;
-    platform::scriptKeys(c.keys);
+    typedKeys().type(c.keys);
     EXPECT_EQ(run(c.frames), c.result);
     EXPECT_EQ(log->reads, c.reads);
     EXPECT_EQ(log->released, c.result ? 0 : 1);
@@ -129,7 +130,7 @@ TEST_F(MaskCreation, EnterReturnsTheBoundsAsSetEvenWhenTheyPassNothing) {
         for (int i = 0; i < 6; ++i)
             cv::setTrackbarPos(bars[i], "Create Mask", i < 3 ? set.lower[i] : set.upper[i - 3]);
     };
-    platform::scriptKeys({-1, -1, -1, 13});
+    typedKeys().type({-1, -1, -1, 13});
     EXPECT_EQ(run(5), set);
 }
 
@@ -141,7 +142,7 @@ TEST_F(MaskCreation, ClosedTrackbarWindowKeepsItsBounds) {
         cv::setTrackbarPos("Upper H", "Create Mask", 130);
         highguiWindow("Create Mask")->close();
     };
-    platform::scriptKeys({-1, -1, 13});
+    typedKeys().type({-1, -1, 13});
     EXPECT_EQ(run(5), (store::MaskParams{{0, 0, 0}, {130, 255, 255}}));
 }
 
@@ -195,8 +196,8 @@ TEST_F(MaskCreation, LearnsARedLightsColourFromTheScreen) {
     frames.resize(14, desktopWithLight({640, 480}, cv::Point(320, 240), redLight));
     FakeCamera camera(frames, log);
     const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
-    platform::scriptKeys({-1, -1, -1, -1, -1, -1, -1, 'l', -1, 13, -1, 13});
-    const auto result = calibrate::maskImage(camera, mat, square);
+    typedKeys().type({-1, -1, -1, -1, -1, -1, -1, 'l', -1, 13, -1, 13});
+    const auto result = calibrate::maskImage(camera, typedKeys(), mat, square);
     ASSERT_TRUE(result);
     EXPECT_TRUE(calibrate::hueWraps(*result));
     const auto learned = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "Light learned"; });
@@ -210,8 +211,8 @@ TEST_F(MaskCreation, LearningWithoutALightSaysSoAndKeepsTheTrackbars) {
     answers["Select a masking method"] = false;
     FakeCamera camera(std::vector<cv::Mat>(10, desktopWithLight({640, 480}, std::nullopt, redLight)), log);
     const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
-    platform::scriptKeys({-1, -1, 'l', -1, 13, -1, 13});
-    EXPECT_EQ(calibrate::maskImage(camera, mat, square), wideOpen);
+    typedKeys().type({-1, -1, 'l', -1, 13, -1, 13});
+    EXPECT_EQ(calibrate::maskImage(camera, typedKeys(), mat, square), wideOpen);
     EXPECT_TRUE(asked("No light found"));
 }
 

@@ -23,6 +23,7 @@
 #include "support/synthetic_video.h"
 #include "support/window_manager.h"
 #include "support/x_desktop.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
                           });
         const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
         cv::Mat square;
-        return calibrate::maskImage(camera, mat, square);
+        return calibrate::maskImage(camera, typedKeys(), mat, square);
     }
 
     std::shared_ptr<CameraLog> log = std::make_shared<CameraLog>();
@@ -75,7 +76,7 @@ TEST_F(MaskWindows, TrackbarsReachEveryValueAndThePreviewFitsBesideThem) {
                     sliderRoom.emplace_back(slider->maximum() - slider->minimum() + 1, slider->width() - handle);
                 }
             }
-            platform::scriptKeys({27});
+            typedKeys().type({27});
         });
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         SCOPED_TRACE("screen " + std::to_string(screen.width()) + " x " + std::to_string(screen.height()));

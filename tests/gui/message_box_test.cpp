@@ -12,7 +12,7 @@
 
 namespace {
 
-using platform::BoxKind;
+using sharedmodules::BoxKind;
 
 TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
     const struct {

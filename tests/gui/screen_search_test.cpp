@@ -15,6 +15,7 @@
 #include "support/calibration_fixture.h"
 #include "support/scripted_camera.h"
 #include "support/screen_camera.h"
+#include "support/typed_keys.h"
 #include "track/light_finder.h"
 #include "track/pointer.h"
 
@@ -46,7 +47,7 @@ protected:
             return std::make_unique<ScreenCamera>(view, log, [pending](int) {
                 if (!pending->empty() && pending->front()()) pending->pop_front();
             });
-        });
+        }, typedKeys());
     }
 
     Step echoed(size_t corners) {
@@ -112,7 +113,7 @@ TEST_F(ScreenSearch, AScreenOutOfSightIsSaidAndClickingGoesOn) {
     const auto box = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "Screen not found"; });
     ASSERT_NE(box, boxes.end());
     EXPECT_EQ(box->text, calibrate::problemText(calibrate::ScreenProblem::notInPicture));
-    EXPECT_EQ(box->kind, platform::BoxKind::warning);
+    EXPECT_EQ(box->kind, sharedmodules::BoxKind::warning);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "support/synthetic_video.h"
 #include "support/x_clients.h"
 #include "support/x_desktop.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         writeFile("data/src/profile.txt", "points: \nmaskparams: ");
-        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), testDevices()));
         root->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
     }

@@ -22,6 +22,7 @@
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/x_desktop.h"
+#include "support/typed_keys.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     bool shownBeforeFirstFrame = true;
     QTimer closer;
     // What the program is started with.
-    platform::Devices devices = platform::realDevices();
+    platform::Devices devices = testDevices();
 
     void SetUp() override {
         user.onBox = [this](const BoxRecord&) { windowShownAtBox.push_back(mainWindowShown()); };
@@ -160,7 +161,7 @@ TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
     EXPECT_EQ(gui::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Repaired");
-    EXPECT_EQ(boxes[0].kind, platform::BoxKind::information);
+    EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::information);
     EXPECT_NE(boxes[0].text.find(store::settingsPath()), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("line 6 is empty"), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find(store::settingsPath() + ".bak"), std::string::npos) << boxes[0].text;

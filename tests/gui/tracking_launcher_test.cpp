@@ -155,7 +155,7 @@ TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
     trackToTheEnd(root.get());
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, "Error");
-    EXPECT_EQ(seen->at(0).kind, platform::BoxKind::warning);
+    EXPECT_EQ(seen->at(0).kind, sharedmodules::BoxKind::warning);
     // Not the profile's fault: the user is not sent to calibrate.
     EXPECT_EQ(seen->at(0).text.rfind("Unexpected Error.\n\n", 0), 0u) << seen->at(0).text;
     EXPECT_EQ(seen->at(0).text.find("CALIBRATION"), std::string::npos) << seen->at(0).text;

@@ -13,6 +13,7 @@
 #include "support/synthetic_video.h"
 #include "support/fake_camera.h"
 #include "support/x_desktop.h"
+#include "support/typed_keys.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "track/pointer.h"
@@ -209,7 +210,7 @@ TEST_F(EndOfRun, OnlyEscEndsTheRun) {
     for (const auto& c : cases) {
         // The first frame's poll sees the key; a key that does not end the run
         // is followed by two quiet frames and ESC.
-        platform::scriptKeys({c.key, -1, -1, 27});
+        typedKeys().type({c.key, -1, -1, 27});
         log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(200, 200)), {}}});
         trackToTheEnd(root.get());
         EXPECT_EQ(log->reads, c.framesRead) << "key " << c.key;

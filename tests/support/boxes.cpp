@@ -10,7 +10,7 @@
 
 #include "sharedmodules/messagebox.h"
 
-using platform::BoxKind;
+using sharedmodules::BoxKind;
 
 BoxAnswers::BoxAnswers(bool yesByDefault) : yesByDefault_(yesByDefault) {
     sharedmodules::setAnswerer([this](const std::string& title, const std::string& text, BoxKind kind) {

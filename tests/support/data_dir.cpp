@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-#include "platform/seams.h"
+#include "platform/paths.h"
 #include "store/folder.h"
 
 namespace fs = std::filesystem;
@@ -27,12 +27,12 @@ DataDir::DataDir() {
     if (fs::exists(font)) fs::copy_file(font, fs::path(path_) / "data" / "src" / font.filename());
     fs::current_path(path_);
     store::setConfigDir(path_ + "/data/src");
-    platform::seams().assetDir = path_ + "/data";
+    platform::setAssetDir(path_ + "/data");
 }
 
 DataDir::~DataDir() {
     store::setConfigDir("");
-    platform::seams().assetDir.clear();
+    platform::setAssetDir("");
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);

@@ -15,6 +15,7 @@
 #include "store/textfile.h"
 #include "support/boxes.h"
 #include "support/data_dir.h"
+#include "support/typed_keys.h"
 
 // The real main window, built in a throw-away data folder from the given
 // settings lines as start-up builds it; message boxes are recorded and
@@ -34,7 +35,7 @@ struct PageWindow {
         writeFile(store::settingsPath(), text);
         files.settings = store::parseSettings(text);
         files.defaults = defaults;
-        window.reset(gui::buildMainWindow(files, platform::realDevices()));
+        window.reset(gui::buildMainWindow(files, testDevices()));
         main = window->findChild<QWidget*>("main");
         window->show();
         settle();

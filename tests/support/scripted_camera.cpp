@@ -3,7 +3,7 @@
 #include "support/scripted_camera.h"
 
 #include "platform/camera.h"
-#include "platform/keys.h"
+#include "support/typed_keys.h"
 #include "support/highgui_window.h"
 #include "support/x_desktop.h"
 
@@ -42,7 +42,7 @@ std::shared_ptr<CameraLog> useScriptedCameras(platform::Devices& devices, std::v
 
 Step pressKey(int key) {
     return [key] {
-        platform::scriptKeys({key});
+        typedKeys().type({key});
         return true;
     };
 }

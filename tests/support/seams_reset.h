@@ -3,7 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-// Puts the real camera, keyboard and message boxes back after
+// Leaves no typed key and no stand-in at the message boxes behind after
 // every test, so that no test sees what another one installed.
 class SeamsReset : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override;

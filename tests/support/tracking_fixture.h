@@ -26,6 +26,7 @@
 #include "support/boxes.h"
 #include "support/recording_sound.h"
 #include "support/stored_settings.h"
+#include "support/typed_keys.h"
 #include "track/run.h"
 
 // The display fills the whole 400 x 400 camera picture, so the working square
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
         writeFile("data/src/profile.txt", calibratedProfile);
-        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), platform::realDevices()));
+        root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), testDevices()));
         root->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         user.onBox = [this](const BoxRecord& box) {
