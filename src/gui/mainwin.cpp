@@ -15,7 +15,6 @@
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
-#include "gui/vision.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
 #include "gui/links.h"
@@ -162,8 +161,7 @@ MainWindow::MainWindow(const store::StartupFiles& files, platform::Devices devic
     : files_(files), devices_(std::move(devices)), color_(paletteFor(files.settings.theme)) {
     setWindowTitle(windowTitleFor(QString::fromStdString(store::configDir()),
                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
-    tray_ = new sharedmodules::Tray(this);
-    setWindowIcon(QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))));
+    setWindowIcon(loadIcon(platform::assets::windowIcon));
     scaleToPrimaryScreen();
 
     const bool light = files.settings.theme == store::Theme::light;
@@ -205,6 +203,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // between the tray and the end of the program.
     event->ignore();
     if (leaveSettings() && onClose) onClose();
+}
+
+sharedmodules::Tray& MainWindow::tray() {
+    // Made when first needed: the icon joins the desktop's tray over the
+    // session bus, a wait the window's first appearance does without.
+    if (!tray_) tray_ = new sharedmodules::Tray(this);
+    return *tray_;
 }
 
 QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }

@@ -41,7 +41,7 @@ public:
 
     // The tray icon: where the window goes when closed in tray mode, and
     // where "Stop tracking" is offered during a run.
-    sharedmodules::Tray& tray() { return *tray_; }
+    sharedmodules::Tray& tray();
 
     // The settings as last saved, for tracking to use.
     const store::Settings& settings() const;
