@@ -22,6 +22,7 @@ QImage readPicture(const std::string& path) {
     return reader.read();
 }
 
+// For 32-bit pictures with alpha, premultiplied or not.
 bool opaque(const QImage& picture) {
     for (int y = 0; y < picture.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -36,9 +37,12 @@ bool opaque(const QImage& picture) {
 // the GUI thread is no more than a copy. The pixels are those the pixmap
 // would have had from the file's own layout.
 QImage inPixmapLayout(QImage picture) {
-    if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
-    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return opaque(picture) ? picture.convertToFormat(QImage::Format_RGB32) : picture;
+    if (!picture.hasAlphaChannel()) return std::move(picture).convertToFormat(QImage::Format_RGB32);
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = std::move(picture).convertToFormat(QImage::Format_ARGB32);
+    // Looked at before premultiplying, which an opaque picture is spared.
+    if (opaque(picture)) return std::move(picture).convertToFormat(QImage::Format_RGB32);
+    return std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Qt's own reader and smooth scaling: the pages' pictures need no vision
