@@ -3,10 +3,8 @@
 #include "gui/startup.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QPointer>
 #include <QScreen>
-#include <future>
 #include <optional>
 
 #include "base/failure.h"
@@ -85,11 +83,6 @@ std::optional<store::StartupFiles> checkedFiles() {
 }  // namespace
 
 int mainWin() {
-    // Qt's accessibility bridge joins the session bus as the window's first
-    // text is made, and where no bus address is set the D-Bus library first
-    // tries to launch one. Joining starts now, on a thread of its own, so
-    // that the wait overlaps the checks and files that come before the window.
-    const std::future<void> sessionBus = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     registerFont();
     // The program ends only through quitProgram: a message box or a HighGUI
     // window closed while the main window is hidden must not end it.
