@@ -30,6 +30,10 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = gui::answerWithoutDisplay(line, std::cout)) return *status;
     if (!platform::displayOpens(std::cerr)) return 1;
 
+    // The program draws no OpenGL: without this, Qt loads the whole GL stack
+    // (Mesa and its compiler, a tenth of a second and tens of megabytes) before
+    // the first window can map, only to offer GL child widgets it never gets.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
     if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
     return gui::mainWin(platform::realDevices(gui::startChoicesOf(line)));

@@ -25,14 +25,14 @@ const char* const pictureText =
 
 }  // namespace
 
-HomePage::HomePage(const QPixmap& picture, QWidget* parent) : QWidget(parent) {
+HomePage::HomePage(QWidget* parent) : QWidget(parent), picture_(new QLabel(this)) {
     setObjectName("homePage");
-    auto* mainimglbl = new QLabel(this);
-    mainimglbl->setObjectName("mainimglbl");
-    mainimglbl->setPixmap(picture);
-    mainimglbl->setAccessibleName("Getting started");
-    mainimglbl->setAccessibleDescription(pictureText);
-    place(panelGrid(this), mainimglbl, 0, 0, centred);
+    picture_->setObjectName("mainimglbl");
+    picture_->setAccessibleName("Getting started");
+    picture_->setAccessibleDescription(pictureText);
+    place(panelGrid(this), picture_, 0, 0, centred);
 }
+
+void HomePage::setPicture(const QPixmap& picture) { picture_->setPixmap(picture); }
 
 }  // namespace gui

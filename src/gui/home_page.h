@@ -3,6 +3,7 @@
 #pragma once
 #include <QWidget>
 
+class QLabel;
 class QPixmap;
 
 namespace gui {
@@ -10,7 +11,12 @@ namespace gui {
 // The picture the main panel shows at start and after the logo is clicked.
 class HomePage : public QWidget {
 public:
-    HomePage(const QPixmap& picture, QWidget* parent);
+    explicit HomePage(QWidget* parent);
+    // Given once it is decoded, before the window first shows.
+    void setPicture(const QPixmap& picture);
+
+private:
+    QLabel* picture_;
 };
 
 }  // namespace gui

@@ -15,7 +15,6 @@
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
-#include "gui/vision.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
 #include "gui/links.h"
@@ -40,9 +39,9 @@ const char* const creditText = "Made by the Corvana team";
 const QSize logoSize(360, 72);
 
 // A picture that cannot be loaded is reported, and the window goes on without it.
-QPixmap pictureOrWarning(const std::string& path, QSize size = QSize()) {
+QPixmap pictureOrWarning(PictureLoad& picture) {
     try {
-        return loadPicture(path, size);
+        return picture.take();
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
         return QPixmap();
@@ -73,14 +72,14 @@ QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, 
 
 }  // namespace
 
-QWidget* MainWindow::buildSidebar(const QPixmap& logo) {
+QWidget* MainWindow::buildSidebar() {
     const Palette& color = color_;
     QWidget* sidebar = frame(content_, "sidebar", color.p);
     auto* grid = static_cast<QGridLayout*>(sidebar->layout());
 
     auto* span = new QPushButton(sidebar);
     span->setObjectName("span");
-    span->setIcon(QIcon(logo));
+    logo_ = span;
     span->setIconSize(px(logoSize));
     plainClickable(span);
     span->setStyleSheet(QString("QPushButton { background: transparent; border: none; %1 }"
@@ -140,12 +139,12 @@ QWidget* MainWindow::buildBottomLeft() {
     return bottomleft;
 }
 
-void MainWindow::buildMainPanel(const QPixmap& homePicture) {
+void MainWindow::buildMainPanel() {
     QWidget* main = frame(content_, "main", color_.s);
     pages_ = new QStackedWidget(main);
     pages_->setObjectName("pages");
     static_cast<QGridLayout*>(main->layout())->addWidget(pages_, 0, 0);
-    home_ = new HomePage(homePicture, pages_);
+    home_ = new HomePage(pages_);
     pages_->addWidget(home_);
 
     auto* notice = new QLabel("Calibration in progress...");
@@ -162,14 +161,11 @@ MainWindow::MainWindow(const store::StartupFiles& files, platform::Devices devic
     : files_(files), devices_(std::move(devices)), color_(paletteFor(files.settings.theme)) {
     setWindowTitle(windowTitleFor(QString::fromStdString(store::configDir()),
                                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
-    tray_ = new sharedmodules::Tray(this);
-    setWindowIcon(QIcon(QString::fromStdString(platform::assetPath(platform::assets::windowIcon))));
     scaleToPrimaryScreen();
-
     const bool light = files.settings.theme == store::Theme::light;
-    const QPixmap homePicture = pictureOrWarning(light ? platform::assets::homeLight : platform::assets::homeDark);
-    const QPixmap logo =
-        pictureOrWarning(light ? platform::assets::logoLight : platform::assets::logoDark, logoSize);
+    PictureLoad homePicture(light ? platform::assets::homeLight : platform::assets::homeDark);
+    PictureLoad logo(light ? platform::assets::logoLight : platform::assets::logoDark, logoSize);
+    setWindowIcon(loadIcon(platform::assets::windowIcon));
 
     content_ = new QWidget(this);
     content_->setObjectName("content");
@@ -179,13 +175,15 @@ MainWindow::MainWindow(const store::StartupFiles& files, platform::Devices devic
     grid->setSpacing(0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    buildMainPanel(homePicture);
-    place(grid, buildSidebar(logo), 0, 0, fill);
+    buildMainPanel();
+    place(grid, buildSidebar(), 0, 0, fill);
     place(grid, content_->findChild<QWidget*>("main"), 0, 1, fill);
     place(grid, buildBottomLeft(), 1, 0, fill);
     place(grid, frame(content_, "bottomright", color_.s), 1, 1, fill);
     makeKeyboardAndReaderFriendly(content_);
     fitToScreen();
+    home_->setPicture(pictureOrWarning(homePicture));
+    logo_->setIcon(QIcon(pictureOrWarning(logo)));
 }
 
 // The contents were built at the scale of the screen, so the window is
@@ -205,6 +203,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // between the tray and the end of the program.
     event->ignore();
     if (leaveSettings() && onClose) onClose();
+}
+
+sharedmodules::Tray& MainWindow::tray() {
+    // Made when first needed: the icon joins the desktop's tray over the
+    // session bus, a wait the window's first appearance does without.
+    if (!tray_) tray_ = new sharedmodules::Tray(this);
+    return *tray_;
 }
 
 QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }

@@ -10,6 +10,7 @@
 #include "store/settings.h"
 
 class QCloseEvent;
+class QPushButton;
 class QStackedWidget;
 
 namespace sharedmodules {
@@ -41,7 +42,7 @@ public:
 
     // The tray icon: where the window goes when closed in tray mode, and
     // where "Stop tracking" is offered during a run.
-    sharedmodules::Tray& tray() { return *tray_; }
+    sharedmodules::Tray& tray();
 
     // The settings as last saved, for tracking to use.
     const store::Settings& settings() const;
@@ -53,9 +54,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QWidget* buildSidebar(const QPixmap& logo);
+    QWidget* buildSidebar();
     QWidget* buildBottomLeft();
-    void buildMainPanel(const QPixmap& homePicture);
+    void buildMainPanel();
     void fitToScreen();
     // False when the user chose to stay on the settings page with unsaved
     // changes; true at once when another page is shown.
@@ -67,6 +68,7 @@ private:
     QWidget* content_ = nullptr;  // everything, at the designed size and scale
     QStackedWidget* pages_ = nullptr;
     HomePage* home_ = nullptr;
+    QPushButton* logo_ = nullptr;  // the sidebar's logo, which leads home
     QWidget* calibrationNotice_ = nullptr;
     SettingsPage* settings_ = nullptr;
     MoreInfoPage* moreInfo_ = nullptr;

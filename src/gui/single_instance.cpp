@@ -4,11 +4,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "base/failure.h"
@@ -19,7 +24,6 @@ namespace {
 const char* const showRequest = "show\n";
 const char* const trackingAnswer = "tracking\n";
 const char* const shownAnswer = "shown\n";
-const int socketWaitMs = 1000;
 // The running copy answers from its event loop, which nothing blocks.
 const int answerWaitMs = 3000;
 // The first copy takes the lock before it listens; a second copy started in
@@ -27,7 +31,75 @@ const int answerWaitMs = 3000;
 const int connectAttempts = 20;
 const int attemptGapMs = 100;
 
+// The socket lives in the temporary folder under the folder's name, where
+// every copy of the program, of any version, looks for it.
+std::string socketPathFor(const QString& configDir) {
+    return QDir(QDir::tempPath()).filePath(SingleInstance::serverName(configDir)).toStdString();
+}
+
+// False when the path is too long for a socket address.
+bool addressOf(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+int connectedTo(const std::string& path) {
+    sockaddr_un address;
+    if (!addressOf(path, address)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// The answer line, or what came before the running copy fell silent.
+QByteArray answerOn(int fd) {
+    if (::send(fd, showRequest, std::strlen(showRequest), MSG_NOSIGNAL) < 0) return {};
+    QByteArray reply;
+    pollfd ready{fd, POLLIN, 0};
+    while (!reply.contains('\n') && ::poll(&ready, 1, answerWaitMs) > 0) {
+        char chunk[64];
+        const ssize_t n = ::read(fd, chunk, sizeof(chunk));
+        if (n <= 0) break;
+        reply.append(chunk, static_cast<int>(n));
+    }
+    return reply;
+}
+
+// A listening socket at `path` that only this user may reach: bound in a
+// private folder, made the user's alone, then moved into place. -1 when any
+// step fails.
+int listeningAt(const std::string& path) {
+    sockaddr_un address;
+    std::string folder = path + ".XXXXXX";
+    if (!addressOf(folder + "/s", address) || !::mkdtemp(folder.data())) return -1;
+    const std::string privatePath = folder + "/s";
+    addressOf(privatePath, address);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const bool listening = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                           ::chmod(privatePath.c_str(), S_IRWXU) == 0 && ::listen(fd, SOMAXCONN) == 0 &&
+                           ::rename(privatePath.c_str(), path.c_str()) == 0;
+    if (!listening) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(privatePath.c_str());
+        fd = -1;
+    }
+    ::rmdir(folder.c_str());
+    return fd;
+}
+
 }  // namespace
+
+// One later start on the line: its notifier and what it has said so far.
+struct SingleInstance::Caller {
+    QSocketNotifier* notifier;
+    QByteArray heard;
+    bool answered = false;
+};
 
 SingleInstance::SingleInstance(const QString& configDir)
     : configDir_(configDir), lock_(QDir(configDir).filePath("corvana.lock")) {
@@ -36,6 +108,18 @@ SingleInstance::SingleInstance(const QString& configDir)
     // 30 s for stale where the folder's file system has no flock to say the
     // owner still holds it.
     lock_.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance() {
+    // Each notifier goes before its socket is closed under it.
+    for (const auto& [fd, caller] : callers_) {
+        delete caller->notifier;
+        ::close(fd);
+    }
+    if (listener_ < 0) return;
+    delete listening_;
+    ::close(listener_);
+    ::unlink(socketPath_.c_str());
 }
 
 QString SingleInstance::serverName(const QString& configDir) {
@@ -51,15 +135,20 @@ bool SingleInstance::acquire() {
         runningCopy_ = askRunningCopyToShow();
         return false;
     }
+    listen();
+    return true;
+}
+
+void SingleInstance::listen() {
     // Holding the lock, any socket of that name was left by a crashed copy.
-    const QString name = serverName(configDir_);
-    QLocalServer::removeServer(name);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::answer);
+    socketPath_ = socketPathFor(configDir_);
+    ::unlink(socketPath_.c_str());
     // Without the socket the copy still runs alone; a second start then only
     // finds the lock and ends, without raising this window.
-    server_.listen(name);
-    return true;
+    listener_ = listeningAt(socketPath_);
+    if (listener_ < 0) return;
+    listening_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::takeCallers);
 }
 
 std::string SingleInstance::lockProblem() const {
@@ -81,16 +170,12 @@ std::string SingleInstance::lockProblem() const {
 }
 
 RunningCopy SingleInstance::askRunningCopyToShow() {
-    const QString name = serverName(configDir_);
+    const std::string path = socketPathFor(configDir_);
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(socketWaitMs)) {
-            socket.write(showRequest);
-            socket.waitForBytesWritten(socketWaitMs);
-            QByteArray reply;
-            while (!reply.contains('\n') && socket.waitForReadyRead(answerWaitMs)) reply += socket.readAll();
-            socket.disconnectFromServer();
+        const int fd = connectedTo(path);
+        if (fd >= 0) {
+            const QByteArray reply = answerOn(fd);
+            ::close(fd);
             if (reply.startsWith(trackingAnswer)) return RunningCopy::tracking;
             if (reply.startsWith(shownAnswer)) return RunningCopy::shown;
             return RunningCopy::unreachable;
@@ -100,20 +185,44 @@ RunningCopy SingleInstance::askRunningCopyToShow() {
     return RunningCopy::unreachable;
 }
 
-void SingleInstance::answer() {
-    while (QLocalSocket* socket = server_.nextPendingConnection()) {
-        const auto read = [this, socket] {
-            if (!socket->readAll().contains("show")) return;
-            const bool tracking = isTracking && isTracking();
-            socket->write(tracking ? trackingAnswer : shownAnswer);
-            socket->flush();
-            if (!tracking) emit showRequested();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+void SingleInstance::takeCallers() {
+    int fd;
+    while ((fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        callers_[fd] = std::make_unique<Caller>(Caller{notifier, {}});
+        connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readFrom(fd); });
         // A quick caller's request may be in before the connection is taken.
-        if (socket->bytesAvailable() > 0) read();
+        readFrom(fd);
     }
+}
+
+void SingleInstance::readFrom(int fd) {
+    const auto found = callers_.find(fd);
+    if (found == callers_.end()) return;
+    Caller& caller = *found->second;
+    char chunk[64];
+    ssize_t n;
+    while ((n = ::read(fd, chunk, sizeof(chunk))) > 0) caller.heard.append(chunk, static_cast<int>(n));
+    // The caller hangs up once it has its answer, or when it gives up.
+    const bool hungUp = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    if (!caller.answered && caller.heard.contains("show")) {
+        caller.answered = true;
+        const bool tracking = isTracking && isTracking();
+        const char* answer = tracking ? trackingAnswer : shownAnswer;
+        [[maybe_unused]] const ssize_t sent = ::send(fd, answer, std::strlen(answer), MSG_NOSIGNAL);
+        if (!tracking) emit showRequested();
+    }
+    if (hungUp) hangUp(fd);
+}
+
+void SingleInstance::hangUp(int fd) {
+    const auto found = callers_.find(fd);
+    if (found == callers_.end()) return;
+    // Its own notifier may be what called: it goes once control is back.
+    found->second->notifier->setEnabled(false);
+    found->second->notifier->deleteLater();
+    callers_.erase(found);
+    ::close(fd);
 }
 
 }  // namespace gui

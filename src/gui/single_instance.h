@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QLocalServer>
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <map>
+#include <memory>
 #include <string>
 
 #include <functional>
+
+class QSocketNotifier;
 
 namespace gui {
 
@@ -27,6 +31,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString& configDir);
+    ~SingleInstance() override;
 
     // True when this copy is the first for the folder and now holds it. False
     // when another copy runs: it has been asked to show itself, and
@@ -48,13 +53,21 @@ signals:
     void showRequested();
 
 private:
+    struct Caller;
+
     RunningCopy askRunningCopyToShow();
-    void answer();
+    void listen();
+    void takeCallers();
+    void readFrom(int caller);
+    void hangUp(int caller);
     std::string lockProblem() const;
 
     QString configDir_;
     QLockFile lock_;
-    QLocalServer server_;
+    int listener_ = -1;
+    std::string socketPath_;
+    QSocketNotifier* listening_ = nullptr;
+    std::map<int, std::unique_ptr<Caller>> callers_;
     RunningCopy runningCopy_ = RunningCopy::shown;
 };
 
