@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Corvana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Time from exec to the first map of a program's window, and its resident
-memory once idle, for Corvana against a bare Qt 5 Widgets window: both
-started ROUNDS times in turn (interleaved, so a busy machine slows both
+memory once idle, for Corvana against a bare Qt 5 Widgets window, as it
+comes and without Qt's OpenGL set-up for widgets (which Corvana skips): all
+three started ROUNDS times in turn (interleaved, so a busy machine slows all
 alike) on the display in $DISPLAY, with no window manager. An X client
 watching the root window for MapNotify marks the moment.
 
@@ -90,14 +91,16 @@ with tempfile.TemporaryDirectory() as home:
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"))
     # Its first start writes the user's files; the rounds measure later starts.
     one_start([corvana], env)
-    times = {"bare": [], "corvana": []}
-    memory = {"bare": [], "corvana": []}
+    contestants = (("bare", [bare]), ("bare --raster", [bare, "--raster"]), ("corvana", [corvana]))
+    times = {name: [] for name, _ in contestants}
+    memory = {name: [] for name, _ in contestants}
     for _ in range(rounds):
-        for name, command in (("bare", [bare]), ("corvana", [corvana])):
+        for name, command in contestants:
             seconds, rss = one_start(command, env)
             times[name].append(seconds)
             memory[name].append(rss)
-    for name in ("bare", "corvana"):
+    for name, _ in contestants:
         print(f"{name}: first map {statistics.median(times[name]) * 1000:.0f} ms (median of {rounds}: "
               + " ".join(f"{t * 1000:.0f}" for t in times[name]) + f"), idle VmRSS {statistics.median(memory[name]):.0f} MB")
-    print(f"corvana/bare first map: {statistics.median(times['corvana']) / statistics.median(times['bare']):.2f}")
+    for name in ("bare", "bare --raster"):
+        print(f"corvana/{name} first map: {statistics.median(times['corvana']) / statistics.median(times[name]):.2f}")
