@@ -217,6 +217,9 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
     mask.create(square, CV_8UC1);
     const size_t frameBytes = frame.step * (frame.rows - 1) + 3 * frame.cols;
     if (skip) markLiveTiles(*skip, frame);
+    // A mask this skip left last frame is zero outside last frame's spans:
+    // clearing those spans is enough. Any other mask is cleared in whole.
+    const bool kept = skip && skip->keptMask == mask.data;
     const cv::Vec2i wholeRow(0, square.width);
     Box box;
     for (int y = 0; y < square.height; ++y) {
@@ -224,17 +227,21 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
         const Row row{frame.data, frame.step, maps.offsets.ptr<int32_t>(y), maps.fractions.ptr<uint16_t>(y),
                       table.words.data(), maskRow};
         const int tileRow = y / TileSkip::tileSide;
+        if (kept)
+            for (int s = skip->lastSpanStart[tileRow]; s < skip->lastSpanStart[tileRow + 1]; ++s)
+                std::memset(maskRow + skip->lastSpans[s][0], 0, skip->lastSpans[s][1] - skip->lastSpans[s][0]);
         const cv::Vec2i* span = skip ? skip->spans.data() + skip->spanStart[tileRow] : &wholeRow;
         const cv::Vec2i* spansEnd = skip ? skip->spans.data() + skip->spanStart[tileRow + 1] : &wholeRow + 1;
         int done = 0;
         for (; span != spansEnd; ++span) {
-            std::memset(maskRow + done, 0, (*span)[0] - done);
+            if (!kept) std::memset(maskRow + done, 0, (*span)[0] - done);
             maskSpan(frame, maps, table, row, y, (*span)[0], (*span)[1], kernel, frameBytes);
             box.take(maskRow, (*span)[0], (*span)[1], y);
             done = (*span)[1];
         }
-        std::memset(maskRow + done, 0, square.width - done);
+        if (!kept) std::memset(maskRow + done, 0, square.width - done);
     }
+    if (skip) skip->keptMask = mask.data;
     return box.rect();
 }
 

@@ -222,12 +222,16 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     skip.columnHighest.assign(3 * skip.frameSize.width + 16, 0);
     skip.live.assign(tiles, 0);
     skip.spans.reserve(tiles);
+    skip.lastSpans.reserve(tiles);
     skip.spanStart.assign(skip.tilesHigh + 1, 0);
+    skip.lastSpanStart.assign(skip.tilesHigh + 1, 0);
     return skip;
 }
 
 void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     CV_Assert(frame.size() == skip.frameSize && frame.type() == CV_8UC3);
+    std::swap(skip.spans, skip.lastSpans);
+    std::swap(skip.spanStart, skip.lastSpanStart);
     skip.live = skip.alwaysLive;
     const cv::Rect& used = skip.usedCells;
     const int x0 = used.x * TileSkip::cellSide;

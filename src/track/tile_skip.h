@@ -52,14 +52,20 @@ struct TileSkip {
     std::vector<uint8_t> columnLowest, columnHighest;
     uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
     bool lastBoxHot = false;
-    // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.
-    std::vector<cv::Vec2i> spans;
-    std::vector<int> spanStart;
+    // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on;
+    // and those of the frame before.
+    std::vector<cv::Vec2i> spans, lastSpans;
+    std::vector<int> spanStart, lastSpanStart;
+    // The mask this skip's spans were last worked into, zero outside them
+    // since: the next frame need clear no more. Whoever else writes into it
+    // forgets it here.
+    const uint8_t* keptMask = nullptr;
 };
 
 TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table);
 
-// Works out this frame's spans of tiles that may hold a colour of the range.
+// Works out this frame's spans of tiles that may hold a colour of the range;
+// the last frame's become lastSpans.
 void markLiveTiles(TileSkip& skip, const cv::Mat& frame);
 
 }  // namespace track
