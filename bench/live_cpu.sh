@@ -98,6 +98,10 @@ spread=$(awk 'NR == 1 { lx = hx = $1; ly = hy = $2 } { if ($1 < lx) lx = $1; if 
 [ "$moves" -ge "$seconds" ] && [ "$spread" = yes ] ||
     fail "the program is not tracking: the pointer moved $moves times in $((seconds * 2 - 1)) readings (all over the screen: $spread)"
 
+# The first frame is searched both ways; a program that found them differing
+# measured the plain sequence instead.
+! grep -q "plain OpenCV sequence" "$work/program.log" || fail "the fast search was not used"
+
 hz=$(getconf CLK_TCK)
 awk "BEGIN { printf \"tracking $described: %.1f %% of one core over %d s (pointer moved %d times)\n\", 100 * ($after - $before) / $hz / $seconds, $seconds, $moves }"
 if [ "${PERF:-0}" = 1 ]; then
