@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include <immintrin.h>
 
@@ -216,7 +217,11 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
     CV_Assert(frame.step == maps.frameStep && frame.size() == maps.frameSize && frame.type() == CV_8UC3);
     mask.create(square, CV_8UC1);
     const size_t frameBytes = frame.step * (frame.rows - 1) + 3 * frame.cols;
-    if (skip) markLiveTiles(*skip, frame);
+    if (skip) {
+        std::swap(skip->spans, skip->lastSpans);
+        std::swap(skip->spanStart, skip->lastSpanStart);
+        markLiveTiles(*skip, frame);
+    }
     // A mask this skip left last frame is zero outside last frame's spans:
     // clearing those spans is enough. Any other mask is cleared in whole.
     const bool kept = skip && skip->keptMask == mask.data;

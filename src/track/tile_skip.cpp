@@ -230,8 +230,6 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
 
 void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     CV_Assert(frame.size() == skip.frameSize && frame.type() == CV_8UC3);
-    std::swap(skip.spans, skip.lastSpans);
-    std::swap(skip.spanStart, skip.lastSpanStart);
     skip.live = skip.alwaysLive;
     const cv::Rect& used = skip.usedCells;
     const int x0 = used.x * TileSkip::cellSide;

@@ -52,20 +52,20 @@ struct TileSkip {
     std::vector<uint8_t> columnLowest, columnHighest;
     uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
     bool lastBoxHot = false;
-    // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on;
-    // and those of the frame before.
-    std::vector<cv::Vec2i> spans, lastSpans;
-    std::vector<int> spanStart, lastSpanStart;
-    // The mask this skip's spans were last worked into, zero outside them
-    // since: the next frame need clear no more. Whoever else writes into it
-    // forgets it here.
+    // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.
+    std::vector<cv::Vec2i> spans;
+    std::vector<int> spanStart;
+    // The mask fastMask last worked with this skip, zero outside the spans
+    // it worked then (kept in lastSpans): the next frame need clear no more.
+    // Whoever else writes into it forgets it here.
     const uint8_t* keptMask = nullptr;
+    std::vector<cv::Vec2i> lastSpans;
+    std::vector<int> lastSpanStart;
 };
 
 TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table);
 
-// Works out this frame's spans of tiles that may hold a colour of the range;
-// the last frame's become lastSpans.
+// Works out this frame's spans of tiles that may hold a colour of the range.
 void markLiveTiles(TileSkip& skip, const cv::Mat& frame);
 
 }  // namespace track
