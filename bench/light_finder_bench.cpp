@@ -175,6 +175,25 @@ void maskPerKernel(benchmark::State& state) {
     state.counters["mask/opencv"] = kernelMs / opencvMs;
 }
 
+// The exact pre-pass alone, which decides the tiles the mask kernel works,
+// on the scenes of findLightPerFrame at 640 x 480 with one light, and the
+// share of the square it leaves to the kernel.
+void tilePrePass(benchmark::State& state) {
+    const Scene scene = makeScene({640, 480}, 1, state.range(0) != 0, static_cast<double>(state.range(1)));
+    const cv::Mat& first = scene.frames.front();
+    const cv::Size square(calibrate::squareSide, calibrate::squareSide);
+    const track::WarpMaps maps = track::buildWarpMaps(scene.mat, first.size(), first.step, square);
+    track::TileSkip skip = track::buildTileSkip(maps, *track::rangeTableFor(blueLight));
+    double worked = 0;
+    size_t i = 0;
+    for (auto _ : state) {
+        track::markLiveTiles(skip, scene.frames[i++ % scene.frames.size()]);
+        for (const cv::Vec2i& span : skip.spans) worked += span[1] - span[0];
+    }
+    state.counters["worked_share"] =
+        worked * track::TileSkip::tileSide / (double(square.area()) * static_cast<double>(state.iterations()));
+}
+
 // Bounds that alternate, so every iteration builds a table afresh.
 void rangeTableBuild(benchmark::State& state) {
     int i = 0;
@@ -205,6 +224,8 @@ BENCHMARK(findLightPerFrame)
     ->Unit(benchmark::kMillisecond);
 // Arguments: kernel (0 plain, 1 AVX2, 2 AVX-512 VBMI), skip (0 every tile worked, 1 empty tiles skipped).
 BENCHMARK(maskPerKernel)->ArgNames({"kernel", "skip"})->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+// Arguments: noisy, camera yaw in degrees.
+BENCHMARK(tilePrePass)->ArgNames({"noisy", "yaw"})->ArgsProduct({{0, 1}, {0, 20}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(rangeTableBuild)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -2,15 +2,19 @@
 # SPDX-FileCopyrightText: 2026 The Corvana developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # CPU use of the whole program while it tracks a clean 30 fps 640 x 480 MJPG
-# stream: the program starts tracking at launch on an Xvfb display of its
-# own, reads the stream from a local HTTP server (bench/mjpeg_server.py,
-# replaying 60 recorded frames round and round), and its user + system time
-# is read from /proc/<pid>/stat over SECONDS seconds after a warm-up.
+# recording: the program starts tracking at launch on an Xvfb display of its
+# own and replays an AVI file of 60 drawn frames round and round
+# (bench/mjpeg_avi.py) at the file's own 30 fps; its user + system time is
+# read from /proc/<pid>/stat over SECONDS seconds after a warm-up.
+# SOURCE=stream serves the same frames live instead, as an MJPG stream from a
+# local HTTP server (bench/mjpeg_server.py) that sends them on a clock.
 # The figure counts only when the program really tracks: the X pointer must
 # follow the light while it is measured, or the script fails.
 # PERF=1 also records where the time goes (perf record over the same span).
-# usage: bench/live_cpu.sh [build folder] [seconds]
+# usage: [SOURCE=recording|stream] bench/live_cpu.sh [build folder] [seconds]
 set -eu
+source=${SOURCE:-recording}
+case $source in recording|stream) ;; *) echo "live_cpu.sh: SOURCE is recording or stream" >&2; exit 2 ;; esac
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$source_dir/build}" && pwd)
 seconds=${2:-30}
@@ -35,8 +39,18 @@ while [ $i -lt 60 ]; do
         -quality 85 "$work/frames/$(printf %03d $i).jpg"
     i=$((i + 1))
 done
-python3 "$source_dir/bench/mjpeg_server.py" "$port" "$work/frames" 30 &
-server_pid=$!
+if [ "$source" = stream ]; then
+    python3 "$source_dir/bench/mjpeg_server.py" "$port" "$work/frames" 30 &
+    server_pid=$!
+    camera="http://127.0.0.1:$port/stream.mjpg"
+    described="live 30 fps 640x480 MJPG over HTTP"
+else
+    # The run ends with the recording: it lasts the warm-up's longest wait
+    # and the measured span.
+    camera="$work/recording.avi"
+    python3 "$source_dir/bench/mjpeg_avi.py" "$work/frames" "$camera" $(((seconds + 70) * 30)) 30
+    described="a 30 fps 640x480 MJPG recording"
+fi
 
 # The user's folder, named with --config-dir: a profile for that display and
 # tracking at start.
@@ -51,7 +65,7 @@ Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=":$display"
 python3 "$source_dir/bench/x_pointer.py" 20 0.25 > /dev/null 2>&1 || true
-HOME="$work" CORVANA_CAMERA="http://127.0.0.1:$port/stream.mjpg" \
+HOME="$work" CORVANA_CAMERA="$camera" \
     "$build/corvana" --config-dir "$work/config" > "$work/program.log" 2>&1 &
 pid=$!
 # Measured from a few seconds after the pointer first moves: the run's
@@ -84,8 +98,12 @@ spread=$(awk 'NR == 1 { lx = hx = $1; ly = hy = $2 } { if ($1 < lx) lx = $1; if 
 [ "$moves" -ge "$seconds" ] && [ "$spread" = yes ] ||
     fail "the program is not tracking: the pointer moved $moves times in $((seconds * 2 - 1)) readings (all over the screen: $spread)"
 
+# The first frame is searched both ways; a program that found them differing
+# measured the plain sequence instead.
+! grep -q "plain OpenCV sequence" "$work/program.log" || fail "the fast search was not used"
+
 hz=$(getconf CLK_TCK)
-awk "BEGIN { printf \"tracking, live 30 fps 640x480 MJPG over HTTP: %.1f %% of one core over %d s (pointer moved %d times)\n\", 100 * ($after - $before) / $hz / $seconds, $seconds, $moves }"
+awk "BEGIN { printf \"tracking $described: %.1f %% of one core over %d s (pointer moved %d times)\n\", 100 * ($after - $before) / $hz / $seconds, $seconds, $moves }"
 if [ "${PERF:-0}" = 1 ]; then
     perf report -i "$work/perf.data" --no-children --sort dso,symbol --stdio 2>/dev/null | grep -v '^#' | grep '%' | head -40
 fi

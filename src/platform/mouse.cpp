@@ -60,12 +60,16 @@ public:
 private:
     // The guardian hears of a press before it goes out and of a release
     // after it has: a death between the two leaves it letting go of a button
-    // that is already up, never missing one that is down.
+    // that is already up, never missing one that is down. Only changes go
+    // out: drag mode presses again in every frame, and each would cost a
+    // round trip to the server and wake every client listening for the
+    // button state.
     void button(bool down) {
-        if (down && !held_) guardianButtonDown();
+        if (down == held_) return;
+        if (down) guardianButtonDown();
         XTestFakeButtonEvent(display_, 1, down ? True : False, CurrentTime);
         XSync(display_, False);
-        if (!down && held_) guardianButtonUp();
+        if (!down) guardianButtonUp();
         held_ = down;
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include <immintrin.h>
 
@@ -216,7 +217,14 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
     CV_Assert(frame.step == maps.frameStep && frame.size() == maps.frameSize && frame.type() == CV_8UC3);
     mask.create(square, CV_8UC1);
     const size_t frameBytes = frame.step * (frame.rows - 1) + 3 * frame.cols;
-    if (skip) markLiveTiles(*skip, frame);
+    if (skip) {
+        std::swap(skip->spans, skip->lastSpans);
+        std::swap(skip->spanStart, skip->lastSpanStart);
+        markLiveTiles(*skip, frame);
+    }
+    // A mask this skip left last frame is zero outside last frame's spans:
+    // clearing those spans is enough. Any other mask is cleared in whole.
+    const bool kept = skip && skip->keptMask == mask.data;
     const cv::Vec2i wholeRow(0, square.width);
     Box box;
     for (int y = 0; y < square.height; ++y) {
@@ -224,17 +232,21 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
         const Row row{frame.data, frame.step, maps.offsets.ptr<int32_t>(y), maps.fractions.ptr<uint16_t>(y),
                       table.words.data(), maskRow};
         const int tileRow = y / TileSkip::tileSide;
+        if (kept)
+            for (int s = skip->lastSpanStart[tileRow]; s < skip->lastSpanStart[tileRow + 1]; ++s)
+                std::memset(maskRow + skip->lastSpans[s][0], 0, skip->lastSpans[s][1] - skip->lastSpans[s][0]);
         const cv::Vec2i* span = skip ? skip->spans.data() + skip->spanStart[tileRow] : &wholeRow;
         const cv::Vec2i* spansEnd = skip ? skip->spans.data() + skip->spanStart[tileRow + 1] : &wholeRow + 1;
         int done = 0;
         for (; span != spansEnd; ++span) {
-            std::memset(maskRow + done, 0, (*span)[0] - done);
+            if (!kept) std::memset(maskRow + done, 0, (*span)[0] - done);
             maskSpan(frame, maps, table, row, y, (*span)[0], (*span)[1], kernel, frameBytes);
             box.take(maskRow, (*span)[0], (*span)[1], y);
             done = (*span)[1];
         }
-        std::memset(maskRow + done, 0, square.width - done);
+        if (!kept) std::memset(maskRow + done, 0, square.width - done);
     }
+    if (skip) skip->keptMask = mask.data;
     return box.rect();
 }
 

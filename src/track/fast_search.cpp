@@ -34,6 +34,7 @@ bool FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::
 }
 
 cv::Rect FastSearch::maskOf(const cv::Mat& frame, cv::Mat& mask) {
+    if (!skipTiles) forgetMask();
     return fastMask(frame, maps, *table, mask, kernel, skipTiles ? &skip : nullptr);
 }
 

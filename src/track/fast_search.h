@@ -37,6 +37,8 @@ struct FastSearch {
     bool prepare(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds);
     // The frame's mask on the square; the box around its set pixels.
     cv::Rect maskOf(const cv::Mat& frame, cv::Mat& mask);
+    // To be called when a mask maskOf filled is written by anything else.
+    void forgetMask() { skip.keptMask = nullptr; }
 };
 
 // Where the blurred grey masked square is brightest, as minMaxLoc over the

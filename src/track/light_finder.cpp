@@ -92,6 +92,7 @@ Light prepareAndCompare(LightFinder& f, const cv::Mat& frame, const cv::Mat& mat
 }  // namespace
 
 Light lightInSquare(LightFinder& f, const cv::Mat& square, const store::MaskParams& maskparams) {
+    f.fast.forgetMask();
     cv::cvtColor(square, f.hsv, cv::COLOR_BGR2HSV);
     calibrate::colourMask(f.hsv, maskparams, f.mask, f.maskPart);
     cv::findContours(f.mask, f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);

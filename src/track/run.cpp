@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track/run.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRect>
@@ -26,10 +28,12 @@ namespace {
 constexpr double trackingExposure = -5;
 
 // A silent camera: the finger is lifted soon, and the run given up on after
-// a while. ESC, the close button and the silence are looked at this often.
+// a while. The silence is looked at when one of these is due, and ESC and
+// the close button at least this often besides their own events, so that the
+// process wakes for them a few times a second rather than at every frame.
 constexpr auto liftAfter = std::chrono::milliseconds(500);
 constexpr auto giveUpAfter = std::chrono::seconds(5);
-constexpr int tickMs = 50;
+constexpr auto lookAgainWithin = std::chrono::milliseconds(500);
 // A camera that makes its frames only when asked is asked again this soon
 // after it had none.
 constexpr int stalledPullMs = 10;
@@ -64,7 +68,7 @@ cv::Mat mappingOf(const store::Corners& points) {
 
 Run::Run(store::Calibration calibration, store::Resolution screen, platform::Devices devices, QObject* parent)
     : QObject(parent), calibration_(std::move(calibration)), screen_(screen), devices_(std::move(devices)) {
-    tick_.setInterval(tickMs);
+    tick_.setSingleShot(true);
     connect(&tick_, &QTimer::timeout, this, &Run::tick);
     connect(&pump_, &QTimer::timeout, this, &Run::takeFrame);
 }
@@ -89,7 +93,7 @@ void Run::begin() {
         escGrab_ = std::make_unique<platform::EscGrab>();
         status_ = std::make_unique<StatusWindow>(escGrab_->held(), QRect(screen_.left, screen_.top, screen_.width, screen_.height));
         status_->showOpening();
-        watchStatusKeys();
+        watchStatusWindow();
         if (escGrab_->held()) {
             escNotifier_ = new QSocketNotifier(escGrab_->connection(), QSocketNotifier::Read, this);
             connect(escNotifier_, &QSocketNotifier::activated, this, [this] {
@@ -112,7 +116,7 @@ void Run::begin() {
     const bool told = camera_->notifyOnFrame(
         [this] { QMetaObject::invokeMethod(this, &Run::takeFrame, Qt::QueuedConnection); });
     if (!told) pump_.start(0);
-    tick_.start();
+    tick_.start(lookAgainWithin);
 }
 
 void Run::stop() { finish(RunEnd::stopped); }
@@ -154,8 +158,7 @@ void Run::actOn(const cv::Mat& frame) {
     status_->show(state_.drawmode, light.has_value());
     ++acted_;
     // Keys a test types stand for the key seen after a given frame.
-    if ((platform::keysOf(devices_).typedKey().value_or(-1) & 0xFF) == platform::escKey || userQuits())
-        finish(RunEnd::stopped);
+    if ((platform::keysOf(devices_).typedKey().value_or(-1) & 0xFF) == platform::escKey) finish(RunEnd::stopped);
 }
 
 void Run::tick() {
@@ -166,18 +169,25 @@ void Run::tick() {
     }
     const auto silent = Clock::now() - lastNews_;
     try {
-        if (!seenFrame_) {
-            if (silent >= giveUpAfter) finish(RunEnd::noPicture, camera_->noPictureMessage());
+        if (!seenFrame_ && silent >= giveUpAfter) {
+            finish(RunEnd::noPicture, camera_->noPictureMessage());
             return;
         }
-        if (silent >= liftAfter && !lifted_) {
+        if (seenFrame_ && silent >= liftAfter && !lifted_) {
             devices_.mouse->release();
             lifted_ = true;
         }
-        if (silent >= giveUpAfter) finish(RunEnd::cameraStopped);
+        if (seenFrame_ && silent >= giveUpAfter) {
+            finish(RunEnd::cameraStopped);
+            return;
+        }
     } catch (const std::exception& failure) {
         finish(RunEnd::failed, failure.what());
+        return;
     }
+    const auto due = (seenFrame_ && !lifted_ ? liftAfter : giveUpAfter) - silent;
+    tick_.start(std::clamp(std::chrono::ceil<std::chrono::milliseconds>(due), std::chrono::milliseconds(1),
+                           lookAgainWithin));
 }
 
 // ESC from anywhere through the grab, or in the status window itself when
@@ -187,8 +197,17 @@ bool Run::userQuits() {
     return !platform::windowVisible(StatusWindow::title);
 }
 
-void Run::watchStatusKeys() {
-    if (QWidget* window = platform::windowWidget(StatusWindow::title)) window->installEventFilter(this);
+// Keys typed into the status window, and its closing: a close, a hide or
+// its end is looked at once it has taken effect.
+void Run::watchStatusWindow() {
+    QWidget* window = platform::windowWidget(StatusWindow::title);
+    if (!window) return;
+    window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, &Run::checkStatusWindow, Qt::QueuedConnection);
+}
+
+void Run::checkStatusWindow() {
+    if (!over_ && !platform::windowVisible(StatusWindow::title)) finish(RunEnd::stopped);
 }
 
 bool Run::eventFilter(QObject* watched, QEvent* event) {
@@ -196,6 +215,8 @@ bool Run::eventFilter(QObject* watched, QEvent* event) {
         escTyped_ = true;
         QMetaObject::invokeMethod(this, [this] { if (!over_) finish(RunEnd::stopped); }, Qt::QueuedConnection);
     }
+    if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &Run::checkStatusWindow, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 

@@ -88,7 +88,8 @@ private:
     bool userQuits();
     void finish(RunEnd end, const std::string& failure = {});
     void letGo();
-    void watchStatusKeys();
+    void watchStatusWindow();
+    void checkStatusWindow();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     using Clock = std::chrono::steady_clock;

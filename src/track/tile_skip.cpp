@@ -31,39 +31,60 @@ std::vector<uint8_t> passingCells(const RangeTable& table) {
     return passing;
 }
 
-TileSkip::Reads readsOf(int sx, int sy, cv::Size frame) {
-    if (sx >= 0 && sy >= 0 && sx <= frame.width - 2 && sy <= frame.height - 2) return TileSkip::Reads::frame;
-    if (sx <= -2 || sy <= -2 || sx >= frame.width || sy >= frame.height) return TileSkip::Reads::border;
-    return TileSkip::Reads::both;
+enum class Reads : uint8_t { frame, border, both };
+
+Reads readsOf(int sx, int sy, cv::Size frame) {
+    if (sx >= 0 && sy >= 0 && sx <= frame.width - 2 && sy <= frame.height - 2) return Reads::frame;
+    if (sx <= -2 || sy <= -2 || sx >= frame.width || sy >= frame.height) return Reads::border;
+    return Reads::both;
 }
 
 // What one tile's samples read, and for a tile reading the frame only, the
 // cells of the blocks it blends.
-void classifyTile(TileSkip& skip, const WarpMaps& maps, int tx, int ty) {
+Reads classifyTile(const TileSkip& skip, const WarpMaps& maps, int tx, int ty, cv::Rect& cells) {
     const int x0 = tx * TileSkip::tileSide, x1 = std::min(x0 + TileSkip::tileSide, skip.squareSize.width);
     const int y0 = ty * TileSkip::tileSide, y1 = std::min(y0 + TileSkip::tileSide, skip.squareSize.height);
-    const TileSkip::Reads first = readsOf(maps.sourceXY.ptr<int16_t>(y0)[2 * x0], maps.sourceXY.ptr<int16_t>(y0)[2 * x0 + 1],
-                                          skip.frameSize);
-    TileSkip::Reads reads = first;
+    const Reads first = readsOf(maps.sourceXY.ptr<int16_t>(y0)[2 * x0], maps.sourceXY.ptr<int16_t>(y0)[2 * x0 + 1],
+                                skip.frameSize);
+    Reads reads = first;
     int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
     for (int y = y0; y < y1; ++y) {
         const int16_t* xy = maps.sourceXY.ptr<int16_t>(y);
         for (int x = x0; x < x1; ++x) {
             const int sx = xy[2 * x], sy = xy[2 * x + 1];
-            if (readsOf(sx, sy, skip.frameSize) != first) reads = TileSkip::Reads::both;
+            if (readsOf(sx, sy, skip.frameSize) != first) reads = Reads::both;
             left = std::min(left, sx / TileSkip::cellSide);
             right = std::max(right, sx / TileSkip::cellSide);
             top = std::min(top, sy / TileSkip::cellSide);
             bottom = std::max(bottom, sy / TileSkip::cellSide);
         }
     }
-    const size_t tile = static_cast<size_t>(ty) * skip.tilesWide + tx;
-    skip.reads[tile] = reads;
-    if (reads == TileSkip::Reads::frame) skip.cells[tile] = cv::Rect(left, top, right - left + 1, bottom - top + 1);
+    cells = reads == Reads::frame ? cv::Rect(left, top, right - left + 1, bottom - top + 1) : cv::Rect();
+    return reads;
+}
+
+// Turns each frame-only tile's cells around into each used cell's tiles.
+void listTilesOfCells(TileSkip& skip, const std::vector<cv::Rect>& cellsOfTile) {
+    const cv::Rect& used = skip.usedCells;
+    const auto eachCell = [&](auto&& visit) {
+        for (size_t tile = 0; tile < cellsOfTile.size(); ++tile) {
+            const cv::Rect& c = cellsOfTile[tile];
+            for (int cy = c.y; cy < c.br().y; ++cy)
+                for (int cx = c.x; cx < c.br().x; ++cx) visit((cy - used.y) * used.width + (cx - used.x), tile);
+        }
+    };
+    skip.cellTileStart.assign(used.area() + 1, 0);
+    eachCell([&](int cell, size_t) { ++skip.cellTileStart[cell + 1]; });
+    for (size_t cell = 1; cell < skip.cellTileStart.size(); ++cell) skip.cellTileStart[cell] += skip.cellTileStart[cell - 1];
+    skip.cellTiles.resize(skip.cellTileStart.back());
+    std::vector<int32_t> next(skip.cellTileStart.begin(), skip.cellTileStart.end() - 1);
+    eachCell([&](int cell, size_t tile) { skip.cellTiles[next[cell]++] = static_cast<int32_t>(tile); });
 }
 
 // Each channel's smallest and largest value down the rows [y0, y1], sixteen
-// bytes at a time through all the rows, so each result is stored once.
+// bytes at a time through all the rows, so each result is stored once. A
+// fresh frame is mostly not in the cache yet: the same columns of the next
+// cell's rows are asked for meanwhile.
 void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, uint8_t* lowest, uint8_t* highest) {
     const int bytes = 3 * x1;
     const uint8_t* first = frame.ptr<uint8_t>(y0);
@@ -72,6 +93,8 @@ void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, uint8_
         __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)), hi = lo;
         for (int y = y0 + 1; y <= y1; ++y) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame.ptr<uint8_t>(y) + k));
+            if (y + TileSkip::cellSide < frame.rows)
+                _mm_prefetch(reinterpret_cast<const char*>(frame.ptr<uint8_t>(y + TileSkip::cellSide) + k), _MM_HINT_T0);
             lo = _mm_min_epu8(lo, v);
             hi = _mm_max_epu8(hi, v);
         }
@@ -101,40 +124,50 @@ uint32_t foldFive(const uint8_t* pixels, Fold fold) {
 // column extremes of its rows.
 bool cellHot(TileSkip& skip, const uint8_t* lowest, const uint8_t* highest, int cell) {
     const int x0 = cell * TileSkip::cellSide, x1 = std::min(x0 + TileSkip::cellSide, skip.frameSize.width - 1);
-    uint8_t lo[4], hi[4];
+    uint32_t lo = 0, hi = 0;
     if (x1 - x0 == TileSkip::cellSide) {
-        const uint32_t l = foldFive(lowest + 3 * x0, [](__m128i a, __m128i b) { return _mm_min_epu8(a, b); });
-        const uint32_t h = foldFive(highest + 3 * x0, [](__m128i a, __m128i b) { return _mm_max_epu8(a, b); });
-        std::memcpy(lo, &l, 4);
-        std::memcpy(hi, &h, 4);
+        lo = foldFive(lowest + 3 * x0, [](__m128i a, __m128i b) { return _mm_min_epu8(a, b); });
+        hi = foldFive(highest + 3 * x0, [](__m128i a, __m128i b) { return _mm_max_epu8(a, b); });
     } else {
         for (int c = 0; c < 3; ++c) {
-            lo[c] = 255, hi[c] = 0;
+            uint8_t l = 255, h = 0;
             for (int x = x0; x <= x1; ++x) {
-                lo[c] = std::min(lo[c], lowest[3 * x + c]);
-                hi[c] = std::max(hi[c], highest[3 * x + c]);
+                l = std::min(l, lowest[3 * x + c]);
+                h = std::max(h, highest[3 * x + c]);
             }
+            lo |= static_cast<uint32_t>(l) << (8 * c);
+            hi |= static_cast<uint32_t>(h) << (8 * c);
         }
     }
     // Neighbouring cells of an even scene mostly fall in the same colour
     // cells: the last answer is then the answer.
-    uint32_t key = 0;
-    for (int c = 0; c < 3; ++c) key = key << 10 | (lo[c] >> 3) << 5 | hi[c] >> 3;
+    const uint64_t key = (lo & 0xF8F8F8u) | static_cast<uint64_t>(hi & 0xF8F8F8u) << 32;
     if (key != skip.lastBoxKey) {
+        uint8_t l[4], h[4];
+        std::memcpy(l, &lo, 4);
+        std::memcpy(h, &hi, 4);
         skip.lastBoxKey = key;
-        skip.lastBoxHot = skip.colours.anyIn(lo, hi);
+        skip.lastBoxHot = skip.colours.anyIn(l, h);
     }
     return skip.lastBoxHot;
 }
 
-bool tileLive(const TileSkip& skip, size_t tile) {
-    if (skip.reads[tile] == TileSkip::Reads::both) return true;
-    if (skip.reads[tile] == TileSkip::Reads::border) return skip.blackPasses;
-    const cv::Rect& c = skip.cells[tile];
-    const int stride = skip.cellGrid.width + 1;
-    const int32_t* hot = skip.hotCells.data();
-    const auto at = [&](int x, int y) { return hot[static_cast<size_t>(y) * stride + x]; };
-    return at(c.x + c.width, c.y + c.height) - at(c.x, c.y + c.height) - at(c.x + c.width, c.y) + at(c.x, c.y) > 0;
+// The live tiles of each tile row as runs of square columns.
+void collectSpans(TileSkip& skip) {
+    skip.spans.clear();
+    for (int ty = 0; ty < skip.tilesHigh; ++ty) {
+        skip.spanStart[ty] = static_cast<int>(skip.spans.size());
+        const uint8_t* row = skip.live.data() + static_cast<size_t>(ty) * skip.tilesWide;
+        const uint8_t* end = row + skip.tilesWide;
+        for (const uint8_t* at = row; (at = static_cast<const uint8_t*>(std::memchr(at, 1, end - at)));) {
+            const auto* stop = static_cast<const uint8_t*>(std::memchr(at, 0, end - at));
+            if (!stop) stop = end;
+            skip.spans.emplace_back(static_cast<int>(at - row) * TileSkip::tileSide,
+                                    std::min(static_cast<int>(stop - row) * TileSkip::tileSide, skip.squareSize.width));
+            at = stop;
+        }
+    }
+    skip.spanStart[skip.tilesHigh] = static_cast<int>(skip.spans.size());
 }
 
 }  // namespace
@@ -170,60 +203,50 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     skip.frameSize = maps.frameSize;
     skip.tilesWide = (skip.squareSize.width + TileSkip::tileSide - 1) / TileSkip::tileSide;
     skip.tilesHigh = (skip.squareSize.height + TileSkip::tileSide - 1) / TileSkip::tileSide;
-    const auto cellsOver = [](int pixels) { return std::max(0, (pixels - 1 + TileSkip::cellSide - 1) / TileSkip::cellSide); };
-    skip.cellGrid = cv::Size(cellsOver(skip.frameSize.width), cellsOver(skip.frameSize.height));
     const size_t tiles = static_cast<size_t>(skip.tilesWide) * skip.tilesHigh;
-    skip.reads.assign(tiles, TileSkip::Reads::both);
-    skip.cells.assign(tiles, cv::Rect());
+    const bool blackPasses = table.passes(0);
+    skip.alwaysLive.assign(tiles, 0);
+    std::vector<cv::Rect> cellsOfTile(tiles);
     for (int ty = 0; ty < skip.tilesHigh; ++ty)
         for (int tx = 0; tx < skip.tilesWide; ++tx) {
-            classifyTile(skip, maps, tx, ty);
-            const cv::Rect& cells = skip.cells[static_cast<size_t>(ty) * skip.tilesWide + tx];
-            if (cells.empty()) continue;
-            skip.usedCells = skip.usedCells.empty() ? cells : (skip.usedCells | cells);
+            const size_t tile = static_cast<size_t>(ty) * skip.tilesWide + tx;
+            const Reads reads = classifyTile(skip, maps, tx, ty, cellsOfTile[tile]);
+            skip.alwaysLive[tile] = reads == Reads::both || (reads == Reads::border && blackPasses);
+            if (reads == Reads::frame)
+                skip.usedCells = skip.usedCells.empty() ? cellsOfTile[tile] : (skip.usedCells | cellsOfTile[tile]);
         }
+    listTilesOfCells(skip, cellsOfTile);
     skip.colours = colourCellsOf(table);
-    skip.blackPasses = table.passes(0);
     // Room for the last cell's 16-byte load past the row's end.
     skip.columnLowest.assign(3 * skip.frameSize.width + 16, 0);
     skip.columnHighest.assign(3 * skip.frameSize.width + 16, 0);
-    skip.hotCells.assign(static_cast<size_t>(skip.cellGrid.width + 1) * (skip.cellGrid.height + 1), 0);
+    skip.live.assign(tiles, 0);
     skip.spans.reserve(tiles);
+    skip.lastSpans.reserve(tiles);
     skip.spanStart.assign(skip.tilesHigh + 1, 0);
+    skip.lastSpanStart.assign(skip.tilesHigh + 1, 0);
     return skip;
 }
 
 void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     CV_Assert(frame.size() == skip.frameSize && frame.type() == CV_8UC3);
-    // Sums outside the cells tiles ask about stay zero, which keeps those
-    // inside exact.
-    const int stride = skip.cellGrid.width + 1;
+    skip.live = skip.alwaysLive;
     const cv::Rect& used = skip.usedCells;
     const int x0 = used.x * TileSkip::cellSide;
     const int x1 = std::min(used.br().x * TileSkip::cellSide + 1, frame.cols);
-    for (int cy = used.y; cy < used.br().y; ++cy) {
+    const int32_t* start = skip.cellTileStart.data();
+    for (int cy = used.y; cy < used.br().y; ++cy, start += used.width) {
         const int y0 = cy * TileSkip::cellSide;
         columnExtremes(frame, y0, std::min(y0 + TileSkip::cellSide, frame.rows - 1), x0, x1, skip.columnLowest.data(),
                        skip.columnHighest.data());
-        int32_t* above = skip.hotCells.data() + static_cast<size_t>(cy) * stride;
-        int32_t* here = above + stride;
-        for (int cx = used.x; cx < used.br().x; ++cx)
-            here[cx + 1] = cellHot(skip, skip.columnLowest.data(), skip.columnHighest.data(), cx) + here[cx] +
-                           above[cx + 1] - above[cx];
-    }
-    skip.spans.clear();
-    for (int ty = 0; ty < skip.tilesHigh; ++ty) {
-        skip.spanStart[ty] = static_cast<int>(skip.spans.size());
-        for (int tx = 0; tx < skip.tilesWide; ++tx) {
-            if (!tileLive(skip, static_cast<size_t>(ty) * skip.tilesWide + tx)) continue;
-            const int x0 = tx * TileSkip::tileSide, x1 = std::min(x0 + TileSkip::tileSide, skip.squareSize.width);
-            if (skip.spans.size() > static_cast<size_t>(skip.spanStart[ty]) && skip.spans.back()[1] == x0)
-                skip.spans.back()[1] = x1;
-            else
-                skip.spans.emplace_back(x0, x1);
+        for (int cx = used.x; cx < used.br().x; ++cx) {
+            if (!cellHot(skip, skip.columnLowest.data(), skip.columnHighest.data(), cx)) continue;
+            const int32_t* tile = skip.cellTiles.data() + start[cx - used.x];
+            for (const int32_t* last = skip.cellTiles.data() + start[cx - used.x + 1]; tile != last; ++tile)
+                skip.live[*tile] = 1;
         }
     }
-    skip.spanStart[skip.tilesHigh] = static_cast<int>(skip.spans.size());
+    collectSpans(skip);
 }
 
 }  // namespace track

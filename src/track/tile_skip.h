@@ -30,28 +30,37 @@ ColourCells colourCellsOf(const RangeTable& table);
 // channels lies between that block's smallest and largest value: a tile whose
 // samples all come from blocks with no colour of the range anywhere in their
 // box has an all-zero mask. The frame is cut into cells of 4 x 4 block
-// corners; every tile knows once per run which cells its samples read.
+// corners; every cell knows once per run which tiles read it, so a frame
+// costs one look at each cell and a mark for each tile of the few hot ones.
 struct TileSkip {
     static constexpr int tileSide = 8;
     static constexpr int cellSide = 4;
-    enum class Reads : uint8_t { frame, border, both };
 
     int tilesWide = 0, tilesHigh = 0;
-    cv::Size squareSize, frameSize, cellGrid;
-    std::vector<Reads> reads;     // per tile
-    std::vector<cv::Rect> cells;  // per tile reading the frame only: the cells of its blocks
-    cv::Rect usedCells;           // all those cells together: the rest of the frame is never looked at
+    cv::Size squareSize, frameSize;
+    cv::Rect usedCells;  // the cells tiles read: the rest of the frame is never looked at
+    // The tiles reading each used cell, row by row of usedCells:
+    // cellTiles[cellTileStart[cell]] up to cellTiles[cellTileStart[cell + 1]].
+    std::vector<int32_t> cellTileStart, cellTiles;
+    // Per tile, whether it is worked whatever the frame: tiles blending the
+    // black border with the frame, and border-only tiles when black passes.
+    std::vector<uint8_t> alwaysLive;
     ColourCells colours;
-    bool blackPasses = false;
 
     // Per frame, kept for the run.
+    std::vector<uint8_t> live;  // per tile
     std::vector<uint8_t> columnLowest, columnHighest;
-    std::vector<int32_t> hotCells;  // cells whose box holds a colour of the range, summed from the top left
-    uint32_t lastBoxKey = UINT32_MAX;  // the colour cells of the last box asked about, and the answer
+    uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
     bool lastBoxHot = false;
     // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.
     std::vector<cv::Vec2i> spans;
     std::vector<int> spanStart;
+    // The mask fastMask last worked with this skip, zero outside the spans
+    // it worked then (kept in lastSpans): the next frame need clear no more.
+    // Whoever else writes into it forgets it here.
+    const uint8_t* keptMask = nullptr;
+    std::vector<cv::Vec2i> lastSpans;
+    std::vector<int> lastSpanStart;
 };
 
 TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table);

@@ -127,6 +127,32 @@ TEST(TileSkip, LeavesMostOfACleanSquareUnworkedAndNoisyOnesWorked) {
     }
 }
 
+// The mask is kept across frames and only last frame's live tiles cleared:
+// a light that jumps away, a light that goes, and a whole square of the
+// light's colour written into the mask by the plain search in between must
+// all leave no stale pixel.
+TEST(TileSkip, AKeptMaskHoldsNothingOfEarlierFramesOrOtherWriters) {
+    cv::RNG rng(3);
+    const cv::Mat mat = calibrate::warpImage(inside);
+    track::LightFinder finder;
+    const cv::Mat blueSquare(calibrate::squareSide, calibrate::squareSide, CV_8UC3, cv::Scalar(230, 90, 40));
+    const struct {
+        std::optional<cv::Point> lightAt;
+        bool plainSearchBefore;
+    } frames[] = {{cv::Point(500, 500), false}, {cv::Point(120, 830), false}, {cv::Point(900, 80), false},
+                  {std::nullopt, false}, {cv::Point(300, 300), true}, {cv::Point(700, 650), false}};
+    for (const auto& step : frames) {
+        if (step.plainSearchBefore) track::lightInSquare(finder, blueSquare, blue);
+        cv::Mat frame = dimDisplay(false, rng);
+        if (step.lightAt) drawLight(frame, frameSpotOf(mat, *step.lightAt), 6);
+        const track::Light light = track::findLight(finder, frame, mat, blue);
+        ASSERT_EQ(finder.fast.choice, track::FastSearch::Choice::fast);
+        ASSERT_EQ(cv::countNonZero(finder.mask != plainMask(frame, mat, blue)), 0)
+            << "light at " << (step.lightAt ? *step.lightAt : cv::Point(-1, -1));
+        EXPECT_EQ(light, plainFindLight(frame, mat, blue));
+    }
+}
+
 track::RangeTable oneColour(uint8_t b, uint8_t g, uint8_t r) {
     track::RangeTable table;
     table.words.assign((1u << 24) / 32, 0);
