@@ -22,6 +22,7 @@
 #include "platform/keys.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
+#include "store/conf_file.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "support/boxes.h"
@@ -219,6 +220,27 @@ TEST_F(CalibrationLauncher, NoCameraPictureIsNamedAsAtStart) {
                                  "by another program, then click START again.");
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(readFile(store::profilePath()), oldProfile);
+    expectHomeBack();
+}
+
+// Calibration opens the camera remembered on the settings page, as START
+// does: one that is gone is named, and nothing is opened in its place.
+TEST_F(CalibrationLauncher, OpensTheRememberedCameraAsStartDoes) {
+    const std::string gone = "/dev/v4l/by-id/usb-gone-video-index0";
+    writeFile(store::confPath(), "[camera]\npath=" + gone + "\n");
+    root.reset(gui::buildMainWindow(store::validateFiles(1920, 1080), testDevices()));
+    root->move(640, 0);
+    root->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(root.get()));
+    main = root->findChild<QWidget*>("main");
+    seen = answerBoxes({Button::Ok});
+    clickSidebar("calibration");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return seen->size() == 1 && notices().empty(); }, 60000));
+    EXPECT_EQ(seen->back().title, "Error");
+    EXPECT_NE(seen->back().text.find("The camera chosen on the settings page (" + gone + ") is not connected."),
+              std::string::npos)
+        << seen->back().text;
+    EXPECT_EQ(highguiWindow("Calibration"), nullptr);
     expectHomeBack();
 }
 
