@@ -169,17 +169,17 @@ void Run::tick() {
     }
     const auto silent = Clock::now() - lastNews_;
     try {
-        if (!seenFrame_ && silent >= giveUpAfter) {
-            finish(RunEnd::noPicture, camera_->noPictureMessage());
+        // Giving up lets go of the button as well.
+        if (silent >= giveUpAfter) {
+            if (seenFrame_)
+                finish(RunEnd::cameraStopped);
+            else
+                finish(RunEnd::noPicture, camera_->noPictureMessage());
             return;
         }
-        if (seenFrame_ && silent >= liftAfter && !lifted_) {
+        if (seenFrame_ && !lifted_ && silent >= liftAfter) {
             devices_.mouse->release();
             lifted_ = true;
-        }
-        if (seenFrame_ && silent >= giveUpAfter) {
-            finish(RunEnd::cameraStopped);
-            return;
         }
     } catch (const std::exception& failure) {
         finish(RunEnd::failed, failure.what());
@@ -207,7 +207,7 @@ void Run::watchStatusWindow() {
 }
 
 void Run::checkStatusWindow() {
-    if (!over_ && !platform::windowVisible(StatusWindow::title)) finish(RunEnd::stopped);
+    if (!over_ && userQuits()) finish(RunEnd::stopped);
 }
 
 bool Run::eventFilter(QObject* watched, QEvent* event) {
