@@ -24,8 +24,9 @@ struct Options {
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{{"v", "version"}, "Show the version and exit."};
     QCommandLineOption camera{"camera",
-                              "Camera to use: a device index, a video file or a\n"
-                              "stream address. Overrides CORVANA_CAMERA.",
+                              "Camera to use: a device index or path, a video\n"
+                              "file, or an http, https or rtsp address. Overrides\n"
+                              "CORVANA_CAMERA.",
                               "SOURCE"};
     QCommandLineOption configDir{"config-dir",
                                  "Keep settings.txt and profile.txt in DIR instead\n"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/failure.h"
+#include "platform/camera_source.h"
 #include "platform/pointer_choice.h"
 
 namespace gui {
@@ -17,6 +18,14 @@ platform::ScreenInfo connected(const std::vector<platform::ScreenInfo>& screens,
                             platform::screenNames(screens) +
                             ").\nConnect it, or choose another monitor on the settings page.");
     return *screen;
+}
+
+// Refused before anything is opened, so that the user learns what is
+// accepted instead of meeting a camera that gives no picture.
+std::string accepted(const std::string& camera) {
+    const platform::CameraSource source = platform::cameraSource(camera);
+    if (source.route == platform::CameraRoute::refused) throw base::Failure(source.refusal);
+    return camera;
 }
 
 }  // namespace
@@ -42,12 +51,12 @@ store::Resolution screenForRun(const store::Settings& settings, const std::vecto
 }
 
 std::string cameraForRun(const store::Settings& settings, const platform::StartChoices& chosen) {
-    if (!chosen.camera.empty() || settings.camera.empty()) return chosen.camera;
+    if (!chosen.camera.empty() || settings.camera.empty()) return accepted(chosen.camera);
     std::error_code error;
     if (!std::filesystem::exists(settings.camera, error))
         throw base::Failure("The camera chosen on the settings page (" + settings.camera +
                             ") is not connected.\nConnect it, or choose another camera on the settings page.");
-    return settings.camera;
+    return accepted(settings.camera);
 }
 
 }  // namespace gui

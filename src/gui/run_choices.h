@@ -25,7 +25,8 @@ std::string watchedScreen(const store::Settings& settings, const platform::Start
 
 // The camera a run, a calibration or the camera view opens: the one chosen
 // for this start, else the one remembered in the settings, else device 0
-// (empty). Throws base::Failure when the remembered camera is not there.
+// (empty). Throws base::Failure when the remembered camera is not there, or
+// when the camera is one Corvana does not open (platform::cameraSource).
 std::string cameraForRun(const store::Settings& settings, const platform::StartChoices& chosen);
 
 }  // namespace gui

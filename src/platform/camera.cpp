@@ -7,6 +7,7 @@
 #include <opencv2/videoio.hpp>
 
 #include "platform/camera_problem.h"
+#include "platform/camera_source.h"
 
 namespace platform {
 namespace {
@@ -15,30 +16,40 @@ namespace {
 // OpenCV's own V4L2 read waits about as long before failing.
 constexpr auto readPatience = std::chrono::seconds(10);
 
-CaptureThread::Opener openerFor(const std::string& setting) {
-    if (setting.empty() || isDeviceIndex(setting)) {
-        const int index = setting.empty() ? 0 : std::stoi(setting);
-        return [index](cv::VideoCapture& capture) {
-            if (!capture.open(index, cv::CAP_V4L2)) return;
-            // Drivers that ignore this still leave no queue behind: the
-            // capture thread drains it and keeps only the newest frame.
-            capture.set(cv::CAP_PROP_BUFFERSIZE, 1);
-        };
+// Devices are opened through V4L2 with the smallest frame queue; files and
+// addresses through FFmpeg; a refused setting not at all.
+CaptureThread::Opener openerFor(const CameraSource& source) {
+    const std::string target = source.target;
+    switch (source.route) {
+        case CameraRoute::deviceIndex:
+        case CameraRoute::devicePath:
+            return [target, byIndex = source.route == CameraRoute::deviceIndex](cv::VideoCapture& capture) {
+                const bool opened =
+                    byIndex ? capture.open(std::stoi(target), cv::CAP_V4L2) : capture.open(target, cv::CAP_V4L2);
+                // Drivers that ignore this still leave no queue behind: the
+                // capture thread drains it and keeps only the newest frame.
+                if (opened) capture.set(cv::CAP_PROP_BUFFERSIZE, 1);
+            };
+        case CameraRoute::file:
+        case CameraRoute::address:
+            return [target](cv::VideoCapture& capture) { capture.open(target, cv::CAP_FFMPEG); };
+        case CameraRoute::refused:
+            break;
     }
-    return [setting](cv::VideoCapture& capture) { capture.open(setting); };
+    return [](cv::VideoCapture&) {};
 }
 
-// A file on disk is a recording to replay at its own pace; anything else
-// OpenCV opens by name is a live stream.
-bool isRecording(const std::string& setting) {
+// A file on disk is a recording to replay at its own pace; a pipe or an
+// address is a live stream.
+bool isRecording(const CameraSource& source) {
     std::error_code error;
-    return !setting.empty() && !isDeviceIndex(setting) && std::filesystem::is_regular_file(setting, error);
+    return source.route == CameraRoute::file && std::filesystem::is_regular_file(source.target, error);
 }
 
 class VideoCamera : public Camera {
 public:
-    explicit VideoCamera(const std::string& source)
-        : source_(source), capture_(source, openerFor(source), isRecording(source)) {}
+    VideoCamera(const std::string& setting, const CameraSource& source)
+        : source_(setting), capture_(setting, openerFor(source), isRecording(source)) {}
     bool read(cv::Mat& frame) override {
         return readWithin(frame, std::chrono::duration_cast<std::chrono::milliseconds>(readPatience)) ==
                ReadResult::frame;
@@ -63,7 +74,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Camera> openCameraAt(const std::string& source) { return std::make_unique<VideoCamera>(source); }
+std::unique_ptr<Camera> openCameraAt(const std::string& source) {
+    return std::make_unique<VideoCamera>(source, cameraSource(source));
+}
 
 CameraFactory cameraOf(const Devices& devices, const std::string& source) {
     if (devices.openCamera) return devices.openCamera;

@@ -44,11 +44,11 @@ public:
     virtual void release() = 0;
 };
 
-// Opens `source`: a device index (device 0 when empty), a video file or a
-// stream address. Devices are opened through V4L2 with the smallest frame
-// queue; a file is replayed at its own frame rate. A camera that cannot be
-// opened still comes back; its reads fail. Opening goes on off the calling
-// thread.
+// Opens `source`: a device index (device 0 when empty) or path, a video file
+// or an http, https or rtsp address, as cameraSource() routes it. A file is
+// replayed at its own frame rate. A camera that cannot be opened, or whose
+// setting is refused, still comes back; its reads fail. Opening goes on off
+// the calling thread.
 std::unique_ptr<Camera> openCameraAt(const std::string& source);
 
 // The camera `devices` open: their own, or else the real one at `source`.

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/camera_source.h"
+
 namespace platform {
 namespace {
 
@@ -62,8 +64,7 @@ std::string missing(const std::string& setting, const std::string& path) {
     if (setting.empty() || isDeviceIndex(setting))
         return "There is no camera number " + (setting.empty() ? std::string("0") : setting) + " (" + path +
                ").\nConnect the camera, " + tryAgain;
-    if (path.rfind("/dev/", 0) == 0) return "There is no camera " + path + ".\nConnect the camera, " + tryAgain;
-    return "There is no camera or video file \"" + path + "\".";
+    return "There is no camera " + path + ".\nConnect the camera, " + tryAgain;
 }
 
 }  // namespace
@@ -78,8 +79,10 @@ std::string unexplainedNoPicture(const std::string& name) {
 }
 
 std::string cameraProblem(const std::string& setting, const std::string& name) {
+    const CameraSource source = cameraSource(setting);
+    if (source.route == CameraRoute::refused) return source.refusal;
     // A stream address names nothing on this machine to look at.
-    if (setting.find("://") != std::string::npos) return unexplainedNoPicture(name);
+    if (source.route == CameraRoute::address) return unexplainedNoPicture(name);
     const std::string path =
         setting.empty() || isDeviceIndex(setting) ? "/dev/video" + (setting.empty() ? "0" : setting) : setting;
     struct stat info {};
@@ -88,7 +91,6 @@ std::string cameraProblem(const std::string& setting, const std::string& name) {
         if (errno == EACCES) return "Corvana may not look into the folder of \"" + path + "\".";
         return unexplainedNoPicture(name);
     }
-    if (S_ISDIR(info.st_mode)) return "\"" + path + "\" is a folder, not a video.";
     if (S_ISREG(info.st_mode)) {
         if (access(path.c_str(), R_OK) != 0) return "Corvana may not read the file \"" + path + "\".";
         if (info.st_size == 0) return "The file \"" + path + "\" is empty: it holds no video.";

@@ -9,8 +9,9 @@ namespace platform {
 bool isDeviceIndex(const std::string& setting);
 
 // Why the camera named by `setting` (empty: device 0) gave no picture, in
-// words the user can act on: no such camera, a camera the user may not open,
-// one another program uses, a file or folder that is not a video. Looks at
+// words the user can act on: a setting Corvana does not open, no such camera,
+// a camera the user may not open, one another program uses, a file that is
+// not a video. Looks at
 // the path with stat() and a non-blocking open(), never at a pipe; what it
 // cannot tell apart gets the advice of unexplainedNoPicture.
 std::string cameraProblem(const std::string& setting, const std::string& name);
