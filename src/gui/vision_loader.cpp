@@ -2,15 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/vision.h"
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 #include <dlfcn.h>
 
+#include "platform/paths.h"
 #include "sharedmodules/messagebox.h"
-
-namespace fs = std::filesystem;
 
 namespace gui {
 namespace {
@@ -23,22 +20,13 @@ Vision* loaded = load();
 #else
 Vision* loaded = nullptr;
 
-// Beside the executable in the build tree; installed, in <prefix>/lib/corvana
-// reached from <prefix>/bin.
-std::string modulePath() {
-    std::error_code error;
-    const fs::path dir = fs::read_symlink("/proc/self/exe", error).parent_path();
-    if (!error && fs::equivalent(dir, CORVANA_BUILD_BIN_DIR, error)) return (dir / CORVANA_VISION_MODULE).string();
-    return (dir / CORVANA_MODULE_FROM_BIN / CORVANA_VISION_MODULE).lexically_normal().string();
-}
-
 void refuse(const std::string& why) {
     sharedmodules::warning("Error", "Corvana cannot use the camera: " + why +
                                         "\nCalibration and tracking need it. Install Corvana again.");
 }
 
 Vision* load() {
-    const std::string path = modulePath();
+    const std::string path = platform::visionModulePath();
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();

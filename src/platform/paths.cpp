@@ -2,23 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/paths.h"
 
-
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/auxv.h>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace platform {
 namespace {
-
-std::string executableDir() {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : executable.parent_path().string();
-}
 
 bool sameFolder(const fs::path& a, const fs::path& b) {
     std::error_code error;
@@ -47,12 +41,27 @@ void setApplicationIdentity() {
     QGuiApplication::setDesktopFileName(applicationId);
 }
 
-std::string findAssetDir(const std::string& executableDir, const std::string& buildDir,
-                         const std::string& sourceDataDir, const std::string& installedFromBinary) {
-    if (!buildDir.empty() && sameFolder(executableDir, buildDir)) return sourceDataDir;
-    // Anywhere else the program counts as installed; when the folder is not
-    // there the start-up box names this path, the one the user must repair.
-    return (fs::path(executableDir) / installedFromBinary).lexically_normal().string();
+std::string executableDir() {
+    std::error_code error;
+    fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error || !executable.is_absolute()) {
+        // A relative start path would be read against the current folder,
+        // which may be anyone's.
+        const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+        if (!started || started[0] != '/') return "";
+        executable = fs::canonical(started, error);
+        if (error) return "";
+    }
+    return executable.parent_path().string();
+}
+
+std::string findProgramPart(const std::string& executableDir, const PartPlaces& places) {
+    if (executableDir.empty() || executableDir[0] != '/') return places.installed;
+    if (!places.buildDir.empty() && sameFolder(executableDir, places.buildDir)) return places.inBuildTree;
+    // Anywhere else the program counts as installed; when the part is not
+    // there the box that says so names this path, the one the user must
+    // repair.
+    return (fs::path(executableDir) / places.fromBinary).lexically_normal().string();
 }
 
 namespace {
@@ -68,9 +77,17 @@ void setAssetDir(const std::string& dir) { assetDirInUse() = dir; }
 
 std::string assetDir() {
     if (!assetDirInUse().empty()) return assetDirInUse();
-    static const std::string dir =
-        findAssetDir(executableDir(), CORVANA_BUILD_BIN_DIR, CORVANA_SOURCE_DATA_DIR, CORVANA_ASSETS_FROM_BIN);
+    static const std::string dir = findProgramPart(
+        executableDir(),
+        {CORVANA_BUILD_BIN_DIR, CORVANA_SOURCE_DATA_DIR, CORVANA_ASSETS_FROM_BIN, CORVANA_INSTALLED_ASSET_DIR});
     return dir;
+}
+
+std::string visionModulePath() {
+    const fs::path module = CORVANA_VISION_MODULE;
+    return findProgramPart(executableDir(), {CORVANA_BUILD_BIN_DIR, (fs::path(CORVANA_BUILD_BIN_DIR) / module).string(),
+                                             (fs::path(CORVANA_MODULE_FROM_BIN) / module).string(),
+                                             (fs::path(CORVANA_INSTALLED_MODULE_DIR) / module).string()});
 }
 
 std::string assetPath(const std::string& relative) { return (fs::path(assetDir()) / relative).string(); }

@@ -15,22 +15,39 @@ extern const char* const applicationId;
 // QCoreApplication; call it first.
 void setApplicationIdentity();
 
-// The read-only assets (pictures, font, icons, sounds) sit in one folder found
-// from where the executable lies, never from the current folder:
-// - run from the build tree, the source tree's data/ folder;
-// - installed, <prefix>/share/corvana beside <prefix>/bin.
-// The rule itself, free of the running process, so that it can be tested:
-// buildDir is the build tree's folder of executables, sourceDataDir the source
-// tree's data/, installedFromBinary the path from bin/ to share/corvana.
-std::string findAssetDir(const std::string& executableDir, const std::string& buildDir,
-                         const std::string& sourceDataDir, const std::string& installedFromBinary);
+// The absolute folder of the running executable: where /proc/self/exe points,
+// or, with /proc not mounted, the absolute path the program was started by
+// (AT_EXECFN). Empty when neither tells: the program's parts are then looked
+// for where an installation puts them, never in the current folder.
+std::string executableDir();
 
+// Where one part of the program lies (the asset folder, the vision module),
+// found from the executable's folder, never from the current folder:
+// - beside the build tree's executables (buildDir), at inBuildTree;
+// - anywhere else, at fromBinary relative to the executable's folder, as
+//   <prefix>/share/corvana is from <prefix>/bin;
+// - at installed, the path the build was configured to install to, when the
+//   executable's folder is unknown.
+struct PartPlaces {
+    std::string buildDir;
+    std::string inBuildTree;
+    std::string fromBinary;
+    std::string installed;
+};
+std::string findProgramPart(const std::string& executableDir, const PartPlaces& places);
+
+// The read-only assets (pictures, font, icons, sounds) sit in one folder: the
+// source tree's data/ for a build tree, <prefix>/share/corvana installed.
 // The asset folder of this process.
 std::string assetDir();
 
 // Puts another asset folder in place of the one found from the executable;
 // empty: that one again.
 void setAssetDir(const std::string& dir);
+
+// The vision module the program opens: beside the executable in the build
+// tree, <prefix>/lib/corvana/corvana-vision.so installed.
+std::string visionModulePath();
 
 // An asset by its path below the asset folder, as "images/icon.png".
 std::string assetPath(const std::string& relative);

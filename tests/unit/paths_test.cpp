@@ -31,7 +31,9 @@ protected:
 };
 
 // An installed copy: <prefix>/bin/corvana and <prefix>/share/corvana; a build
-// tree: the executables' folder named at build time, wherever it was reached.
+// tree: the executables' folder named at build time, wherever it was reached;
+// an executable whose folder is unknown, or known only relative to the
+// current folder: the configured installation.
 TEST_F(PathsTest, AssetsAreFoundFromTheExecutableNeverFromTheCurrentFolder) {
     const fs::path build = root / "build";
     const fs::path prefixBin = root / "prefix" / "bin";
@@ -48,9 +50,12 @@ TEST_F(PathsTest, AssetsAreFoundFromTheExecutableNeverFromTheCurrentFolder) {
         {"build tree through a link", root / "link-to-build", "/source/data"},
         {"installed", prefixBin, (root / "prefix" / "share" / "corvana").string()},
         {"copied out of the build tree", root / "copy", (root / "share" / "corvana").string()},
+        {"folder unknown", "", "/usr/share/corvana"},
+        {"folder relative to where it was started", "bin", "/usr/share/corvana"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::findAssetDir(c.executableDir.string(), build.string(), "/source/data", "../share/corvana"),
+        EXPECT_EQ(platform::findProgramPart(c.executableDir.string(), {build.string(), "/source/data",
+                                                                       "../share/corvana", "/usr/share/corvana"}),
                   c.expected)
             << c.name;
 }
