@@ -19,9 +19,6 @@
 #include "support/program_process.h"
 #include "support/x_clients.h"
 
-// Last: its macros clash with the toolkit's names.
-#include <X11/Xlib.h>
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -59,19 +56,6 @@ TEST(CameraRefusal, EveryLauncherRefusesAPipelineWithABoxAndOpensNothing) {
     }
 }
 
-std::string titleOf(unsigned long window) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return "";
-    char* name = nullptr;
-    std::string title;
-    if (XFetchName(display, window, &name) && name) {
-        title = name;
-        XFree(name);
-    }
-    XCloseDisplay(display);
-    return title;
-}
-
 // As the user types it: tracking at launch with --camera set to the pipeline.
 TEST(CameraRefusal, TheProgramStartedWithAPipelineShowsTheBoxAndWritesNothing) {
     const DataDir dir;
@@ -88,7 +72,7 @@ TEST(CameraRefusal, TheProgramStartedWithAPipelineShowsTheBoxAndWritesNothing) {
     ASSERT_GT(pid, 0);
     const bool boxShown = waitFor([&] {
         for (const unsigned long window : windowsOfProcess(pid))
-            if (titleOf(window) == "Error") return true;
+            if (xWindowTitle(window) == "Error") return true;
         return false;
     });
     EXPECT_TRUE(boxShown) << "no error box came";

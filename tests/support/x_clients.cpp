@@ -3,6 +3,7 @@
 #include "support/x_clients.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -100,6 +101,19 @@ bool xKeptAbove(unsigned long window) {
     if (data) XFree(data);
     XCloseDisplay(d);
     return found;
+}
+
+std::string xWindowTitle(unsigned long window) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) throw std::runtime_error("no X display");
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(d, window, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    XCloseDisplay(d);
+    return title;
 }
 
 EscHolder::EscHolder() : display_(XOpenDisplay(nullptr)) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string>
 #include <vector>
 
 #include <QRect>
@@ -16,6 +17,9 @@ std::vector<unsigned long> windowsOfProcess(int pid);
 
 // Asks `window` to close, as its title bar's close button does.
 void xCloseWindow(unsigned long window);
+
+// The window's title (WM_NAME): "Error" for an error box.
+std::string xWindowTitle(unsigned long window);
 
 // Whether the window manager keeps this window above others
 // (_NET_WM_STATE_ABOVE).
