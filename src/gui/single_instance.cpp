@@ -7,7 +7,6 @@
 #include <QSocketNotifier>
 #include <QThread>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +16,8 @@
 #include <unistd.h>
 
 #include "base/failure.h"
+#include "gui/single_instance_folder.h"
+#include "sharedmodules/exit.h"
 
 namespace gui {
 namespace {
@@ -30,12 +31,6 @@ const int answerWaitMs = 3000;
 // that moment tries this often, a tenth of a second apart, to reach it.
 const int connectAttempts = 20;
 const int attemptGapMs = 100;
-
-// The socket lives in the temporary folder under the folder's name, where
-// every copy of the program, of any version, looks for it.
-std::string socketPathFor(const QString& configDir) {
-    return QDir(QDir::tempPath()).filePath(SingleInstance::serverName(configDir)).toStdString();
-}
 
 // False when the path is too long for a socket address.
 bool addressOf(const std::string& path, sockaddr_un& address) {
@@ -70,26 +65,24 @@ QByteArray answerOn(int fd) {
     return reply;
 }
 
-// A listening socket at `path` that only this user may reach: bound in a
-// private folder, made the user's alone, then moved into place. -1 when any
-// step fails.
+// A listening socket at `path`, in a folder only this user may enter; -1,
+// with errno set, when any step fails.
 int listeningAt(const std::string& path) {
     sockaddr_un address;
-    std::string folder = path + ".XXXXXX";
-    if (!addressOf(folder + "/s", address) || !::mkdtemp(folder.data())) return -1;
-    const std::string privatePath = folder + "/s";
-    addressOf(privatePath, address);
-    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const bool listening = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-                           ::chmod(privatePath.c_str(), S_IRWXU) == 0 && ::listen(fd, SOMAXCONN) == 0 &&
-                           ::rename(privatePath.c_str(), path.c_str()) == 0;
-    if (!listening) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(privatePath.c_str());
-        fd = -1;
+    if (!addressOf(path, address)) {
+        errno = ENAMETOOLONG;
+        return -1;
     }
-    ::rmdir(folder.c_str());
-    return fd;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, SOMAXCONN) == 0)
+        return fd;
+    const int cause = errno;
+    ::close(fd);
+    ::unlink(path.c_str());
+    errno = cause;
+    return -1;
 }
 
 }  // namespace
@@ -117,16 +110,16 @@ SingleInstance::~SingleInstance() {
         ::close(fd);
     }
     if (listener_ < 0) return;
+    sharedmodules::dropSignalExitStep(this);
     delete listening_;
     ::close(listener_);
     ::unlink(socketPath_.c_str());
 }
 
 QString SingleInstance::serverName(const QString& configDir) {
-    // Socket paths are short; the folder's hash keeps the name within bounds
-    // and the user id keeps two users' copies apart in the shared folder.
+    // Socket paths are short; the folder's hash keeps the name within bounds.
     const QByteArray hash = QCryptographicHash::hash(QDir::cleanPath(configDir).toUtf8(), QCryptographicHash::Sha1);
-    return QString("corvana-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash.toHex().left(16)));
+    return QString("corvana-%1").arg(QString::fromLatin1(hash.toHex().left(16)));
 }
 
 bool SingleInstance::acquire() {
@@ -140,13 +133,22 @@ bool SingleInstance::acquire() {
 }
 
 void SingleInstance::listen() {
-    // Holding the lock, any socket of that name was left by a crashed copy.
-    socketPath_ = socketPathFor(configDir_);
-    ::unlink(socketPath_.c_str());
     // Without the socket the copy still runs alone; a second start then only
     // finds the lock and ends, without raising this window.
-    listener_ = listeningAt(socketPath_);
-    if (listener_ < 0) return;
+    const SocketPlace place = socketPlace(serverName(configDir_).toStdString());
+    problem_ = place.problem.empty() ? foreignHolder(place.path) : place.problem;
+    if (!problem_.empty()) return;
+    // Holding the lock, a socket of ours at the path was left by a copy that
+    // did not end normally.
+    ::unlink(place.path.c_str());
+    listener_ = listeningAt(place.path);
+    if (listener_ < 0) {
+        problem_ = "Corvana cannot make its socket " + place.path + ": " + std::strerror(errno) + ".";
+        return;
+    }
+    socketPath_ = place.path;
+    // Ended by a signal, no destructor runs.
+    sharedmodules::atSignalExit(this, [path = socketPath_] { ::unlink(path.c_str()); });
     listening_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
     connect(listening_, &QSocketNotifier::activated, this, &SingleInstance::takeCallers);
 }
@@ -170,10 +172,25 @@ std::string SingleInstance::lockProblem() const {
 }
 
 RunningCopy SingleInstance::askRunningCopyToShow() {
-    const std::string path = socketPathFor(configDir_);
+    const SocketPlace place = socketPlace(serverName(configDir_).toStdString());
+    problem_ = place.problem;
+    if (!problem_.empty()) return RunningCopy::untrusted;
     for (int attempt = 0; attempt < connectAttempts; ++attempt) {
-        const int fd = connectedTo(path);
+        problem_ = foreignHolder(place.path);
+        if (!problem_.empty()) return RunningCopy::untrusted;
+        const int fd = connectedTo(place.path);
         if (fd >= 0) {
+            // Not a word to a listener of another account: the request alone
+            // would tell it this process and its user.
+            const long owner = peerUid(fd);
+            if (owner != static_cast<long>(::getuid())) {
+                ::close(fd);
+                problem_ = "The socket " + place.path + " is answered by " +
+                           (owner < 0 ? std::string("a process whose account the system does not name")
+                                      : "another account (user id " + std::to_string(owner) + ")") +
+                           ".";
+                return RunningCopy::untrusted;
+            }
             const QByteArray reply = answerOn(fd);
             ::close(fd);
             if (reply.startsWith(trackingAnswer)) return RunningCopy::tracking;
@@ -188,6 +205,11 @@ RunningCopy SingleInstance::askRunningCopyToShow() {
 void SingleInstance::takeCallers() {
     int fd;
     while ((fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        // Another account is neither answered nor obeyed.
+        if (peerUid(fd) != static_cast<long>(::getuid())) {
+            ::close(fd);
+            continue;
+        }
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         callers_[fd] = std::make_unique<Caller>(Caller{notifier, {}});
         connect(notifier, &QSocketNotifier::activated, this, [this, fd] { readFrom(fd); });

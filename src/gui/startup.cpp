@@ -24,7 +24,7 @@ namespace gui {
 namespace {
 
 // The running copy answered for itself; this copy only says what it found.
-void tellAboutRunningCopy(RunningCopy copy) {
+void tellAboutRunningCopy(RunningCopy copy, const std::string& problem) {
     switch (copy) {
         case RunningCopy::shown:
             break;
@@ -39,6 +39,11 @@ void tellAboutRunningCopy(RunningCopy copy) {
                                    "Corvana is already running for this configuration folder, but it does not "
                                    "answer.\nLook for its window or its tray icon; if it no longer responds, end "
                                    "it and start Corvana again.");
+            break;
+        case RunningCopy::untrusted:
+            sharedmodules::warning("Error", "Corvana is already running for this configuration folder, but it was "
+                                            "not asked to show itself:\n" +
+                                                problem + "\nLook for its window or its tray icon.");
             break;
     }
 }
@@ -56,9 +61,13 @@ std::optional<int> refusalToStart(SingleInstance& instance) {
         }
         store::prepareConfigDir();
         if (!instance.acquire()) {
-            tellAboutRunningCopy(instance.runningCopy());
-            return 0;
+            tellAboutRunningCopy(instance.runningCopy(), instance.problem());
+            return instance.runningCopy() == RunningCopy::untrusted ? 1 : 0;
         }
+        if (!instance.problem().empty())
+            sharedmodules::warning("Error", instance.problem() +
+                                                "\nCorvana runs, but a second start cannot bring this window to "
+                                                "the front.");
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
         return 1;

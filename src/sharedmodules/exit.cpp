@@ -6,6 +6,7 @@
 #include <QSocketNotifier>
 #include <QWidget>
 #include <csignal>
+#include <map>
 #include <unistd.h>
 #include <sys/socket.h>
 
@@ -23,6 +24,12 @@ const char* const quittingMark = "quitRequested";
 // Signals are for the whole process, and so is the pipe that carries them
 // from the handler to the GUI thread.
 int signalPipe[2] = {-1, -1};
+
+// Touched on the GUI thread only.
+std::map<const void*, std::function<void()>>& signalExitSteps() {
+    static std::map<const void*, std::function<void()>> steps;
+    return steps;
+}
 
 void onSignal(int signo) {
     // A second request ends the program at once, should the GUI thread be
@@ -68,6 +75,7 @@ void installSignalHandlers() {
         unsigned char signo = 0;
         [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], &signo, 1);
         platform::releaseLeftButtonIfHeld();
+        for (const auto& [owner, step] : signalExitSteps()) step();
         std::_Exit(128 + signo);
     });
     struct sigaction action {};
@@ -79,6 +87,10 @@ void installSignalHandlers() {
     for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signo, &action, nullptr);
     installCrashHandlers();
 }
+
+void atSignalExit(const void* owner, std::function<void()> step) { signalExitSteps()[owner] = std::move(step); }
+
+void dropSignalExitStep(const void* owner) { signalExitSteps().erase(owner); }
 
 void installCrashHandlers() {
     struct sigaction action {};

@@ -5,7 +5,9 @@
 #include <QTest>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 
 #include "gui/mainwin.h"
 #include "gui/second_start.h"
+#include "gui/single_instance.h"
 #include "store/settings.h"
 #include "support/program_process.h"
 #include "support/boxes.h"
@@ -105,6 +108,57 @@ TEST(SecondStartWhileTracking, TheSecondCopySaysSoAndTheFirstKeepsTracking) {
     ASSERT_TRUE(waitFor([&] { return waitpid(first, &status, WNOHANG) == first; }));
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << "the first copy crashed";
     EXPECT_FALSE(readPointer().leftDown);
+}
+
+// The socket of the program as started by startProgram(), in `runtime`.
+std::string socketOfProgramIn(const std::string& runtime) {
+    const QString config = QString::fromStdString(std::filesystem::absolute("data/src").string());
+    return runtime + "/" + gui::SingleInstance::serverName(config).toStdString();
+}
+
+// A folder of the user's own to stand for XDG_RUNTIME_DIR.
+std::string runtimeFolderIn(const DataDir& dir) {
+    const std::string runtime = dir.path() + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    return runtime;
+}
+
+// Killed copies no longer leave their sockets behind.
+TEST(SecondStartSocket, LivesInTheRuntimeFolderAndGoesWhenASignalEndsTheProgram) {
+    for (const int signo : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signo);
+        DataDir dir;
+        const std::string runtime = runtimeFolderIn(dir);
+        const std::string socket = socketOfProgramIn(runtime);
+        const pid_t pid = startProgram({{"XDG_RUNTIME_DIR", runtime.c_str()}});
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(waitFor([&] { return std::filesystem::is_socket(socket); })) << "no socket at " << socket;
+        kill(pid, signo);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signo);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socket))) << "the socket was left";
+    }
+}
+
+// A file where the socket goes: the program says so in a box, runs on and
+// leaves the file as it was.
+TEST(SecondStartSocket, APlaceHeldByAFileIsReportedAndLeftAlone) {
+    DataDir dir;
+    const std::string runtime = runtimeFolderIn(dir);
+    const std::string socket = socketOfProgramIn(runtime);
+    writeFile(socket, "planted");
+    const pid_t pid = startProgram({{"XDG_RUNTIME_DIR", runtime.c_str()}});
+    ASSERT_GT(pid, 0);
+    EXPECT_TRUE(waitFor([&] {
+        for (const unsigned long window : windowsOfProcess(pid))
+            if (xWindowTitle(window) == "Error") return true;
+        return false;
+    })) << "no error box came";
+    EXPECT_EQ(readFile(socket), "planted");
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    EXPECT_EQ(readFile(socket), "planted");
 }
 
 }  // namespace
