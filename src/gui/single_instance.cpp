@@ -180,8 +180,8 @@ RunningCopy SingleInstance::askRunningCopyToShow() {
         if (!problem_.empty()) return RunningCopy::untrusted;
         const int fd = connectedTo(place.path);
         if (fd >= 0) {
-            // Not a word to a listener of another account: the request alone
-            // would tell it this process and its user.
+            // Not a word to a listener of another account, and no trust in
+            // what it would answer.
             const long owner = peerUid(fd);
             if (owner != static_cast<long>(::getuid())) {
                 ::close(fd);

@@ -57,7 +57,8 @@ std::string foreignHolder(const std::string& path) {
     if (::lstat(path.c_str(), &info) != 0) return "";
     std::string what;
     if (S_ISSOCK(info.st_mode))
-        what = info.st_uid == ::getuid() ? "" : "a socket of another account (user id " + std::to_string(info.st_uid) + ")";
+        what = info.st_uid == ::getuid() ? ""
+                                         : "a socket of another account (user id " + std::to_string(info.st_uid) + ")";
     else if (S_ISLNK(info.st_mode))
         what = "a symbolic link";
     else if (S_ISDIR(info.st_mode))
