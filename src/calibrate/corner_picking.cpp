@@ -3,6 +3,7 @@
 #include "calibrate/corner_picking.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <iostream>
 #include <variant>
@@ -10,16 +11,18 @@
 #include <opencv2/imgproc.hpp>
 #include <vector>
 
+#include "calibrate/calibration_check.h"
+#include "calibrate/dialogue.h"
 #include "calibrate/mask.h"
 #include "calibrate/screen_finder.h"
 #include "calibrate/screen_patterns.h"
 #include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
-#include "base/failure.h"
 #include "platform/camera.h"
+#include "platform/frame_feed.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
-#include "sharedmodules/messagebox.h"
+#include "platform/window_keys.h"
 
 namespace calibrate {
 namespace {
@@ -59,84 +62,7 @@ void raiseWindow() {
     cv::setWindowProperty(window, cv::WND_PROP_FULLSCREEN, cv::WINDOW_NORMAL);
 }
 
-std::optional<store::Calibration> aborted(platform::Camera& cap) {
-    cap.release();
-    platform::closeWindow(window);
-    return std::nullopt;
-}
-
-std::optional<store::Calibration> askToSave(platform::Camera& cap, const store::Corners& points,
-                                            const store::MaskParams& maskparams, NoProfile* why) {
-    const bool save = sharedmodules::popUp("Save Profile", "Do you want to save this profile?",
-                                           sharedmodules::BoxKind::question);
-    platform::closeAllWindows();
-    cap.release();
-    if (save) return store::Calibration{points, maskparams};
-    if (why) *why = NoProfile::notSaved;
-    return std::nullopt;
-}
-
-std::optional<store::Calibration> handOver(platform::Camera& cap, platform::Keys& keys, const store::Corners& points,
-                                           NoProfile* why) {
-    const cv::Mat mat = warpImage(points);
-    cv::Mat square;
-    for (;;) {
-        const auto maskparams = maskImage(cap, keys, mat, square);
-        if (!maskparams) return std::nullopt;
-        if (boundsUsable(*maskparams, square)) return askToSave(cap, points, *maskparams, why);
-        // Refused bounds cost only a new mask: the corners stay.
-        platform::closeAllWindows();
-    }
-}
-
 void echo(const cv::Point& corner) { std::cout << '[' << corner.x << ", " << corner.y << ']' << std::endl; }
-
-// Shows the camera the known pictures and puts the corners found in place of
-// any clicked; where the screen is not found a box says why and the corners
-// stay as they were. False when the camera stopped.
-bool findCorners(platform::Camera& cap, const QRect& target, store::Corners& points) {
-    const auto views = lookAtScreen(cap, target);
-    if (!views) return false;
-    const auto found = findScreen(*views);
-    if (const auto* problem = std::get_if<ScreenProblem>(&found)) {
-        sharedmodules::warning("Screen not found", problemText(*problem));
-        return true;
-    }
-    points = cornersOf(std::get<ScreenOutline>(found));
-    for (const cv::Point& corner : points) echo(corner);
-    return true;
-}
-
-// click() runs inside the key wait of this loop, on the same thread, so the
-// two share the corner list without a lock.
-std::optional<store::Calibration> pickCorners(platform::Camera& cap, platform::Keys& keys, const QRect& target,
-                                              store::Corners& points, NoProfile* why) {
-    cv::Mat frame;
-    if (!cap.read(frame)) throw base::Failure(cap.noPictureMessage());
-    show(frame);
-    for (bool raise = true;;) {
-        if (!cap.read(frame)) return aborted(cap);
-        show(frame);
-        if (raise) raiseWindow();
-        raise = false;
-        cv::setMouseCallback(window, click, &points);
-        displayPoints(frame, points);
-        const int key = keys.waitKey(1) & 0xFF;
-        if (key == platform::escKey) return aborted(cap);
-        if (key == platform::resetKey && !points.empty()) {
-            points.clear();
-            displayPoints(frame, points);
-        }
-        if (key == findKey && !findCorners(cap, target, points)) return aborted(cap);
-        if (key == platform::enterKey && points.size() == cornerCount) {
-            platform::closeWindow(window);
-            if (cornersUsable(points)) return handOver(cap, keys, points, why);
-            // Refused corners cost only new clicks: the window comes back empty.
-            points.clear();
-            raise = true;
-        }
-    }
-}
 
 }  // namespace
 
@@ -156,25 +82,162 @@ void displayPoints(cv::Mat& frame, const store::Corners& points) {
     show(frame);
 }
 
-std::optional<store::Calibration> selectPoints(const platform::CameraFactory& openCamera, platform::Keys& keys,
-                                               const QRect& target, NoProfile* why) {
-    // Outlives every window whose mouse handler may still write to it.
-    store::Corners points;
-    const auto cap = openCamera();
-    sharedmodules::popUp("Select points",
-                         "To calibrate, please select the corners of your screen \n\nPress "
-                         "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
-                         "screen automatically",
-                         sharedmodules::BoxKind::information);
-    // HighGUI or the mapping may throw; the camera must not stay open then.
-    try {
-        if (why) *why = NoProfile::givenUp;
-        return pickCorners(*cap, keys, target, points, why);
-    } catch (...) {
-        cap->release();
-        platform::closeAllWindows();
-        throw;
+Calibrating::Calibrating(platform::CameraFactory openCamera, platform::Keys& keys, Dialogue& dialogue,
+                         const QRect& target, QObject* parent)
+    : QObject(parent),
+      openCamera_(std::move(openCamera)),
+      dialogue_(dialogue),
+      target_(target),
+      keys_(std::make_unique<platform::WindowKeys>(keys)) {}
+
+Calibrating::~Calibrating() {
+    mask_.reset();
+    feed_.reset();
+    if (cap_ && !over_) cap_->release();
+}
+
+void Calibrating::selectPoints() {
+    guarded([this] {
+        cap_ = openCamera_();
+        dialogue_.explainPicking();
+        feed_ = std::make_unique<platform::FrameFeed>(
+            *cap_, [this](const std::string& failure) { guarded([this, failure] { cameraEnded(failure); }); });
+        feed_->handTo([this](const cv::Mat& frame) { guarded([this, &frame] { pickFrame(frame); }); });
+    });
+}
+
+// The first frame only puts the window up; from the next on the corners
+// are drawn and a key is taken with each.
+void Calibrating::pickFrame(const cv::Mat& frame) {
+    frame.copyTo(frame_);
+    show(frame_);
+    if (!shown_) {
+        shown_ = true;
+        return;
     }
+    if (raise_) raiseWindow();
+    raise_ = false;
+    cv::setMouseCallback(window, click, &points_);
+    displayPoints(frame_, points_);
+    keys_->watch(window);
+    actOn(keys_->next() & 0xFF, frame_);
+}
+
+void Calibrating::actOn(int key, cv::Mat& frame) {
+    if (key == platform::escKey) {
+        finish({});
+        return;
+    }
+    if (key == platform::resetKey && !points_.empty()) {
+        points_.clear();
+        displayPoints(frame, points_);
+    }
+    if (key == findKey) {
+        look_ = std::make_unique<ScreenLook>(target_);
+        feed_->handTo([this](const cv::Mat& seen) { guarded([this, &seen] { lookFrame(seen); }); });
+        return;
+    }
+    if (key == platform::enterKey && points_.size() == cornerCount) {
+        platform::closeWindow(window);
+        if (!cornersProblem(points_)) {
+            mat_ = warpImage(points_);
+            startMask();
+            return;
+        }
+        // Refused corners cost only new clicks: the window comes back empty.
+        dialogue_.cornersRefused();
+        points_.clear();
+        raise_ = true;
+    }
+}
+
+// Where the screen is not found the user is told why and the corners stay
+// as they were.
+void Calibrating::lookFrame(const cv::Mat& frame) {
+    if (!look_->take(frame)) return;
+    const auto found = findScreen(look_->views());
+    look_.reset();
+    if (const auto* problem = std::get_if<ScreenProblem>(&found)) {
+        dialogue_.screenNotFound(*problem);
+    } else {
+        points_ = cornersOf(std::get<ScreenOutline>(found));
+        for (const cv::Point& corner : points_) echo(corner);
+    }
+    feed_->handTo([this](const cv::Mat& seen) { guarded([this, &seen] { pickFrame(seen); }); });
+}
+
+void Calibrating::startMask() {
+    mask_ = std::make_unique<MaskCreation>(*feed_, *keys_, dialogue_, mat_, square_);
+    connect(mask_.get(), &MaskCreation::finished, this,
+            [this](std::optional<store::MaskParams> maskparams) { guarded([this, maskparams] { maskDone(maskparams); }); });
+    mask_->maskImage();
+}
+
+// Refused bounds cost only a new mask: the corners stay.
+void Calibrating::maskDone(std::optional<store::MaskParams> maskparams) {
+    // Called from its own signal: gone once that is over.
+    mask_.release()->deleteLater();
+    if (!maskparams) {
+        finish({});
+        return;
+    }
+    const BoundsJudgement judgement = judgeBounds(*maskparams, square_);
+    bool usable = true;
+    if (judgement.problem) {
+        dialogue_.boundsRefused(*judgement.problem);
+        usable = false;
+    } else if (judgement.widePercent) {
+        usable = dialogue_.keepWideBounds(*judgement.widePercent);
+    }
+    if (!usable) {
+        platform::closeAllWindows();
+        startMask();
+        return;
+    }
+    CalibrationOutcome outcome;
+    if (dialogue_.saveProfile())
+        outcome.calibration = store::Calibration{points_, *maskparams};
+    else
+        outcome.why = NoProfile::notSaved;
+    finish(outcome);
+}
+
+// A camera that gave not even a first picture is named as at the start of
+// tracking; one that stops later ends the calibration, and one whose read
+// broke says what broke.
+void Calibrating::cameraEnded(const std::string& failure) {
+    CalibrationOutcome outcome;
+    if (!failure.empty()) {
+        outcome.why = NoProfile::failed;
+        outcome.failure = failure;
+    } else if (!feed_->seenFrame()) {
+        outcome.why = NoProfile::failed;
+        outcome.failure = cap_->noPictureMessage();
+    }
+    finish(outcome);
+}
+
+// HighGUI or the mapping may throw: the calibration ends with what broke.
+void Calibrating::guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& failure) {  // cv::Exception is one too
+        CalibrationOutcome outcome;
+        outcome.why = NoProfile::failed;
+        outcome.failure = failure.what();
+        finish(outcome);
+    }
+}
+
+void Calibrating::finish(CalibrationOutcome outcome) {
+    if (over_) return;
+    over_ = true;
+    outcome_ = std::move(outcome);
+    if (feed_) feed_->handTo({});
+    look_.reset();
+    if (cap_) cap_->release();
+    platform::closeAllWindows();
+    QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
 }  // namespace calibrate

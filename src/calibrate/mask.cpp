@@ -17,8 +17,10 @@
 #include "calibrate/mask_windows.h"
 #include "calibrate/warp.h"
 #include "platform/highgui.h"
+#include "calibrate/dialogue.h"
+#include "platform/frame_feed.h"
 #include "platform/keys.h"
-#include "sharedmodules/messagebox.h"
+#include "platform/window_keys.h"
 
 namespace calibrate {
 namespace {
@@ -41,15 +43,6 @@ constexpr int learnKey = 'l';
 constexpr size_t recentCount = 7;
 const char* const holdLight = "hold the light on the screen and press Enter";
 
-// Every per-frame buffer of one mask creation.
-struct FrameBuffers {
-    cv::Mat frame;
-    cv::Mat hsv;
-    PreviewBuffers preview;
-    std::vector<cv::Mat> recent = std::vector<cv::Mat>(recentCount);
-    size_t seen = 0;
-};
-
 // While the light's colour is learned, the preview is the plain picture with
 // what to do written across it.
 void showLearning(const cv::Mat& square, int previewSide, PreviewBuffers& buffers) {
@@ -67,38 +60,24 @@ void setTrackbars(const store::MaskParams& bounds) {
 }
 
 // The light's colour from the picture with it held on the screen, compared
-// with the screen's own; the trackbars take the learned bounds, and a box
-// tells how much of the picture they match.
-void learnFrom(const cv::Mat& screen, const cv::Mat& square, FrameBuffers& buffers) {
+// with the screen's own; the trackbars take the learned bounds, and the user
+// learns how much of the picture they match.
+void learnFrom(const cv::Mat& screen, const cv::Mat& square, Dialogue& dialogue, cv::Mat& hsv,
+               PreviewBuffers& buffers) {
     const auto learned = learnLightColour(screen, square);
     if (!learned) {
-        sharedmodules::warning("No light found",
-                               "No small, bright, coloured spot differs from the screen's own picture. Keep the "
-                               "light off the screen, press 'L', then hold the light on the screen and press "
-                               "'ENTER'.");
+        dialogue.noLightFound();
         return;
     }
     setTrackbars(*learned);
-    cv::cvtColor(square, buffers.hsv, cv::COLOR_BGR2HSV);
-    colourMask(buffers.hsv, *learned, buffers.preview.mask, buffers.preview.maskPart);
-    const long percent = std::lround(matchedShare(buffers.preview.mask) * 100);
-    sharedmodules::popUp("Light learned",
-                         "The light's colour range matches " + std::to_string(percent) +
-                             " % of the camera picture.\nPress 'ENTER' to save the mask, or 'L' to learn it again.",
-                         sharedmodules::BoxKind::information);
-}
-
-bool askAutomatic() {
-    return sharedmodules::popUp(
-        "Select a masking method",
-        "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
-        "mask.\n\nIf unsure, automatic mask generation is recommended",
-        sharedmodules::BoxKind::question);
+    cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
+    colourMask(hsv, *learned, buffers.mask, buffers.maskPart);
+    dialogue.lightLearned(std::lround(matchedShare(buffers.mask) * 100));
 }
 
 // Opens both windows side by side before the first preview; gives the
 // preview's side.
-int openTrackbars() {
+int openTrackbars(Dialogue& dialogue) {
     platform::openWindow(trackbarWindow);
     for (size_t i = 0; i < trackbars.size(); ++i) {
         // A null value pointer leaves HighGUI nothing to write to after this call.
@@ -109,22 +88,8 @@ int openTrackbars() {
     widenTrackbars(trackbarWindow);
     platform::openWindow(previewWindow);
     const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
-    sharedmodules::popUp("Info",
-                         "Hold the light in front of the camera and move the trackbars in 'Create Mask' until "
-                         "only the light stays in 'Windows':\n"
-                         "- Lower H and Upper H: the range of the light's hue (its colour);\n"
-                         "- Lower S and Upper S: the range of its saturation (how strong the colour is);\n"
-                         "- Lower V and Upper V: the range of its value (how bright it is).\n\n"
-                         "Press 'ENTER' to save the mask, 'ESC' to give up the calibration.\n\n"
-                         "To learn the colour of your light, keep it off the screen and press 'L'.",
-                         sharedmodules::BoxKind::information);
+    dialogue.explainTrackbars();
     return previewSide;
-}
-
-std::optional<store::MaskParams> failed(platform::Camera& cap) {
-    cap.release();
-    platform::closeAllWindows();
-    return std::nullopt;
 }
 
 }  // namespace
@@ -154,51 +119,69 @@ void showMaskCreation(const store::MaskParams& maskparams, const cv::Mat& frame,
 
 void noFunc(int, void*) {}
 
-std::optional<store::MaskParams> maskImage(platform::Camera& cap, platform::Keys& keys, const cv::Mat& mat,
-                                           cv::Mat& square) {
-    FrameBuffers buffers;
-    bool selected = false;
-    bool automatic = false;
-    int previewSide = squareSide;
-    int placingPasses = 30;  // about a second: the window manager has framed both by then
-    store::MaskParams maskparams = startBounds;
-    cv::Mat screen;  // the screen's own picture while the light's colour is learned
-    for (;;) {
-        if (!cap.read(buffers.frame)) return failed(cap);
-        warpFrame(buffers.frame, mat, square);
-        if (!selected) {
-            automatic = askAutomatic();
-            if (!automatic) previewSide = openTrackbars();
-            selected = true;
-        }
-        if (automatic) return automaticMaskParams();
-        square.copyTo(buffers.recent[buffers.seen++ % recentCount]);
-        cv::cvtColor(square, buffers.hsv, cv::COLOR_BGR2HSV);
-        maskparams = manualMaskParams(maskparams);
-        if (screen.empty())
-            showMaskCreation(maskparams, square, buffers.hsv, previewSide, buffers.preview);
-        else
-            showLearning(square, previewSide, buffers.preview);
-        if (placingPasses-- > 0) keepMaskWindowsPlaced(trackbarWindow, previewWindow);
-        // One read a pass, acted on whatever it is: a key read and then
-        // ignored would be a press the user has to repeat.
-        const int key = keys.waitKey(1);
-        if (key == platform::escKey) return failed(cap);
-        if (key == learnKey) {
-            const size_t filled = std::min(buffers.seen, recentCount);
-            screen = screenWithoutLight({buffers.recent.begin(), buffers.recent.begin() + long(filled)});
-            continue;
-        }
-        if (key == platform::enterKey && !screen.empty()) {
-            learnFrom(screen, square, buffers);
-            screen.release();
-            continue;
-        }
-        if (key == platform::enterKey) {
-            platform::closeAllWindows();
-            return maskparams;
-        }
+MaskCreation::MaskCreation(platform::FrameFeed& feed, platform::WindowKeys& keys, Dialogue& dialogue, cv::Mat mat,
+                           cv::Mat& square, QObject* parent)
+    : QObject(parent),
+      feed_(feed),
+      keys_(keys),
+      dialogue_(dialogue),
+      mat_(std::move(mat)),
+      square_(square),
+      recent_(recentCount),
+      previewSide_(squareSide),
+      maskparams_(startBounds) {}
+
+void MaskCreation::maskImage() {
+    feed_.handTo([this](const cv::Mat& frame) { takeFrame(frame); });
+}
+
+void MaskCreation::takeFrame(const cv::Mat& frame) {
+    warpFrame(frame, mat_, square_);
+    if (!selected_) {
+        automatic_ = dialogue_.chooseAutomatic();
+        if (!automatic_) previewSide_ = openTrackbars(dialogue_);
+        selected_ = true;
     }
+    if (automatic_) {
+        finish(automaticMaskParams());
+        return;
+    }
+    square_.copyTo(recent_[seen_++ % recentCount]);
+    cv::cvtColor(square_, hsv_, cv::COLOR_BGR2HSV);
+    maskparams_ = manualMaskParams(maskparams_);
+    if (screen_.empty())
+        showMaskCreation(maskparams_, square_, hsv_, previewSide_, preview_);
+    else
+        showLearning(square_, previewSide_, preview_);
+    if (placingPasses_-- > 0) keepMaskWindowsPlaced(trackbarWindow, previewWindow);
+    keys_.watch(trackbarWindow);
+    keys_.watch(previewWindow);
+    // One key a frame, acted on whatever it is: a key taken and then ignored
+    // would be a press the user has to repeat.
+    actOn(keys_.next());
+}
+
+void MaskCreation::actOn(int key) {
+    if (key == platform::escKey) {
+        platform::closeAllWindows();
+        finish(std::nullopt);
+    } else if (key == learnKey) {
+        const size_t filled = std::min(seen_, recentCount);
+        screen_ = screenWithoutLight({recent_.begin(), recent_.begin() + long(filled)});
+    } else if (key == platform::enterKey && !screen_.empty()) {
+        learnFrom(screen_, square_, dialogue_, hsv_, preview_);
+        screen_.release();
+    } else if (key == platform::enterKey) {
+        platform::closeAllWindows();
+        finish(maskparams_);
+    }
+}
+
+void MaskCreation::finish(std::optional<store::MaskParams> maskparams) {
+    if (over_) return;
+    over_ = true;
+    feed_.handTo({});
+    QMetaObject::invokeMethod(this, [this, maskparams] { emit finished(maskparams); }, Qt::QueuedConnection);
 }
 
 }  // namespace calibrate

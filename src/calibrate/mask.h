@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <opencv2/core/mat.hpp>
+#include <functional>
 #include <optional>
+#include <vector>
 
-#include "platform/camera.h"
-#include "platform/keys.h"
+#include <QObject>
+#include <opencv2/core/mat.hpp>
+
 #include "store/profile.h"
+
+namespace platform {
+class FrameFeed;
+class WindowKeys;
+}  // namespace platform
 
 namespace calibrate {
 
-// The bounds the user chose for the light, by the automatic method or on the
-// six trackbars against a live preview. Nothing when the user pressed ESC or
-// the camera failed; the camera is then released and every HighGUI window
-// closed. Otherwise the camera stays open for its owner, and `square` holds
-// the last frame straightened onto the working square, for judging the
-// bounds by. The user's keys come from `keys`.
-std::optional<store::MaskParams> maskImage(platform::Camera& cap, platform::Keys& keys, const cv::Mat& mat,
-                                           cv::Mat& square);
+class Dialogue;
 
 // Fixed bounds that isolate a blue light.
 store::MaskParams automaticMaskParams();
@@ -38,6 +38,46 @@ struct PreviewBuffers {
 // pixel outside the bounds black.
 void showMaskCreation(const store::MaskParams& maskparams, const cv::Mat& frame, const cv::Mat& hsv,
                       int previewSide, PreviewBuffers& buffers);
+
+// The bounds the user chooses for the light, by the automatic method or on
+// the six trackbars against a live preview, from the frames of `feed` and
+// the keys of `keys`. Ends with nothing on ESC, and every HighGUI window is
+// then closed; the camera stays with its owner however it ends. `square`
+// holds the last frame straightened onto the working square, for judging
+// the bounds by.
+class MaskCreation : public QObject {
+    Q_OBJECT
+public:
+    MaskCreation(platform::FrameFeed& feed, platform::WindowKeys& keys, Dialogue& dialogue, cv::Mat mat,
+                 cv::Mat& square, QObject* parent = nullptr);
+
+    // Takes frames from now on.
+    void maskImage();
+
+signals:
+    // Emitted once, from the event loop; the feed is no longer taken from.
+    void finished(std::optional<store::MaskParams> maskparams);
+
+private:
+    void takeFrame(const cv::Mat& frame);
+    void actOn(int key);
+    void finish(std::optional<store::MaskParams> maskparams);
+
+    platform::FrameFeed& feed_;
+    platform::WindowKeys& keys_;
+    Dialogue& dialogue_;
+    cv::Mat mat_;
+    cv::Mat& square_;
+    cv::Mat hsv_;
+    PreviewBuffers preview_;
+    std::vector<cv::Mat> recent_;
+    size_t seen_ = 0;
+    bool selected_ = false, automatic_ = false, over_ = false;
+    int previewSide_;
+    int placingPasses_ = 30;  // about a second: the window manager has framed both by then
+    store::MaskParams maskparams_;
+    cv::Mat screen_;  // the screen's own picture while the light's colour is learned
+};
 
 // The trackbars' change handler: the bounds are read once a frame instead.
 void noFunc(int pos, void* userdata);

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibrate/screen_patterns.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <opencv2/imgproc.hpp>
 
 namespace calibrate {
-namespace {
 
 enum class Pattern { white, black, marker };
 
@@ -42,6 +41,8 @@ private:
     Pattern pattern_ = Pattern::white;
 };
 
+namespace {
+
 // A small blurred grey copy of a frame: enough to see a change, blind to noise.
 cv::Mat overview(const cv::Mat& frame) {
     cv::Mat grey = frame, small;
@@ -66,26 +67,6 @@ constexpr double settledChange = 12;
 // cannot see would otherwise keep the pictures up for good.
 constexpr int longestWait = 45;
 
-// The first frame of the new picture once the camera has settled on it, or
-// the last frame waited for. Nothing when the camera fails.
-std::optional<cv::Mat> settledFrame(platform::Camera& cap, const cv::Mat& before) {
-    cv::Mat frame;
-    const cv::Mat earlier = overview(before);
-    cv::Mat previous;
-    bool seen = false;
-    int still = 0;
-    for (int read = 0; read < longestWait; ++read) {
-        QApplication::processEvents();
-        if (!cap.read(frame)) return std::nullopt;
-        const cv::Mat now = overview(frame);
-        seen = seen || largestChange(now, earlier) > seenChange;
-        still = seen && !previous.empty() && largestChange(now, previous) < settledChange ? still + 1 : 0;
-        previous = now;
-        if (still >= 2) break;
-    }
-    return frame.clone();
-}
-
 }  // namespace
 
 QRect searchArea(const QRect& target) {
@@ -93,20 +74,41 @@ QRect searchArea(const QRect& target) {
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-std::optional<ScreenViews> lookAtScreen(platform::Camera& cap, const QRect& target) {
-    PatternWindow window(searchArea(target));
-    cv::Mat before;
-    if (!cap.read(before)) return std::nullopt;
-    ScreenViews views;
-    for (const auto& [pattern, view] : {std::pair{Pattern::white, &views.white}, std::pair{Pattern::black, &views.black},
-                                        std::pair{Pattern::marker, &views.marker}}) {
-        window.showPattern(pattern);
-        const auto frame = settledFrame(cap, before);
-        if (!frame) return std::nullopt;
-        *view = *frame;
-        before = *frame;
+ScreenLook::ScreenLook(const QRect& target) : window_(std::make_unique<PatternWindow>(searchArea(target))) {}
+
+ScreenLook::~ScreenLook() = default;
+
+// The first frame of each picture once the camera has settled on it, or the
+// last frame waited for.
+bool ScreenLook::take(const cv::Mat& frame) {
+    const cv::Mat now = overview(frame);
+    if (shown_ < 0) {
+        earlier_ = now;
+        showNext();
+        return false;
     }
-    return views;
+    ++reads_;
+    seen_ = seen_ || largestChange(now, earlier_) > seenChange;
+    still_ = seen_ && !previous_.empty() && largestChange(now, previous_) < settledChange ? still_ + 1 : 0;
+    previous_ = now;
+    if (still_ < 2 && reads_ < longestWait) return false;
+    cv::Mat* views[] = {&views_.white, &views_.black, &views_.marker};
+    frame.copyTo(*views[shown_]);
+    earlier_ = now;
+    if (shown_ == 2) {
+        window_.reset();
+        return true;
+    }
+    showNext();
+    return false;
+}
+
+void ScreenLook::showNext() {
+    ++shown_;
+    previous_.release();
+    seen_ = false;
+    still_ = reads_ = 0;
+    window_->showPattern(static_cast<Pattern>(shown_));
 }
 
 }  // namespace calibrate

@@ -3,8 +3,10 @@
 #include "gui/calibration_launcher.h"
 
 #include <exception>
+#include <memory>
 
 #include "calibrate/corner_picking.h"
+#include "gui/calibration_boxes.h"
 #include "gui/input_block.h"
 #include "gui/mainwin.h"
 #include "gui/run_choices.h"
@@ -27,29 +29,32 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
     return screen ? QRect(screen->left, screen->top, screen->width, screen->height) : QRect();
 }
 
-// The main window stays in view but takes no input meanwhile: HighGUI's key
-// wait runs every Qt event, and a second click on ">> CALIBRATION" would
-// otherwise start a calibration inside this one.
-void runCalibration(MainWindow& root) {
-    const InputBlock block(&root);
+// What a calibration holds besides itself: the main window in view but
+// deaf, so that a second click on ">> CALIBRATION" cannot start a second
+// calibration beside this one, and the boxes it speaks through.
+struct CalibrationSurroundings {
+    explicit CalibrationSurroundings(MainWindow& root) : block(&root) {}
+    InputBlock block;
+    CalibrationBoxes boxes;
+};
+
+void report(const calibrate::CalibrationOutcome& outcome) {
     try {
-        calibrate::NoProfile why = calibrate::NoProfile::givenUp;
-        const platform::Devices& devices = root.devices();
-        const platform::CameraFactory openCamera =
-            platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen));
-        const auto calibration = calibrate::selectPoints(openCamera, platform::keysOf(devices),
-                                                         watchedMonitor(root.settings(), devices.chosen), &why);
-        if (!calibration && why == calibrate::NoProfile::notSaved) {
+        if (outcome.why == calibrate::NoProfile::failed) {
+            sharedmodules::warning("Error", outcome.failure);
+            return;
+        }
+        if (!outcome.calibration && outcome.why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",
                                  sharedmodules::BoxKind::information);
             return;
         }
-        if (!calibration || calibration->points.empty()) {
+        if (!outcome.calibration || outcome.calibration->points.empty()) {
             sharedmodules::warning("Aborted", "Calibration Process Aborted");
             return;
         }
-        store::writeProfile(*calibration);
+        store::writeProfile(*outcome.calibration);
     } catch (const std::exception& failure) {
         // An unwritable profile keeps the old one; the user learns why.
         sharedmodules::warning("Error", failure.what());
@@ -60,8 +65,24 @@ void runCalibration(MainWindow& root) {
 
 void startCalibration(MainWindow& root) {
     root.showCalibrationNotice();
-    runCalibration(root);
-    root.showHome();
+    const platform::Devices& devices = root.devices();
+    auto surroundings = std::make_shared<CalibrationSurroundings>(root);
+    platform::CameraFactory openCamera;
+    try {
+        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen));
+    } catch (const std::exception& failure) {
+        sharedmodules::warning("Error", failure.what());
+        root.showHome();
+        return;
+    }
+    auto* calibrating = new calibrate::Calibrating(openCamera, platform::keysOf(devices), surroundings->boxes,
+                                                   watchedMonitor(root.settings(), devices.chosen), &root);
+    QObject::connect(calibrating, &calibrate::Calibrating::finished, &root, [calibrating, surroundings, &root] {
+        report(calibrating->outcome());
+        calibrating->deleteLater();
+        root.showHome();
+    });
+    calibrating->selectPoints();
 }
 
 }  // namespace gui

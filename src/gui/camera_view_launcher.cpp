@@ -3,6 +3,7 @@
 #include "gui/camera_view_launcher.h"
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 #include "base/failure.h"
@@ -42,14 +43,21 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
         sharedmodules::warning("Error", std::string(failure.what()) + "\nThe camera view was not opened.");
         return;
     }
-    // HighGUI's key wait runs every pending Qt event, clicks on root included.
-    const InputBlock block(root);
+    // The main window takes no input while the view is up.
+    auto block = std::make_shared<InputBlock>(root);
     try {
-        const auto opened = platform::cameraOf(devices, camera)();
-        if (track::showCameraView(*opened, platform::keysOf(devices), calibration) == track::ViewEnd::noPicture)
-            sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
-                                                " gave no picture.\nCheck that it is connected and not in use by "
-                                                "another program.");
+        auto* view = new track::CameraView(platform::cameraOf(devices, camera)(), platform::keysOf(devices),
+                                           calibration, root);
+        QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
+            if (end == track::ViewEnd::noPicture)
+                sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
+                                                    " gave no picture.\nCheck that it is connected and not in use by "
+                                                    "another program.");
+            if (end == track::ViewEnd::failed)
+                sharedmodules::warning("Error", "The camera view stopped: " + view->failure());
+            view->deleteLater();
+        });
+        view->showCameraView();
     } catch (const std::exception& failure) {  // cv::Exception is one too
         platform::closeWindow(track::cameraViewTitle);
         sharedmodules::warning("Error", std::string("The camera view stopped: ") + failure.what());

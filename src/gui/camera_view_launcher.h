@@ -10,9 +10,10 @@ namespace gui {
 
 // The live camera view, with the saved profile's outline and colour range
 // where there is one, through the camera of `devices` (the one chosen for
-// this start or in the settings when they have none of their own). The main
-// window takes no input while it is open; a camera that is missing or shows
-// nothing, or a profile that cannot be read, gets its box.
+// this start or in the settings when they have none of their own). Returns
+// at once: the view runs on the event loop. The main window takes no input
+// while it is open; a camera that is missing or shows nothing, or a profile
+// that cannot be read, gets its box.
 void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices);
 
 }  // namespace gui

@@ -7,10 +7,13 @@
 
 namespace gui {
 
-// cv::waitKey runs every pending Qt event, so while calibration's loop runs, a
-// click on the main window would run its handler inside the loop; and while a
-// tracking run keeps the window hidden, a close request reaching it (the
-// window manager's, or a tray's) must not end the program under the run.
+// A calibration and the camera view run on the same event loop as the main
+// window, and the portal's questions wait in a loop that runs its events too,
+// so a click on the main window meanwhile would run its handler beside them
+// (a second calibration beside the first);
+// and while a tracking run keeps the window hidden, a close request reaching
+// it (the window manager's, or a tray's) must not end the program under the
+// run.
 // While one of these lives, the main window and its children take no input
 // and ignore close requests; the window stays as it looks.
 class InputBlock : public QObject {

@@ -7,23 +7,23 @@
 
 namespace platform {
 
-// Key codes of HighGUI's key wait.
+// Key codes as HighGUI gives them.
 constexpr int escKey = 27;
 constexpr int enterKey = 13;
 constexpr int resetKey = 114;  // lower-case r only
 
-// The keys typed at HighGUI's windows. Tests hand in keys of their own.
+// Keys that stand for what the user types, one for each frame a window acts
+// on. Tests hand in keys of their own; the real keyboard reaches the windows
+// through their own key events (WindowKeys) and the run's ESC grab.
 class Keys {
 public:
     virtual ~Keys() = default;
-    // One poll of HighGUI's key wait: the key, or -1 for none.
-    virtual int waitKey(int delayMs);
-    // A key for a loop that the event loop drives and that waits for no key:
-    // none from the real keyboard, whose ESC reaches a run through its grab.
+    // The key seen after the frame just acted on, or nothing: never one
+    // from the real keyboard.
     virtual std::optional<int> typedKey() { return std::nullopt; }
 };
 
-// The keys of `devices`: their own, else HighGUI's.
+// The keys of `devices`: their own, else none.
 Keys& keysOf(const Devices& devices);
 
 }  // namespace platform

@@ -10,8 +10,10 @@
 
 #include "calibrate/warp.h"
 #include "platform/camera.h"
+#include "platform/frame_feed.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
+#include "platform/window_keys.h"
 
 namespace track {
 namespace {
@@ -21,8 +23,6 @@ using Clock = std::chrono::steady_clock;
 // Under this share the light covers too few camera pixels to be followed
 // well across the screen.
 constexpr double closerBelow = 0.15;
-constexpr auto framePoll = std::chrono::milliseconds(30);
-constexpr auto firstFramePatience = std::chrono::seconds(5);
 
 const cv::Scalar outlineColour(0, 255, 0);
 const cv::Scalar tintColour(255, 0, 255);
@@ -103,34 +103,70 @@ void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optio
               1);
 }
 
-ViewEnd showCameraView(platform::Camera& camera, platform::Keys& keys,
-                       const std::optional<store::Calibration>& calibration) {
-    CameraViewBuffers buffers;
-    cv::Mat frame;
-    if (camera.readWithin(frame, firstFramePatience) != platform::ReadResult::frame) {
-        camera.release();
-        return ViewEnd::noPicture;
-    }
-    platform::openWindow(cameraViewTitle);
-    double framesPerSecond = 0;
-    Clock::time_point last = Clock::now();
-    for (;;) {
-        drawCameraView(buffers, frame, calibration, framesPerSecond);
-        cv::imshow(cameraViewTitle, buffers.picture);
-        if ((keys.waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
-        platform::ReadResult read = platform::ReadResult::stalled;
-        while ((read = camera.readWithin(frame, framePoll)) == platform::ReadResult::stalled)
-            if ((keys.waitKey(1) & 0xFF) == platform::escKey || !platform::windowVisible(cameraViewTitle)) break;
-        if (read != platform::ReadResult::frame) break;
-        const Clock::time_point now = Clock::now();
-        const double seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
+CameraView::CameraView(std::unique_ptr<platform::Camera> camera, platform::Keys& keys,
+                       std::optional<store::Calibration> calibration, QObject* parent)
+    : QObject(parent),
+      camera_(std::move(camera)),
+      keys_(std::make_unique<platform::WindowKeys>(keys)),
+      calibration_(std::move(calibration)) {
+    connect(keys_.get(), &platform::WindowKeys::closed, this, &CameraView::checkWindow);
+}
+
+CameraView::~CameraView() {
+    feed_.reset();
+    if (!over_) camera_->release();
+}
+
+void CameraView::showCameraView() {
+    feed_ = std::make_unique<platform::FrameFeed>(*camera_, [this](const std::string& failure) {
+        if (!failure.empty())
+            finish(ViewEnd::failed, failure);
+        else
+            finish(feed_->seenFrame() ? ViewEnd::closed : ViewEnd::noPicture);
+    });
+    feed_->handTo([this](const cv::Mat& frame) {
+        try {
+            takeFrame(frame);
+        } catch (const std::exception& failure) {  // cv::Exception is one too
+            finish(ViewEnd::failed, failure.what());
+        }
+    });
+}
+
+void CameraView::takeFrame(const cv::Mat& frame) {
+    const Clock::time_point now = Clock::now();
+    if (!shown_) {
+        platform::openWindow(cameraViewTitle);
+    } else {
+        const double seconds = std::chrono::duration<double>(now - last_).count();
         // Averaged over about ten frames, so that the figure can be read.
-        if (seconds > 0) framesPerSecond = framesPerSecond == 0 ? 1 / seconds : 0.9 * framesPerSecond + 0.1 / seconds;
+        if (seconds > 0) framesPerSecond_ = framesPerSecond_ == 0 ? 1 / seconds : 0.9 * framesPerSecond_ + 0.1 / seconds;
     }
-    camera.release();
+    last_ = now;
+    drawCameraView(buffers_, frame, calibration_, framesPerSecond_);
+    // Closed by the user before this frame: the view is over, not shown again.
+    if (shown_ && !platform::windowVisible(cameraViewTitle)) {
+        finish(ViewEnd::closed);
+        return;
+    }
+    cv::imshow(cameraViewTitle, buffers_.picture);
+    shown_ = true;
+    keys_->watch(cameraViewTitle);
+    if ((keys_->next() & 0xFF) == platform::escKey) finish(ViewEnd::closed);
+}
+
+void CameraView::checkWindow() {
+    if (shown_ && !platform::windowVisible(cameraViewTitle)) finish(ViewEnd::closed);
+}
+
+void CameraView::finish(ViewEnd end, const std::string& failure) {
+    if (over_) return;
+    over_ = true;
+    failure_ = failure;
+    if (feed_) feed_->handTo({});
+    camera_->release();
     platform::closeWindow(cameraViewTitle);
-    return ViewEnd::closed;
+    QMetaObject::invokeMethod(this, [this, end] { emit finished(end); }, Qt::QueuedConnection);
 }
 
 }  // namespace track

@@ -1,20 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QObject>
 #include <opencv2/core/mat.hpp>
 
-#include "platform/camera.h"
-#include "platform/keys.h"
 #include "store/profile.h"
 #include "track/light_finder.h"
 
 namespace platform {
 class Camera;
-}
+class FrameFeed;
+class Keys;
+class WindowKeys;
+}  // namespace platform
 
 namespace track {
 
@@ -44,12 +48,43 @@ struct CameraViewBuffers {
 void drawCameraView(CameraViewBuffers& buffers, const cv::Mat& frame,
                     const std::optional<store::Calibration>& calibration, double framesPerSecond);
 
-enum class ViewEnd { closed, noPicture };
+enum class ViewEnd { closed, noPicture, failed };
 
-// Shows the camera live in the "Camera view" window until ESC, its close
-// button or the camera's end, ESC read from `keys`. Never moves the mouse.
-// The camera is let go and the window closed however it ends.
-ViewEnd showCameraView(platform::Camera& camera, platform::Keys& keys,
-                       const std::optional<store::Calibration>& calibration);
+// The camera live in the "Camera view" window, driven by its frames on the
+// GUI thread's own event loop, until ESC, the window's close button or the
+// camera's end; keys come from the window, and from `keys` once a frame.
+// Never moves the mouse. The camera is let go and the window closed
+// however it ends.
+class CameraView : public QObject {
+    Q_OBJECT
+public:
+    CameraView(std::unique_ptr<platform::Camera> camera, platform::Keys& keys,
+               std::optional<store::Calibration> calibration, QObject* parent = nullptr);
+    ~CameraView() override;
+
+    // Shows the first frame that comes, and every one after.
+    void showCameraView();
+    // What broke, when the view ended as failed.
+    const std::string& failure() const { return failure_; }
+
+signals:
+    // Emitted once, from the event loop.
+    void finished(track::ViewEnd end);
+
+private:
+    void takeFrame(const cv::Mat& frame);
+    void checkWindow();
+    void finish(ViewEnd end, const std::string& failure = {});
+
+    std::unique_ptr<platform::Camera> camera_;
+    std::unique_ptr<platform::WindowKeys> keys_;
+    std::unique_ptr<platform::FrameFeed> feed_;
+    std::optional<store::Calibration> calibration_;
+    CameraViewBuffers buffers_;
+    double framesPerSecond_ = 0;
+    std::chrono::steady_clock::time_point last_;
+    bool shown_ = false, over_ = false;
+    std::string failure_;
+};
 
 }  // namespace track

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calibrate/corner_picking.h"
+#include "gui/calibration_launcher.h"
 #include "gui/mainwin.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
@@ -364,6 +365,25 @@ TEST_F(CalibrationLauncher, EscAfterRefusedCornersGivesUp) {
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     EXPECT_EQ(log->released, 1);
+    expectHomeBack();
+}
+
+// The launcher hands the calibration to the event loop and returns: the
+// frames, the clicks and the keys come through the program's one loop, not
+// through a loop inside the button's handler.
+TEST_F(CalibrationLauncher, StartingReturnsWhileTheCalibrationGoesOn) {
+    log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt),
+                                                {waitUntil([] { return highguiShown("Calibration"); }), pause(5),
+                                                 pressKey(27)}}});
+    seen = answerBoxes({Button::Ok, Button::Ok});
+    gui::startCalibration(*root);
+    EXPECT_EQ(log->opened, 1);
+    EXPECT_EQ(log->released, 0);
+    EXPECT_EQ(notices().size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return log->released > 0 && notices().empty(); }, 60000));
+    const std::vector<std::string> expected = {"Select points", "Aborted"};
+    EXPECT_EQ(titles(), expected);
+    EXPECT_GT(log->reads, 5);
     expectHomeBack();
 }
 

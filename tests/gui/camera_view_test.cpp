@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 
+#include <QTest>
+#include <QWidget>
+
 #include "gui/tracking_launcher.h"
 #include "platform/keys.h"
 #include "store/conf_file.h"
@@ -48,6 +51,7 @@ TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse
     typedKeys().type({-1, -1, -1, -1, platform::escKey});
     page.press("settings");
     page.press("cameraView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->released > 0; }, 60000));
     EXPECT_EQ(shownAt, 4);
     EXPECT_EQ(log->reads, 5);
     EXPECT_EQ(log->released, 1);
@@ -57,11 +61,33 @@ TEST(CameraViewWindow, OpensInTwoClicksShowsTheCameraAndEndsOnEscWithoutTheMouse
     EXPECT_TRUE(page.window->isVisible());
 }
 
+// The close button only hides a HighGUI window; the view must end there and
+// not bring the window back with the next frame.
+TEST(CameraViewWindow, ItsCloseButtonEndsTheView) {
+    ViewPage page;
+    int closedAt = 0;
+    const auto log = useFakeCamera(page.window->devices(), lightFrames(3000), [&](int served) {
+        if (closedAt == 0 && served >= 3 && highguiShown("Camera view")) {
+            highguiWindow("Camera view")->close();
+            closedAt = served;
+        }
+    });
+    page.press("settings");
+    page.press("cameraView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log->released > 0; }, 60000));
+    EXPECT_GT(closedAt, 0);
+    EXPECT_LE(log->reads, closedAt + 2);
+    EXPECT_EQ(log->released, 1);
+    EXPECT_EQ(highguiWindow("Camera view"), nullptr);
+    EXPECT_TRUE(page.boxes.empty());
+}
+
 TEST(CameraViewWindow, ACameraWithoutAPictureGetsItsBox) {
     ViewPage page;
     const auto log = useFakeCamera(page.window->devices(), {});
     page.press("settings");
     page.press("cameraView");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.boxes.empty(); }, 60000));
     ASSERT_EQ(page.boxes.size(), 1u);
     EXPECT_NE(page.boxes[0].text.find("gave no picture"), std::string::npos) << page.boxes[0].text;
     EXPECT_EQ(log->released, 1);

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "base/failure.h"
 #include "calibrate/corner_picking.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include "calibrate/mask.h"
 #include "platform/keys.h"
 #include "support/calibration_fixture.h"
+#include "support/calibration_run.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/typed_keys.h"
@@ -55,9 +55,10 @@ protected:
         // The first frames raise the window; clicks go in once it has settled.
         steps.push_front(pause(5));
         log = std::make_shared<CameraLog>();
-        return calibrate::selectPoints(scriptedCameras({{cameraPicture(), std::move(steps), frameLimit}}, log),
-                                       typedKeys());
+        outcome = calibrateUntilEnd(scriptedCameras({{cameraPicture(), std::move(steps), frameLimit}}, log));
+        return outcome.calibration;
     }
+    calibrate::CalibrationOutcome outcome;
     std::shared_ptr<CameraLog> log;
 };
 
@@ -180,13 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The camera's own box follows, as at START: the failure names it.
 TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
-    try {
-        run({}, 0);
-        ADD_FAILURE() << "a camera without a first frame went unreported";
-    } catch (const base::Failure& failure) {
-        EXPECT_NE(std::string(failure.what()).find("camera device 0 gave no picture"), std::string::npos)
-            << failure.what();
-    }
+    EXPECT_FALSE(run({}, 0));
+    EXPECT_EQ(outcome.why, calibrate::NoProfile::failed);
+    EXPECT_NE(outcome.failure.find("camera device 0 gave no picture"), std::string::npos) << outcome.failure;
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Select points");
     EXPECT_EQ(boxes[0].text,

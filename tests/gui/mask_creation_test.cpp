@@ -13,6 +13,7 @@
 #include "calibrate/warp.h"
 #include "platform/keys.h"
 #include "support/calibration_fixture.h"
+#include "support/calibration_run.h"
 #include "support/coloured_light.h"
 #include "support/highgui_window.h"
 #include "support/typed_keys.h"
@@ -41,7 +42,7 @@ protected:
     std::optional<store::MaskParams> run(size_t frames) {
         FakeCamera camera(std::vector<cv::Mat>(frames, bluePicture()), log);
         const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
-        return calibrate::maskImage(camera, typedKeys(), mat, square);
+        return createMaskUntilEnd(camera, mat, square);
     }
     cv::Mat square;
     std::shared_ptr<CameraLog> log = std::make_shared<CameraLog>();
@@ -197,7 +198,7 @@ TEST_F(MaskCreation, LearnsARedLightsColourFromTheScreen) {
     FakeCamera camera(frames, log);
     const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
     typedKeys().type({-1, -1, -1, -1, -1, -1, -1, 'l', -1, 13, -1, 13});
-    const auto result = calibrate::maskImage(camera, typedKeys(), mat, square);
+    const auto result = createMaskUntilEnd(camera, mat, square);
     ASSERT_TRUE(result);
     EXPECT_TRUE(calibrate::hueWraps(*result));
     const auto learned = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "Light learned"; });
@@ -212,7 +213,7 @@ TEST_F(MaskCreation, LearningWithoutALightSaysSoAndKeepsTheTrackbars) {
     FakeCamera camera(std::vector<cv::Mat>(10, desktopWithLight({640, 480}, std::nullopt, redLight)), log);
     const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
     typedKeys().type({-1, -1, 'l', -1, 13, -1, 13});
-    EXPECT_EQ(calibrate::maskImage(camera, typedKeys(), mat, square), wideOpen);
+    EXPECT_EQ(createMaskUntilEnd(camera, mat, square), wideOpen);
     EXPECT_TRUE(asked("No light found"));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/keys.h"
 #include "calibrate/warp.h"
 #include "support/calibration_fixture.h"
+#include "support/calibration_run.h"
 #include "support/highgui_window.h"
 #include "support/synthetic_video.h"
 #include "support/window_manager.h"
@@ -48,7 +49,7 @@ protected:
                           });
         const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
         cv::Mat square;
-        return calibrate::maskImage(camera, typedKeys(), mat, square);
+        return createMaskUntilEnd(camera, mat, square);
     }
 
     std::shared_ptr<CameraLog> log = std::make_shared<CameraLog>();

@@ -13,6 +13,7 @@
 #include "platform/camera.h"
 #include "store/profile.h"
 #include "support/calibration_fixture.h"
+#include "support/calibration_run.h"
 #include "support/scripted_camera.h"
 #include "support/screen_camera.h"
 #include "support/typed_keys.h"
@@ -43,11 +44,11 @@ protected:
         pending->push_front(pause(5));
         answers["Select a masking method"] = true;
         answers["Save Profile"] = true;
-        return calibrate::selectPoints([this, view, pending] {
+        return calibrateUntilEnd([this, view, pending] {
             return std::make_unique<ScreenCamera>(view, log, [pending](int) {
                 if (!pending->empty() && pending->front()()) pending->pop_front();
             });
-        }, typedKeys());
+        }).calibration;
     }
 
     Step echoed(size_t corners) {

@@ -2,11 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/typed_keys.h"
 
-int TypedKeys::waitKey(int delayMs) {
-    const int seen = Keys::waitKey(delayMs);
-    return typedKey().value_or(seen);
-}
-
 std::optional<int> TypedKeys::typedKey() {
     if (typed_.empty()) return std::nullopt;
     const int key = typed_.front();

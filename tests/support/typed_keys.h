@@ -7,13 +7,10 @@
 #include "platform/devices.h"
 #include "platform/keys.h"
 
-// The keys a test types. Each poll of the key wait still runs HighGUI's, as
-// the program's does, and then gives the next typed key in place of what it
-// saw (-1 stands for a poll that sees no key); with none typed, what HighGUI
-// saw.
+// The keys a test types: each frame a window acts on takes the next one
+// (-1 stands for a frame that sees no key).
 class TypedKeys : public platform::Keys {
 public:
-    int waitKey(int delayMs) override;
     std::optional<int> typedKey() override;
     void type(std::deque<int> keys) { typed_ = std::move(keys); }
     void clear() { typed_.clear(); }

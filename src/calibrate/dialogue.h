@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <string>
+
+#include "calibrate/screen_finder.h"
+
+namespace calibrate {
+
+// What a calibration says to the user and asks of them, at the moments it
+// reaches; whoever owns the windows says it. Each returns once the user has
+// answered.
+class Dialogue {
+public:
+    virtual ~Dialogue() = default;
+    // Before the first picture: which keys do what.
+    virtual void explainPicking() = 0;
+    // The screen search found no screen; the clicked corners stay.
+    virtual void screenNotFound(ScreenProblem problem) = 0;
+    // The four corners outline no screen; they are clicked again.
+    virtual void cornersRefused() = 0;
+    // True for the automatic bounds, false for the trackbars.
+    virtual bool chooseAutomatic() = 0;
+    // Once the trackbars stand at their start.
+    virtual void explainTrackbars() = 0;
+    // Learning the light's colour found no light.
+    virtual void noLightFound() = 0;
+    // The learned bounds match this share of the picture, in percent.
+    virtual void lightLearned(long percent) = 0;
+    // Bounds that cannot work, and why; the mask is made again.
+    virtual void boundsRefused(const std::string& problem) = 0;
+    // Bounds matching this share of the picture, in percent, much more than
+    // a light: true keeps them.
+    virtual bool keepWideBounds(long percent) = 0;
+    // True saves the profile.
+    virtual bool saveProfile() = 0;
+};
+
+}  // namespace calibrate

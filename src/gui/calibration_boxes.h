@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "calibrate/dialogue.h"
+
+namespace gui {
+
+// A calibration's words to the user as the program's message boxes.
+class CalibrationBoxes : public calibrate::Dialogue {
+public:
+    void explainPicking() override;
+    void screenNotFound(calibrate::ScreenProblem problem) override;
+    void cornersRefused() override;
+    bool chooseAutomatic() override;
+    void explainTrackbars() override;
+    void noLightFound() override;
+    void lightLearned(long percent) override;
+    void boundsRefused(const std::string& problem) override;
+    bool keepWideBounds(long percent) override;
+    bool saveProfile() override;
+};
+
+}  // namespace gui

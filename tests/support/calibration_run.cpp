@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Corvana developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/calibration_run.h"
+
+#include <QTest>
+
+#include "calibrate/mask.h"
+#include "gui/calibration_boxes.h"
+#include "platform/frame_feed.h"
+#include "platform/highgui.h"
+#include "platform/window_keys.h"
+#include "support/typed_keys.h"
+
+namespace {
+
+// Far beyond any calibration a test scripts: only a hang reaches it.
+constexpr int hangAfterMs = 120000;
+
+}  // namespace
+
+calibrate::CalibrationOutcome calibrateUntilEnd(const platform::CameraFactory& openCamera, const QRect& target) {
+    gui::CalibrationBoxes boxes;
+    calibrate::Calibrating calibrating(openCamera, typedKeys(), boxes, target);
+    bool over = false;
+    QObject::connect(&calibrating, &calibrate::Calibrating::finished, [&over] { over = true; });
+    calibrating.selectPoints();
+    QTest::qWaitFor([&over] { return over; }, hangAfterMs);
+    return calibrating.outcome();
+}
+
+std::optional<store::MaskParams> createMaskUntilEnd(platform::Camera& camera, const cv::Mat& mat, cv::Mat& square) {
+    gui::CalibrationBoxes boxes;
+    platform::WindowKeys keys(typedKeys());
+    bool over = false;
+    std::optional<store::MaskParams> result;
+    platform::FrameFeed feed(camera, [&over](const std::string&) { over = true; });
+    calibrate::MaskCreation creation(feed, keys, boxes, mat, square);
+    QObject::connect(&creation, &calibrate::MaskCreation::finished,
+                     [&](std::optional<store::MaskParams> maskparams) {
+                         result = maskparams;
+                         over = true;
+                     });
+    creation.maskImage();
+    QTest::qWaitFor([&over] { return over; }, hangAfterMs);
+    if (!result) {
+        camera.release();
+        platform::closeAllWindows();
+    }
+    return result;
+}
