@@ -59,7 +59,7 @@ program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target corvana corvana_docs
 
 configure: deps
-	@[ -e $(BUILD)/corvana ] || echo "The first build compiles the whole program (about 80 files): roughly 20 minutes on a busy 2-core machine, a few on a quiet 8-core one. Later builds redo only what changed."
+	@[ -e $(BUILD)/corvana ] || echo "The first build compiles the whole program (about 80 files): about 20 minutes on a busy 2-core machine, less with more cores. Later builds redo only what changed."
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CCACHE)
 
 install: program
