@@ -36,7 +36,7 @@ void runCalibration(MainWindow& root) {
         calibrate::NoProfile why = calibrate::NoProfile::givenUp;
         const platform::Devices& devices = root.devices();
         const platform::CameraFactory openCamera =
-            platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen));
+            platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION");
         const auto calibration = calibrate::selectPoints(openCamera, platform::keysOf(devices),
                                                          watchedMonitor(root.settings(), devices.chosen), &why);
         if (!calibration && why == calibrate::NoProfile::notSaved) {

@@ -45,7 +45,7 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     // HighGUI's key wait runs every pending Qt event, clicks on root included.
     const InputBlock block(root);
     try {
-        const auto opened = platform::cameraOf(devices, camera)();
+        const auto opened = platform::cameraOf(devices, camera, "Camera view")();
         if (track::showCameraView(*opened, platform::keysOf(devices), calibration) == track::ViewEnd::noPicture)
             sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
                                                 " gave no picture.\nCheck that it is connected and not in use by "

@@ -51,7 +51,9 @@ public:
         return true;
     }
     // The real device or file is looked at to say what is wrong with it.
-    std::string noPictureMessage() const override { return cameraProblem(source_, cameraName(source_)); }
+    std::string noPictureMessage() const override {
+        return cameraProblem(source_, cameraName(source_), retryAction_);
+    }
     void skipWaiting() override { capture_.skipWaiting(); }
     void setExposure(double value) override { capture_.setExposure(value); }
     void release() override { capture_.release(); }
@@ -65,9 +67,13 @@ private:
 
 std::unique_ptr<Camera> openCameraAt(const std::string& source) { return std::make_unique<VideoCamera>(source); }
 
-CameraFactory cameraOf(const Devices& devices, const std::string& source) {
-    if (devices.openCamera) return devices.openCamera;
-    return [source] { return openCameraAt(source); };
+CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action) {
+    const CameraFactory open = devices.openCamera ? devices.openCamera : [source] { return openCameraAt(source); };
+    return [open, action] {
+        std::unique_ptr<Camera> camera = open();
+        if (camera) camera->setRetryAction(action);
+        return camera;
+    };
 }
 
 std::string cameraName(const std::string& source) {
@@ -77,6 +83,6 @@ std::string cameraName(const std::string& source) {
 }
 
 // A double stands in for the default camera.
-std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName("")); }
+std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName(""), retryAction_); }
 
 }  // namespace platform
