@@ -164,7 +164,7 @@ std::optional<store::Calibration> selectPoints(const platform::CameraFactory& op
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
                          "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
-                         "screen automatically",
+                         "screen automatically\n\nPress 'ESC' to give up the calibration",
                          sharedmodules::BoxKind::information);
     // HighGUI or the mapping may throw; the camera must not stay open then.
     try {
