@@ -18,6 +18,12 @@ CCACHE = $$(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=c
 run: program
 	./$(BUILD)/corvana $(ARGS)
 
+# Corvana at work without a camera, on a recording drawn by demo/demo_scene.cpp,
+# with a configuration folder of its own under $(BUILD)/demo.
+demo: configure
+	cmake --build $(BUILD) -j $(JOBS) --target corvana corvana-demo-recording
+	demo/run $(BUILD)
+
 test: TASKS = test
 test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1920x1080x24" \
