@@ -52,6 +52,8 @@ TEST_F(CameraOpening, EscWhileAHungCameraOpensBringsTheWindowBackAndLeavesOneThr
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     root->devices().chosen.camera = fifo;
     ASSERT_EQ(threadsWaitingForAPipe(), 0);
+    // Earlier tests' captures may still be ending, never starting.
+    const int capturesBefore = threadsWith("comm", platform::captureThreadName);
     for (int start = 0; start < 5; ++start) {
         SCOPED_TRACE("START " + std::to_string(start + 1));
         bool rootHiddenWhileOpening = false;
@@ -72,6 +74,9 @@ TEST_F(CameraOpening, EscWhileAHungCameraOpensBringsTheWindowBackAndLeavesOneThr
         EXPECT_EQ(highguiWindow("Corvana"), nullptr);
     }
     EXPECT_EQ(threadsWaitingForAPipe(), 1);
+    const int captures = threadsWith("comm", platform::captureThreadName);
+    EXPECT_GE(captures, 1);
+    EXPECT_LE(captures, capturesBefore + 1);
 }
 
 // A camera whose capture thread makes frames of its own accord: one frame is

@@ -96,6 +96,8 @@ TEST_F(RealCamera, AHungSourceKeepsOneThreadHoweverOftenItIsOpened) {
     const std::string fifo = temp("camera_hangs");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ASSERT_EQ(threadsWaitingForAPipe(), 0);
+    // Earlier tests' captures may still be ending, never starting.
+    const int capturesBefore = threadsWith("comm", platform::captureThreadName);
     for (int i = 0; i < 5; ++i) {
         auto camera = platform::openCameraAt(fifo);
         cv::Mat frame;
@@ -108,6 +110,9 @@ TEST_F(RealCamera, AHungSourceKeepsOneThreadHoweverOftenItIsOpened) {
         camera->release();
     }
     EXPECT_EQ(threadsWaitingForAPipe(), 1);
+    const int captures = threadsWith("comm", platform::captureThreadName);
+    EXPECT_GE(captures, 1);
+    EXPECT_LE(captures, capturesBefore + 1);
     unblock(fifo);
     platform::CaptureThread::settle(std::chrono::seconds(10));
 }
