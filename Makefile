@@ -65,7 +65,6 @@ program: configure
 	cmake --build $(BUILD) -j $(JOBS) --target corvana corvana_docs
 
 configure: deps
-	@[ -e $(BUILD)/corvana ] || echo "The first build compiles the whole program (about 80 files): about 20 minutes on a busy 2-core machine, less with more cores. Later builds redo only what changed."
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CCACHE)
 
 install: program
@@ -100,7 +99,9 @@ deb-check: TASKS = deb-check
 deb-check: program
 	tests/packaging/compare-packages $(BUILD)
 
+# Said before anything is installed, so that a long first run is expected.
 deps:
+	@[ -e $(BUILD)/corvana ] || echo "The first build compiles the whole program (about 80 files): about 20 minutes on a busy 2-core machine, less with more cores. Later builds redo only what changed."
 	scripts/install-deps $(TASKS)
 
 assets:
