@@ -12,7 +12,7 @@ void CalibrationBoxes::explainPicking() {
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
                          "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
-                         "screen automatically",
+                         "screen automatically\n\nPress 'ESC' to give up the calibration",
                          BoxKind::information);
 }
 

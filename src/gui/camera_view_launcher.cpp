@@ -46,8 +46,8 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     // The main window takes no input while the view is up.
     auto block = std::make_shared<InputBlock>(root);
     try {
-        auto* view = new track::CameraView(platform::cameraOf(devices, camera)(), platform::keysOf(devices),
-                                           calibration, root);
+        auto* view = new track::CameraView(platform::cameraOf(devices, camera, "Camera view")(),
+                                           platform::keysOf(devices), calibration, root);
         QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
             if (end == track::ViewEnd::noPicture)
                 sharedmodules::warning("Error", "The " + platform::cameraName(camera) +

@@ -137,7 +137,7 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
     }
     root->hide();
     devices.mouse = surroundings->pointer.mouse();
-    devices.openCamera = platform::cameraOf(devices, camera);
+    devices.openCamera = platform::cameraOf(devices, camera, "START");
     auto* run = new track::Run(*calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
     sharedmodules::Tray* tray = nullptr;

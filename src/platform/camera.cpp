@@ -62,7 +62,9 @@ public:
         return true;
     }
     // The real device or file is looked at to say what is wrong with it.
-    std::string noPictureMessage() const override { return cameraProblem(source_, cameraName(source_)); }
+    std::string noPictureMessage() const override {
+        return cameraProblem(source_, cameraName(source_), retryAction_);
+    }
     void skipWaiting() override { capture_.skipWaiting(); }
     void setExposure(double value) override { capture_.setExposure(value); }
     void release() override { capture_.release(); }
@@ -78,9 +80,13 @@ std::unique_ptr<Camera> openCameraAt(const std::string& source) {
     return std::make_unique<VideoCamera>(source, cameraSource(source));
 }
 
-CameraFactory cameraOf(const Devices& devices, const std::string& source) {
-    if (devices.openCamera) return devices.openCamera;
-    return [source] { return openCameraAt(source); };
+CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action) {
+    const CameraFactory open = devices.openCamera ? devices.openCamera : [source] { return openCameraAt(source); };
+    return [open, action] {
+        std::unique_ptr<Camera> camera = open();
+        if (camera) camera->setRetryAction(action);
+        return camera;
+    };
 }
 
 std::string cameraName(const std::string& source) {
@@ -90,6 +96,6 @@ std::string cameraName(const std::string& source) {
 }
 
 // A double stands in for the default camera.
-std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName("")); }
+std::string Camera::noPictureMessage() const { return unexplainedNoPicture(cameraName(""), retryAction_); }
 
 }  // namespace platform

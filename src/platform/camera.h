@@ -39,9 +39,15 @@ public:
     // Why no picture came, as the user can act on it; by default the
     // advice for a camera that is not there or busy.
     virtual std::string noPictureMessage() const;
+    // The button the user clicked to open it, named in noPictureMessage as
+    // the one to click again.
+    void setRetryAction(const std::string& action) { retryAction_ = action; }
     virtual void setExposure(double value) = 0;
     // Never waits for a driver that does not answer.
     virtual void release() = 0;
+
+protected:
+    std::string retryAction_ = "START";
 };
 
 // Opens `source`: a device index (device 0 when empty) or path, a video file
@@ -51,8 +57,9 @@ public:
 // the calling thread.
 std::unique_ptr<Camera> openCameraAt(const std::string& source);
 
-// The camera `devices` open: their own, or else the real one at `source`.
-CameraFactory cameraOf(const Devices& devices, const std::string& source);
+// The camera `devices` open: their own, or else the real one at `source`;
+// `action` is the button that opened it (see Camera::setRetryAction).
+CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action);
 
 // How the user knows the camera at `source`: "camera device 0" or the source.
 std::string cameraName(const std::string& source);

@@ -14,21 +14,21 @@
 namespace platform {
 namespace {
 
-const char* const tryAgain = "then click START again.";
+std::string tryAgain(const std::string& action) { return "then click " + action + " again."; }
 
-std::string permissionMessage(const std::string& path) {
+std::string permissionMessage(const std::string& path, const std::string& action) {
     return "Corvana may not open the camera " + path +
            ": your user is not in the \"video\" group.\nAdd it with the command\n"
-           "    sudo adduser $USER video\nthen log out and in again, and click START again.";
+           "    sudo adduser $USER video\nthen log out and in again, and click " + action + " again.";
 }
 
-std::string busyMessage(const std::string& path) {
-    return "The camera " + path + " is in use by another program.\nClose that program, " + tryAgain;
+std::string busyMessage(const std::string& path, const std::string& action) {
+    return "The camera " + path + " is in use by another program.\nClose that program, " + tryAgain(action);
 }
 
 // What a character device says of itself once open: not a video device at
 // all, not one that captures, or one whose buffers another program holds.
-std::string deviceProblem(int fd, const std::string& path, const std::string& name) {
+std::string deviceProblem(int fd, const std::string& path, const std::string& name, const std::string& action) {
     v4l2_capability caps{};
     if (ioctl(fd, VIDIOC_QUERYCAP, &caps) != 0) return path + " is not a camera: it gives no video.";
     const unsigned int device = caps.capabilities & V4L2_CAP_DEVICE_CAPS ? caps.device_caps : caps.capabilities;
@@ -39,32 +39,32 @@ std::string deviceProblem(int fd, const std::string& path, const std::string& na
     request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
     request.memory = V4L2_MEMORY_MMAP;
     if (ioctl(fd, VIDIOC_REQBUFS, &request) != 0) {
-        if (errno == EBUSY) return busyMessage(path);
-        return unexplainedNoPicture(name);
+        if (errno == EBUSY) return busyMessage(path, action);
+        return unexplainedNoPicture(name, action);
     }
     request.count = 0;
     ioctl(fd, VIDIOC_REQBUFS, &request);
-    return unexplainedNoPicture(name);
+    return unexplainedNoPicture(name, action);
 }
 
-std::string characterDeviceProblem(const std::string& path, const std::string& name) {
+std::string characterDeviceProblem(const std::string& path, const std::string& name, const std::string& action) {
     const int fd = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == EACCES || errno == EPERM) return permissionMessage(path);
-        if (errno == EBUSY) return busyMessage(path);
+        if (errno == EACCES || errno == EPERM) return permissionMessage(path, action);
+        if (errno == EBUSY) return busyMessage(path, action);
         if (errno == ENODEV || errno == ENXIO) return "There is no camera " + path + " any more: it was unplugged.";
-        return unexplainedNoPicture(name);
+        return unexplainedNoPicture(name, action);
     }
-    const std::string problem = deviceProblem(fd, path, name);
+    const std::string problem = deviceProblem(fd, path, name, action);
     close(fd);
     return problem;
 }
 
-std::string missing(const std::string& setting, const std::string& path) {
+std::string missing(const std::string& setting, const std::string& path, const std::string& action) {
     if (setting.empty() || isDeviceIndex(setting))
         return "There is no camera number " + (setting.empty() ? std::string("0") : setting) + " (" + path +
-               ").\nConnect the camera, " + tryAgain;
-    return "There is no camera " + path + ".\nConnect the camera, " + tryAgain;
+               ").\nConnect the camera, " + tryAgain(action);
+    return "There is no camera " + path + ".\nConnect the camera, " + tryAgain(action);
 }
 
 }  // namespace
@@ -73,32 +73,32 @@ bool isDeviceIndex(const std::string& setting) {
     return !setting.empty() && setting.size() < 6 && setting.find_first_not_of("0123456789") == std::string::npos;
 }
 
-std::string unexplainedNoPicture(const std::string& name) {
+std::string unexplainedNoPicture(const std::string& name, const std::string& action) {
     return "The " + name + " gave no picture.\nCheck that it is connected and not in use by another program, " +
-           tryAgain;
+           tryAgain(action);
 }
 
-std::string cameraProblem(const std::string& setting, const std::string& name) {
+std::string cameraProblem(const std::string& setting, const std::string& name, const std::string& action) {
     const CameraSource source = cameraSource(setting);
     if (source.route == CameraRoute::refused) return source.refusal;
     // A stream address names nothing on this machine to look at.
-    if (source.route == CameraRoute::address) return unexplainedNoPicture(name);
+    if (source.route == CameraRoute::address) return unexplainedNoPicture(name, action);
     const std::string path =
         setting.empty() || isDeviceIndex(setting) ? "/dev/video" + (setting.empty() ? "0" : setting) : setting;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return missing(setting, path);
+        if (errno == ENOENT || errno == ENOTDIR) return missing(setting, path, action);
         if (errno == EACCES) return "Corvana may not look into the folder of \"" + path + "\".";
-        return unexplainedNoPicture(name);
+        return unexplainedNoPicture(name, action);
     }
     if (S_ISREG(info.st_mode)) {
         if (access(path.c_str(), R_OK) != 0) return "Corvana may not read the file \"" + path + "\".";
         if (info.st_size == 0) return "The file \"" + path + "\" is empty: it holds no video.";
         return "The file \"" + path + "\" is not a video that Corvana can read.";
     }
-    if (S_ISCHR(info.st_mode)) return characterDeviceProblem(path, name);
+    if (S_ISCHR(info.st_mode)) return characterDeviceProblem(path, name, action);
     // A pipe or socket may be a stream still to come; opening it could hang.
-    return unexplainedNoPicture(name);
+    return unexplainedNoPicture(name, action);
 }
 
 }  // namespace platform

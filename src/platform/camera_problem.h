@@ -13,10 +13,12 @@ bool isDeviceIndex(const std::string& setting);
 // a camera the user may not open, one another program uses, a file that is
 // not a video. Looks at
 // the path with stat() and a non-blocking open(), never at a pipe; what it
-// cannot tell apart gets the advice of unexplainedNoPicture.
-std::string cameraProblem(const std::string& setting, const std::string& name);
+// cannot tell apart gets the advice of unexplainedNoPicture. `action` is what
+// the user clicked, to be clicked again once the camera is put right
+// ("START", "CALIBRATION").
+std::string cameraProblem(const std::string& setting, const std::string& name, const std::string& action);
 
 // The advice when nothing more is known: `name` is how the user knows it.
-std::string unexplainedNoPicture(const std::string& name);
+std::string unexplainedNoPicture(const std::string& name, const std::string& action);
 
 }  // namespace platform

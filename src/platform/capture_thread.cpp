@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <pthread.h>
 #include <thread>
 
 namespace platform {
@@ -73,6 +74,9 @@ CaptureThread::CaptureThread(const std::string& source, Opener open, bool paceTo
 CaptureThread::~CaptureThread() { release(); }
 
 void CaptureThread::run(std::shared_ptr<Shared> shared, Opener open, bool paceToFileRate) {
+    // Named, so that a capture stuck in its driver is told apart from the
+    // toolkit's threads in a debugger, in top -H and in the tests.
+    pthread_setname_np(pthread_self(), captureThreadName);
     cv::VideoCapture capture;
     open(capture);
     const double fps = capture.isOpened() && paceToFileRate ? capture.get(cv::CAP_PROP_FPS) : 0;

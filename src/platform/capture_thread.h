@@ -13,6 +13,9 @@ namespace platform {
 
 enum class ReadResult { frame, stalled, ended };
 
+// What the kernel calls every capture thread (/proc/PID/task/TID/comm).
+constexpr const char* captureThreadName = "corvana-capture";
+
 // Reads a capture on its own thread and keeps only the newest frame, so the
 // tracking run never works on a frame that waited in a queue. The thread is
 // the only one that touches the VideoCapture; it opens it too, because an

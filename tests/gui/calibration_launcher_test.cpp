@@ -218,7 +218,7 @@ TEST_F(CalibrationLauncher, NoCameraPictureIsNamedAsAtStart) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return seen->size() == 2; }, 60000));
     EXPECT_EQ(seen->back().title, "Error");
     EXPECT_EQ(seen->back().text, "The camera device 0 gave no picture.\nCheck that it is connected and not in use "
-                                 "by another program, then click START again.");
+                                 "by another program, then click CALIBRATION again.");
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(readFile(store::profilePath()), oldProfile);
     expectHomeBack();

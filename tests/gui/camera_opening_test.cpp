@@ -51,13 +51,17 @@ TEST_F(CameraOpening, EscWhileAHungCameraOpensBringsTheWindowBackAndLeavesOneThr
     fifo = dir.path() + "/never-answers";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     root->devices().chosen.camera = fifo;
-    const int threadsBefore = threadCount();
+    ASSERT_EQ(threadsWaitingForAPipe(), 0);
+    // Earlier tests' captures may still be ending, never starting.
+    const int capturesBefore = threadsWith("comm", platform::captureThreadName);
     for (int start = 0; start < 5; ++start) {
         SCOPED_TRACE("START " + std::to_string(start + 1));
         bool rootHiddenWhileOpening = false;
         QTimer press;
+        // ESC only once a capture hangs in the open, so that every START
+        // leaves one behind that the next could take up or duplicate.
         QObject::connect(&press, &QTimer::timeout, [&] {
-            if (!highguiShown("Corvana")) return;
+            if (!highguiShown("Corvana") || threadsWaitingForAPipe() == 0) return;
             press.stop();
             rootHiddenWhileOpening = !root->isVisible();
             xTypeKey(highguiWindow("Corvana"), XK_Escape);
@@ -69,7 +73,10 @@ TEST_F(CameraOpening, EscWhileAHungCameraOpensBringsTheWindowBackAndLeavesOneThr
         EXPECT_TRUE(root->isVisible());
         EXPECT_EQ(highguiWindow("Corvana"), nullptr);
     }
-    EXPECT_LE(threadCount(), threadsBefore + 1);
+    EXPECT_EQ(threadsWaitingForAPipe(), 1);
+    const int captures = threadsWith("comm", platform::captureThreadName);
+    EXPECT_GE(captures, 1);
+    EXPECT_LE(captures, capturesBefore + 1);
 }
 
 // A camera whose capture thread makes frames of its own accord: one frame is

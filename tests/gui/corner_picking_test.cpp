@@ -188,7 +188,8 @@ TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
     EXPECT_EQ(boxes[0].title, "Select points");
     EXPECT_EQ(boxes[0].text,
               "To calibrate, please select the corners of your screen \n\nPress 'ENTER' to save "
-              "config or 'R' to reset points\n\nPress 'A' to find the screen automatically");
+              "config or 'R' to reset points\n\nPress 'A' to find the screen automatically\n\n"
+              "Press 'ESC' to give up the calibration");
     EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::information);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow(window), nullptr);

@@ -4,22 +4,19 @@
 
 #include <stdexcept>
 
-#include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
+
+#include "demo/light_scene.h"
 
 cv::Mat lightPicture(cv::Size size, std::optional<cv::Point> light) {
     cv::Mat picture(size, CV_8UC3, cv::Scalar(25, 25, 25));
-    if (light) {
-        cv::circle(picture, *light, 8, cv::Scalar(255, 80, 0), cv::FILLED);
-        cv::circle(picture, *light, 3, cv::Scalar(255, 170, 120), cv::FILLED);
-    }
+    if (light) drawLight(picture, *light);
     return picture;
 }
 
 void writeRecording(const std::string& path, const std::vector<cv::Mat>& frames) {
     if (frames.empty()) throw std::invalid_argument("a recording needs frames");
-    cv::VideoWriter writer(path, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 30, frames.front().size());
-    if (!writer.isOpened()) throw std::runtime_error("cannot write " + path);
+    cv::VideoWriter writer = openRecording(path, frames.front().size());
     for (const cv::Mat& frame : frames) writer.write(frame);
 }
 

@@ -95,14 +95,24 @@ TEST_F(RealCamera, ASourceThatNeverAnswersStallsThenIsGivenUpAfterFiveSeconds) {
 TEST_F(RealCamera, AHungSourceKeepsOneThreadHoweverOftenItIsOpened) {
     const std::string fifo = temp("camera_hangs");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int before = threadCount();
+    ASSERT_EQ(threadsWaitingForAPipe(), 0);
+    // Earlier tests' captures may still be ending, never starting.
+    const int capturesBefore = threadsWith("comm", platform::captureThreadName);
     for (int i = 0; i < 5; ++i) {
         auto camera = platform::openCameraAt(fifo);
         cv::Mat frame;
         EXPECT_EQ(camera->readWithin(frame, milliseconds(50)), platform::ReadResult::stalled) << i;
+        // Let go only once a capture hangs in the open, so that each opening
+        // finds one stuck to take up, or to add to. A busy machine may be
+        // slow to get there, never this slow.
+        for (int wait = 0; wait < 3000 && threadsWaitingForAPipe() == 0; ++wait)
+            std::this_thread::sleep_for(milliseconds(10));
         camera->release();
     }
-    EXPECT_LE(threadCount(), before + 1);
+    EXPECT_EQ(threadsWaitingForAPipe(), 1);
+    const int captures = threadsWith("comm", platform::captureThreadName);
+    EXPECT_GE(captures, 1);
+    EXPECT_LE(captures, capturesBefore + 1);
     unblock(fifo);
     platform::CaptureThread::settle(std::chrono::seconds(10));
 }
@@ -120,7 +130,7 @@ TEST_P(CameraProblem, SaysWhatIsWrong) {
     const std::string folder = testing::TempDir() + "camera_problem_" + GetParam().name;
     std::filesystem::create_directories(folder);
     const std::string setting = GetParam().setting(folder);
-    const std::string message = platform::cameraProblem(setting, "camera \"" + setting + "\"");
+    const std::string message = platform::cameraProblem(setting, "camera \"" + setting + "\"", "START");
     EXPECT_NE(message.find(GetParam().said), std::string::npos) << message;
     EXPECT_EQ(message.find("cable"), std::string::npos) << message;
     std::filesystem::remove_all(folder);
