@@ -57,9 +57,12 @@ void pointerStep(PointerState& state, const platform::Devices& devices, Light li
         mouse.release();
         if (state.drawmode) state.previous.reset();
         if (state.smoothing) state.smoothing->reset();
+        state.switchedAt.reset();
         return;
     }
-    if (getHold(state.hold)) {
+    if (state.switchedAt && cv::norm(*light - *state.switchedAt) >= stillLimit) state.switchedAt.reset();
+    if (!state.switchedAt && getHold(state.hold)) {
+        state.switchedAt = *light;
         state.count = 0;
         state.drawmode = changeMode(state.drawmode, devices.sound);
         if (state.drawmode) {

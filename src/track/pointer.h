@@ -27,6 +27,10 @@ struct PointerState {
     Hold hold;
     int count = 0;
     bool drawmode = false;
+    // Where the light rested when the mode last switched: it switches again
+    // only once the light has left that spot or gone, so a resting light
+    // does not flip the mode every twenty frames.
+    std::optional<cv::Point> switchedAt;
     std::optional<cv::Point2d> previous;
     // Nothing unless the user asked for a steadier pointer: positions are
     // then exactly the light's.
@@ -37,7 +41,8 @@ struct PointerState {
 // (0 to 100); nothing turns smoothing off.
 void setSteadiness(PointerState& state, std::optional<int> steadiness);
 
-// One frame's turn: hold window, mode switch, then draw or drag, or the
+// One frame's turn: hold window, mode switch (once per rest), then draw or
+// drag, or the
 // release of the left button when the frame has no light, on the mouse of
 // `devices`; the mode switch's cue plays on its sound. Entering draw mode
 // lets the button go and starts without a previous position. With smoothing

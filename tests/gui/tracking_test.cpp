@@ -74,10 +74,12 @@ protected:
 
 TEST_F(Tracking, RecordingThroughTheCameraSettingDrivesThePointer) {
     // Moving in drag mode, held still until the switch to draw mode, then a
-    // short stroke; the recording then ends.
+    // short stroke; the recording then ends. A recording plays at its own
+    // pace and a busy machine skips frames of it, so the light rests for
+    // three seconds, far more than the switch needs.
     std::vector<Light> lights;
     for (int i = 0; i < 8; ++i) lights.push_back(cv::Point(80 + 20 * i, 80 + 10 * i));
-    lights = lights + repeat(cv::Point(240, 160), 24);
+    lights = lights + repeat(cv::Point(240, 160), 90);
     for (int i = 0; i < 6; ++i) lights.push_back(cv::Point(250 + 10 * i, 170 + 10 * i));
     const std::string path = dir.path() + "/light.avi";
     writeRecording(path, pictures(lights));

@@ -79,12 +79,12 @@ TEST_F(PointerLogic, DrawJoinsThePreviousPositionOnly) {
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(200, 300)}));
 }
 
-TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
-    const cv::Point light(500, 500);
+TEST_F(PointerLogic, EachRestSwitchesAfterTwentyFramesWithTheRightCue) {
     const std::vector<std::pair<bool, std::string>> switches = {
         {true, platform::assets::drawingCue}, {false, platform::assets::draggingCue}, {true, platform::assets::drawingCue}};
     for (size_t i = 0; i < switches.size(); ++i) {
         SCOPED_TRACE("switch " + std::to_string(i + 1));
+        const cv::Point light(300 + 100 * static_cast<int>(i), 500);
         const bool before = state.drawmode;
         still(19, light);
         EXPECT_EQ(state.drawmode, before) << "switched before the 20th frame";
@@ -96,6 +96,40 @@ TEST_F(PointerLogic, AStillLightSwitchesEveryTwentyFramesWithTheRightCue) {
         ASSERT_EQ(plays.size(), i + 1);
         EXPECT_EQ(plays[i].path, platform::assetPath(switches[i].second));
     }
+}
+
+// A light resting for 90 frames switches once, with one release and no
+// press; only leaving the stillness test's reach, or going dark, lets the
+// next rest switch again.
+TEST_F(PointerLogic, ALightThatRestsSwitchesOnce) {
+    const cv::Point rest(500, 500);
+    const cv::Point2d at = screen(rest);
+    still(19, rest);
+    std::vector<MouseCall> expected = {MouseCall::release()};
+    for (int i = 0; i < 71; ++i) expected.push_back(MouseCall::move(at.x, at.y));
+    EXPECT_EQ(still(71, rest), expected);
+    EXPECT_TRUE(state.drawmode);
+
+    struct Next {
+        const char* how;
+        std::vector<Light> between;
+        bool switchesBack;
+    };
+    const std::vector<Next> cases = {
+        {"a wobble within reach", {cv::Point(503, 503)}, false},
+        {"moved out of reach and back", {cv::Point(505, 500)}, true},
+        {"gone for a frame", {std::nullopt}, true},
+    };
+    for (const Next& next : cases) {
+        SCOPED_TRACE(next.how);
+        state = PointerState{};
+        still(20, rest);
+        ASSERT_TRUE(state.drawmode);
+        frames(next.between);
+        still(30, rest);
+        EXPECT_EQ(state.drawmode, !next.switchesBack);
+    }
+    EXPECT_EQ(sound->waitForPlays(6).size(), 6u) << "one cue for each first rest and each switch back";
 }
 
 TEST_F(PointerLogic, TheSwitchingFrameIsHandledInTheNewMode) {
