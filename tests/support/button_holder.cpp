@@ -5,8 +5,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -111,4 +113,42 @@ bool processEnded(pid_t pid) {
     std::string id, name, state;
     if (!(stat >> id >> name >> state)) return true;
     return state == "Z" || state == "X";
+}
+
+namespace {
+
+// The parent's id from /proc/<pid>/stat: the name before it may hold
+// spaces and brackets of its own, so the fields are read after the last ')'.
+pid_t parentOf(const std::string& pid) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos) return 0;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(text.c_str() + nameEnd + 1, " %c %d", &state, &parent) != 2) return 0;
+    return state == 'Z' || state == 'X' ? 0 : parent;
+}
+
+bool runsAsGuardian(const std::string& pid) {
+    std::ifstream file("/proc/" + pid + "/cmdline");
+    std::string argument;
+    while (std::getline(file, argument, '\0'))
+        if (argument == platform::guardianArgument) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<pid_t> guardiansOf(pid_t program) {
+    std::vector<pid_t> found;
+    DIR* processes = ::opendir("/proc");
+    if (!processes) return found;
+    while (const dirent* entry = ::readdir(processes)) {
+        const std::string pid = entry->d_name;
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (parentOf(pid) == program && runsAsGuardian(pid)) found.push_back(std::stoi(pid));
+    }
+    ::closedir(processes);
+    return found;
 }
