@@ -35,7 +35,8 @@ void drawStopControl(cv::Mat& picture, const cv::Rect& control) {
     constexpr double scale = 0.6;
     int baseline = 0;
     const cv::Size text = cv::getTextSize(stopText, cv::FONT_HERSHEY_SIMPLEX, scale, 1, &baseline);
-    const cv::Point origin(control.x + (control.width - text.width) / 2, control.y + (control.height + text.height) / 2);
+    const cv::Point origin(control.x + (control.width - text.width) / 2,
+                           control.y + (control.height + text.height) / 2);
     cv::putText(picture, stopText, origin, cv::FONT_HERSHEY_SIMPLEX, scale, black, 1, cv::LINE_AA);
 }
 

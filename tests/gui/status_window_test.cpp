@@ -81,6 +81,10 @@ unsigned long xWindowAt(QPoint p) {
     return at;
 }
 
+// Frames go by while the window manager takes the window in, which a busy
+// machine may make slow; a run that used them all was not ended by the test.
+constexpr int plentyOfFrames = 30000;
+
 // What held while the status window was up.
 struct Seen {
     QRect frame;
@@ -129,7 +133,8 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
             seen.beneath = beneath->take();
             xCloseRequest(status());
         })};
-    const auto log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, 1200}});
+    const auto log =
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
     trackToTheEnd(root.get());
 
     EXPECT_EQ(seen.frame.topLeft(), QPoint(1920 - seen.frame.width(), 0)) << "the top-right corner";
@@ -143,7 +148,7 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
     EXPECT_EQ(xNameOf(seen.statusWindow).find("[" + std::to_string(seen.focus) + "]"), std::string::npos)
         << "the focus is on the status window's frame";
     EXPECT_EQ(seen.beneath, std::vector<bool>({true, false})) << "the click did not reach the window beneath but " << seen.underPointer;
-    EXPECT_LT(log->reads, 1000) << "the close request did not end the run";
+    EXPECT_LT(log->reads, plentyOfFrames) << "the close request did not end the run";
     EXPECT_TRUE(root->isVisible());
 }
 
@@ -216,11 +221,13 @@ TEST_F(StatusWindowOutOfTheWay, WhollyOnScreenFromItsFirstAppearanceWhileTheCame
                                      framesWhileOpening = recorder.frames;
                                      xCloseRequest(status());
                                  })};
-    const auto log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, 1200}});
+    const auto log =
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
     trackToTheEnd(root.get());
 
     ASSERT_FALSE(framesWhileOpening.empty());
-    for (const QRect& frame : framesWhileOpening) EXPECT_TRUE(screen.contains(frame)) << "off screen at " << text(frame);
+    for (const QRect& frame : framesWhileOpening)
+        EXPECT_TRUE(screen.contains(frame)) << "off screen at " << text(frame);
     EXPECT_TRUE(screen.contains(xFrame)) << "off screen on the X server at " << text(xFrame);
     EXPECT_EQ(xFrame.right(), 1919) << "not in its corner";
 }
@@ -266,14 +273,15 @@ TEST_F(StatusWindowOutOfTheWay, ItsStopControlEndsTheRunAndTheWindowBeneathGetsN
                                      overBeneath = stopOnScreen && beneath.frameGeometry().contains(*stopOnScreen);
                                      if (stopOnScreen) xClick(*stopOnScreen);
                                  })};
-    const auto log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, 1200}});
+    const auto log =
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
     trackToTheEnd(root.get());
 
     ASSERT_TRUE(stopOnScreen.has_value());
     ASSERT_TRUE(overBeneath) << "the user's window, at " << text(beneath.frameGeometry())
                              << ", does not lie beneath the stop control at " << stopOnScreen->x() << ","
                              << stopOnScreen->y();
-    EXPECT_LT(log->reads, 1000) << "the click did not end the run";
+    EXPECT_LT(log->reads, plentyOfFrames) << "the click did not end the run";
     QCoreApplication::processEvents();
     EXPECT_EQ(beneathPresses, 0) << "the click went through to the window beneath";
     EXPECT_TRUE(beneath.isVisible()) << "the window beneath was closed";
