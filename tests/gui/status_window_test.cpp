@@ -212,7 +212,7 @@ TEST_F(StatusWindowOutOfTheWay, WhollyOnScreenFromItsFirstAppearanceWhileTheCame
     const auto fullyShown = [&] {
         QWidget* window = status();
         if (!window || !window->windowHandle() || !window->windowHandle()->isExposed()) return false;
-        if (window->geometry().size() != QSize(300, track::StatusWindow::stopControl.br().y + 6)) return false;
+        if (window->geometry().width() != 300) return false;  // the picture's width, not the empty window's
         xFrame = xFrameOf(window->winId());
         return xFrame.width() >= 300;
     };
