@@ -10,7 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <opencv2/highgui.hpp>
+#include <functional>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/highgui.h"
@@ -120,6 +122,23 @@ private:
     bool mapped_ = false;
 };
 
+// A window manager may move the window after it took it in, while the
+// camera still opens and no frame comes to place it again.
+class OnMove : public QObject {
+public:
+    OnMove(QWidget* window, std::function<void()> moved) : moved_(std::move(moved)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) moved_();
+        return false;
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
 // HighGUI reports clicks in picture pixels. A click on the stop control
 // closes the window, as a close button would; the run watches for that.
 void onStatusWindowMouse(int event, int x, int y, int, void*) {
@@ -147,13 +166,15 @@ StatusWindow::StatusWindow(bool escGrabbed, const QRect& target)
     }
     drawStopControl(picture_, stopControl);
     placedFrame_ = QSize(picture_.cols, picture_.rows);
+    placedAt_ = placeFor(placedFrame_);
     {
-        const PrepareBeforeMap quietly(placeFor(placedFrame_));
+        const PrepareBeforeMap quietly(placedAt_);
         platform::openWindow(title);
     }
     window_ = platform::windowWidget(title);
     if (!window_) return;
     shapeWhenMapped_ = std::make_unique<ClickableStopControl>(window_);
+    keepPlacedOnMove_ = std::make_unique<OnMove>(window_, [this] { keepPlaced(); });
     try {
         cv::setMouseCallback(title, onStatusWindowMouse);
     } catch (const cv::Exception&) {
@@ -168,14 +189,20 @@ QPoint StatusWindow::placeFor(QSize frame) const { return statusWindowPlace(targ
 // Placed for the size the window has once it shows its picture, whatever
 // size it has now: HighGUI's window takes the picture's size only after the
 // first show. A window manager that frames it anyway changes the size to
-// place; each new one is placed anew.
+// place; each new one is placed anew. One that put the window elsewhere as
+// it took it in (seen with openbox on a busy machine: the top-left corner)
+// is asked once more, and not again until the window has moved since.
 void StatusWindow::keepPlaced() {
     if (!window_ || !window_->isVisible()) return;
-    const QSize frame =
-        window_->frameGeometry().size() - window_->geometry().size() + QSize(picture_.cols, picture_.rows);
-    if (frame == placedFrame_) return;
-    placedFrame_ = frame;
-    window_->move(placeFor(frame));
+    const QRect frame = window_->frameGeometry();
+    const QSize size = frame.size() - window_->geometry().size() + QSize(picture_.cols, picture_.rows);
+    if (size != placedFrame_) {
+        placedFrame_ = size;
+        placedAt_ = placeFor(size);
+    }
+    if (frame.topLeft() == placedAt_ || frame == askedFrom_) return;
+    askedFrom_ = frame;
+    window_->move(placedAt_);
 }
 
 void StatusWindow::showOpening() {

@@ -55,8 +55,10 @@ private:
     std::optional<Shown> shown_;
     QRect target_;
     QPointer<QWidget> window_;
-    std::unique_ptr<QObject> shapeWhenMapped_;
+    std::unique_ptr<QObject> shapeWhenMapped_, keepPlacedOnMove_;
     QSize placedFrame_;  // the frame size the window was last placed for
+    QPoint placedAt_;    // where that frame belongs
+    QRect askedFrom_;    // the frame as it was when the window was last moved
 };
 
 }  // namespace track
