@@ -7,9 +7,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <poll.h>
 #include <spawn.h>
+#include <string>
 #include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -32,6 +38,17 @@ constexpr char releaseNowByte = 'R';
 std::atomic<int> guardianSocket{-1};
 std::atomic<pid_t> guardianProcess{0};
 bool startTried = false;
+
+// Held while a byte goes out and while a dead guardian is replaced, so that
+// the new one learns the button's state as it was after the last word.
+std::mutex telling;
+bool toldDown = false;
+
+// The environment the first guardian had: the replacement is started from
+// another thread, which must not read the live one while the program may
+// be changing it.
+std::vector<std::string> environmentText;
+std::vector<char*> environment;
 
 void letGo(Display* display) {
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
@@ -83,13 +100,19 @@ int guard() {
     return 0;
 }
 
-void start() {
+void keepEnvironment() {
+    for (char** entry = environ; *entry; ++entry) environmentText.emplace_back(*entry);
+    for (std::string& entry : environmentText) environment.push_back(entry.data());
+    environment.push_back(nullptr);
+}
+
+bool start() {
     int ends[2];
     // Close-on-exec: the socket must close when the program dies, not linger
     // in a browser or a player the program started.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
         std::fprintf(stderr, "corvana: cannot start the button guardian: %s\n", std::strerror(errno));
-        return;
+        return false;
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -103,24 +126,63 @@ void start() {
     char name[] = "corvana";
     char* arguments[] = {name, const_cast<char*>(guardianArgument), nullptr};
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, arguments, environ);
+    const int error = posix_spawn(&pid, "/proc/self/exe", &actions, &attributes, arguments, environment.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     ::close(ends[1]);
     if (error != 0) {
         ::close(ends[0]);
         std::fprintf(stderr, "corvana: cannot start the button guardian: %s\n", std::strerror(error));
-        return;
+        return false;
     }
     guardianProcess = pid;
     guardianSocket = ends[0];
+    return true;
 }
 
-// No SIGPIPE when the guardian has gone: it has said why on its own.
-void tell(char byte) {
+// No SIGPIPE when the guardian has gone: it has said why on its own, or
+// its watcher is about to start another.
+void send(char byte) {
     const int socket = guardianSocket.load();
     if (socket < 0) return;
     [[maybe_unused]] const ssize_t n = ::send(socket, &byte, 1, MSG_NOSIGNAL);
+}
+
+void tellButton(bool down) {
+    const std::lock_guard<std::mutex> lock(telling);
+    toldDown = down;
+    send(down ? downByte : upByte);
+}
+
+// Blocks until the guardian's end of the socket closes, which only its
+// death does while the program lives.
+void waitForGuardianEnd(int socket) {
+    for (;;) {
+        pollfd watched{socket, POLLIN, 0};
+        if (::poll(&watched, 1, -1) < 0) continue;
+        char byte = 0;
+        if (::recv(socket, &byte, 1, MSG_DONTWAIT) == 0) return;
+        if (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) return;
+    }
+}
+
+// A guardian killed from outside leaves the program with nobody to let go of
+// the button should the program die next: another is started at once and
+// told whether the button is down. One that ended by itself (it found no
+// display) said why, and would only end again.
+void watchGuardian() {
+    for (;;) {
+        const int socket = guardianSocket.load();
+        waitForGuardianEnd(socket);
+        const std::lock_guard<std::mutex> lock(telling);
+        int status = 0;
+        const bool reaped = ::waitpid(guardianProcess.load(), &status, 0) > 0;
+        if (reaped && !WIFSIGNALED(status)) return;
+        guardianSocket = -1;
+        ::close(socket);
+        if (!start()) return;
+        if (toldDown) send(downByte);
+    }
 }
 
 }  // namespace
@@ -135,14 +197,15 @@ void startButtonGuardian() {
     // new mouse.
     if (startTried) return;
     startTried = true;
-    start();
+    keepEnvironment();
+    if (start()) std::thread(watchGuardian).detach();
 }
 
-void guardianButtonDown() { tell(downByte); }
+void guardianButtonDown() { tellButton(true); }
 
-void guardianButtonUp() { tell(upByte); }
+void guardianButtonUp() { tellButton(false); }
 
-void guardianReleaseNow() { tell(releaseNowByte); }
+void guardianReleaseNow() { send(releaseNowByte); }
 
 pid_t buttonGuardianPid() { return guardianProcess.load(); }
 

@@ -25,7 +25,9 @@ std::optional<int> runButtonGuardianIfAsked(int argc, char** argv);
 
 // Starts the guardian, once per process. Called when the XTest mouse is made,
 // before any press: loading the executable takes a moment, and a guardian
-// still loading when the program dies acts only once it is loaded.
+// still loading when the program dies acts only once it is loaded. A thread
+// of its own then watches it: a guardian killed from outside is replaced at
+// once by a new one, told whether the button is down.
 void startButtonGuardian();
 
 // Told before the press goes out and after the release has gone out, so that
@@ -38,7 +40,8 @@ void guardianButtonUp();
 // before a core dump that may take seconds. Async-signal-safe.
 void guardianReleaseNow();
 
-// The running guardian's process id, or 0 when none has been started.
+// The running guardian's process id (the latest, once one was replaced), or
+// 0 when none has been started.
 pid_t buttonGuardianPid();
 
 }  // namespace platform

@@ -8,12 +8,14 @@
 
 namespace platform {
 
-void letPointerThrough(unsigned long window) {
+void letPointerThroughExcept(unsigned long window, WindowArea clickable) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
     int eventBase = 0, errorBase = 0;
     if (XShapeQueryExtension(display, &eventBase, &errorBase)) {
-        XShapeCombineRectangles(display, window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
+        XRectangle kept{static_cast<short>(clickable.x), static_cast<short>(clickable.y),
+                        static_cast<unsigned short>(clickable.width), static_cast<unsigned short>(clickable.height)};
+        XShapeCombineRectangles(display, window, ShapeInput, 0, 0, &kept, 1, ShapeSet, Unsorted);
         XSync(display, False);
     }
     XCloseDisplay(display);
@@ -34,6 +36,20 @@ void markAsUtility(unsigned long window) {
     const long never = 0;
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_USER_TIME", False), XA_CARDINAL, 32,
                     PropModeReplace, reinterpret_cast<const unsigned char*>(&never), 1);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
+void showWithoutFrame(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    // flags, functions, decorations, input mode, status: only the
+    // decorations are given, and there are none.
+    constexpr long decorationsGiven = 1L << 1;
+    const long hints[5] = {decorationsGiven, 0, 0, 0, 0};
+    const Atom motif = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(display, window, motif, motif, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(hints),
+                    5);
     XSync(display, False);
     XCloseDisplay(display);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track/status_window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -9,7 +10,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <opencv2/highgui.hpp>
+#include <functional>
 #include <opencv2/imgproc.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/highgui.h"
@@ -21,46 +24,22 @@ namespace track {
 namespace {
 
 constexpr int width = 300;
-const cv::Scalar white(255), black(0);
+const cv::Scalar white(255), black(0), buttonFace(215);
+const char* const stopText = "Stop tracking";
 
 void write(cv::Mat& picture, const char* text, int baseline, double scale) {
     cv::putText(picture, text, cv::Point(10, baseline), cv::FONT_HERSHEY_SIMPLEX, scale, black, 1, cv::LINE_AA);
 }
 
-// HighGUI shows a new window at once, and a window manager gives the focus
-// to what is shown unless asked not to. What must hold from the first map on
-// (no focus, a utility window, kept above) is set while HighGUI builds the
-// window: a widget is polished after its native window exists and before it
-// is mapped.
-class ShowWithoutFocus : public QObject {
-public:
-    ShowWithoutFocus() { qApp->installEventFilter(this); }
-    ~ShowWithoutFocus() override { qApp->removeEventFilter(this); }
-    ShowWithoutFocus(const ShowWithoutFocus&) = delete;
-    ShowWithoutFocus& operator=(const ShowWithoutFocus&) = delete;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Polish || !watched->inherits("CvWindow")) return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        widget->setAttribute(Qt::WA_ShowWithoutActivating);
-        if (QWindow* native = widget->windowHandle()) {
-            native->setProperty("_q_showWithoutActivating", true);
-            platform::markAsUtility(native->winId());
-        }
-        return false;
-    }
-};
-
-// Kept above what the light's presses raise, and letting those presses
-// through to what lies beneath. Set on the native window itself: new flags on
-// the widget would make it anew, and the new one no longer reports its close
-// button to HighGUI. The toolkit resets the input shape whenever it sets the
-// flags; with WindowTransparentForInput it keeps the shape empty itself.
-void keepAboveAndLetThrough(QWidget* window) {
-    window->winId();
-    if (QWindow* native = window->windowHandle())
-        native->setFlags(native->flags() | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput);
-    platform::letPointerThrough(window->winId());
+void drawStopControl(cv::Mat& picture, const cv::Rect& control) {
+    picture(control).setTo(buttonFace);
+    cv::rectangle(picture, control, black, 1);
+    constexpr double scale = 0.6;
+    int baseline = 0;
+    const cv::Size text = cv::getTextSize(stopText, cv::FONT_HERSHEY_SIMPLEX, scale, 1, &baseline);
+    const cv::Point origin(control.x + (control.width - text.width) / 2,
+                           control.y + (control.height + text.height) / 2);
+    cv::putText(picture, stopText, origin, cv::FONT_HERSHEY_SIMPLEX, scale, black, 1, cv::LINE_AA);
 }
 
 std::vector<QRect> availableAreas() {
@@ -74,42 +53,156 @@ QRect primaryArea() {
     return screen ? screen->geometry() : QRect();
 }
 
+// HighGUI shows a new window at once, and a window manager gives the focus
+// to what is shown unless asked not to. What must hold from the first map on
+// (no focus, a utility window kept above, no frame, its place) is set while
+// HighGUI builds the window: a widget is polished after its native window
+// exists and before it is mapped. Before its first picture HighGUI's window
+// is smaller than the picture; placed for the picture's size, it grows
+// within the screen.
+class PrepareBeforeMap : public QObject {
+public:
+    explicit PrepareBeforeMap(QPoint place) : place_(place) { qApp->installEventFilter(this); }
+    ~PrepareBeforeMap() override { qApp->removeEventFilter(this); }
+    PrepareBeforeMap(const PrepareBeforeMap&) = delete;
+    PrepareBeforeMap& operator=(const PrepareBeforeMap&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Polish || !watched->inherits("CvWindow")) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        widget->setAttribute(Qt::WA_ShowWithoutActivating);
+        widget->move(place_);
+        if (QWindow* native = widget->windowHandle()) {
+            native->setProperty("_q_showWithoutActivating", true);
+            // Told the window manager directly: the toolkit's own flags, set
+            // on the widget, would make the window anew, and set on its
+            // native window before the first map, they leave close requests
+            // unanswered.
+            platform::markAsUtility(native->winId());
+            platform::showWithoutFrame(native->winId());
+        }
+        return false;
+    }
+
+private:
+    QPoint place_;
+};
+
+// Only the stop control takes clicks. A window manager that copies the
+// client's input shape onto its own window around it learns of the shape
+// only from a change made after it took the window, which it has done by
+// the time the window is first exposed: the shape is set then once more.
+class ClickableStopControl : public QObject {
+public:
+    explicit ClickableStopControl(QWidget* window) : window_(window) {
+        apply();
+        if (QWindow* native = window->windowHandle()) native->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && !mapped_ && static_cast<QWindow*>(watched)->isExposed()) {
+            mapped_ = true;
+            apply();
+        }
+        return false;
+    }
+
+private:
+    void apply() {
+        if (!window_) return;
+        QPoint picture;
+        if (const auto* view = window_->findChild<QAbstractScrollArea*>())
+            picture = view->viewport()->mapTo(window_, QPoint());
+        const cv::Rect& control = StatusWindow::stopControl;
+        platform::letPointerThroughExcept(
+            window_->winId(), {picture.x() + control.x, picture.y() + control.y, control.width, control.height});
+    }
+
+    QPointer<QWidget> window_;
+    bool mapped_ = false;
+};
+
+// A window manager may move the window after it took it in, while the
+// camera still opens and no frame comes to place it again.
+class OnMove : public QObject {
+public:
+    OnMove(QWidget* window, std::function<void()> moved) : moved_(std::move(moved)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) moved_();
+        return false;
+    }
+
+private:
+    std::function<void()> moved_;
+};
+
+// HighGUI reports clicks in picture pixels. A click on the stop control
+// closes the window, as a close button would; the run watches for that.
+void onStatusWindowMouse(int event, int x, int y, int, void*) {
+    if (event != cv::EVENT_LBUTTONUP || !StatusWindow::stopControl.contains(cv::Point(x, y))) return;
+    if (QWidget* window = platform::windowWidget(StatusWindow::title)) window->close();
+}
+
 }  // namespace
 
 const char* const StatusWindow::title = "Corvana";
 const cv::Rect StatusWindow::instructionLines(0, 0, width, 30);
 const cv::Rect StatusWindow::escTakenLines(0, 30, width, 40);
 const cv::Rect StatusWindow::stateLines(0, 70, width, 54);
+const cv::Rect StatusWindow::stopControl(10, 130, width - 20, 30);
 
 StatusWindow::StatusWindow(bool escGrabbed, const QRect& target)
-    : picture_(stateLines.y + stateLines.height, width, CV_8UC1, white),
+    : picture_(stopControl.y + stopControl.height + 6, width, CV_8UC1, white),
       target_(target.isNull() ? primaryArea() : target) {
     if (escGrabbed) {
         write(picture_, "Press ESC to stop tracking", 21, 0.55);
     } else {
         write(picture_, "ESC is taken by another program:", 21, 0.48);
-        write(picture_, "close this window or use", 44, 0.48);
-        write(picture_, "the tray's Stop tracking.", 63, 0.48);
+        write(picture_, "click Stop tracking below or", 44, 0.48);
+        write(picture_, "use the tray's Stop tracking.", 63, 0.48);
     }
+    drawStopControl(picture_, stopControl);
+    placedFrame_ = QSize(picture_.cols, picture_.rows);
+    placedAt_ = placeFor(placedFrame_);
     {
-        const ShowWithoutFocus quietly;
+        const PrepareBeforeMap quietly(placedAt_);
         platform::openWindow(title);
     }
     window_ = platform::windowWidget(title);
-    if (window_) keepAboveAndLetThrough(window_);
+    if (!window_) return;
+    shapeWhenMapped_ = std::make_unique<ClickableStopControl>(window_);
+    keepPlacedOnMove_ = std::make_unique<OnMove>(window_, [this] { keepPlaced(); });
+    try {
+        cv::setMouseCallback(title, onStatusWindowMouse);
+    } catch (const cv::Exception&) {
+        // Closed already: the run sees that and ends.
+    }
 }
 
-// The window manager frames the window some time after the first show, and
-// the frame changes the size to place; each new frame size is placed anew.
-// A window manager that copies the input shape onto its frame learns of it
-// only from a change made after it took the window: the shape is set again.
+StatusWindow::~StatusWindow() = default;
+
+QPoint StatusWindow::placeFor(QSize frame) const { return statusWindowPlace(target_, availableAreas(), frame); }
+
+// Placed for the size the window has once it shows its picture, whatever
+// size it has now: HighGUI's window takes the picture's size only after the
+// first show. A window manager that frames it anyway changes the size to
+// place; each new one is placed anew. One that put the window elsewhere as
+// it took it in (seen with openbox on a busy machine: the top-left corner)
+// is asked once more, and not again until the window has moved since.
 void StatusWindow::keepPlaced() {
     if (!window_ || !window_->isVisible()) return;
     const QRect frame = window_->frameGeometry();
-    if (frame.size() == placedFrame_) return;
-    placedFrame_ = frame.size();
-    window_->move(statusWindowPlace(target_, availableAreas(), frame.size()));
-    platform::letPointerThrough(window_->winId());
+    const QSize size = frame.size() - window_->geometry().size() + QSize(picture_.cols, picture_.rows);
+    if (size != placedFrame_) {
+        placedFrame_ = size;
+        placedAt_ = placeFor(size);
+    }
+    if (frame.topLeft() == placedAt_ || frame == askedFrom_) return;
+    askedFrom_ = frame;
+    window_->move(placedAt_);
 }
 
 void StatusWindow::showOpening() {

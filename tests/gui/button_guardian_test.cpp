@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,16 +17,17 @@ namespace {
 
 // Generous: the guardian acts within a fraction of a second, but a busy
 // machine may be slow to schedule it.
-bool within(std::chrono::seconds bound, bool (*done)(pid_t), pid_t pid) {
+bool within(std::chrono::seconds bound, const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + bound;
-    while (!done(pid)) {
+    while (!done()) {
         if (std::chrono::steady_clock::now() > end) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
 }
 
-bool buttonUp(pid_t) { return !readPointer().leftDown; }
+bool buttonUp() { return !readPointer().leftDown; }
+
 
 // The reading goes through this test program's own X connection, which
 // stays open: a display whose last client leaves resets itself, which would
@@ -48,8 +51,8 @@ TEST_P(ButtonGuardian, AProgramKilledWithTheButtonDownLeavesItUp) {
     // core dump is made where one is wanted.
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), signo);
-    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
-    EXPECT_TRUE(within(std::chrono::seconds(10), processEnded, holder.guardian()));
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp));
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return processEnded(holder.guardian()); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ButtonGuardian,
@@ -64,8 +67,8 @@ TEST_F(ButtonGuardianExit, EndsWithTheProgramAndLetsGoOfAButtonLeftDown) {
     holder.exitNormally();
     const int status = holder.wait();
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
-    EXPECT_TRUE(within(std::chrono::seconds(10), processEnded, holder.guardian()));
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp));
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return processEnded(holder.guardian()); }));
 }
 
 // A crash handler cannot wait for the end of a core dump, which may take
@@ -74,8 +77,31 @@ TEST_F(ButtonGuardianExit, ACrashHandlersRequestLetsGoAtOnce) {
     ButtonHolder holder;
     ASSERT_TRUE(readPointer().leftDown);
     holder.askForReleaseNow();
-    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp, 0));
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp));
     EXPECT_FALSE(processEnded(holder.guardian()));
+}
+
+// A guardian killed before the program is replaced while the program lives,
+// and the new one must hear that the button is down, or it would let
+// nothing go when the program is killed in turn.
+TEST_F(ButtonGuardianExit, AGuardianKilledFirstIsReplacedByOneThatLetsGo) {
+    ButtonHolder holder;
+    ASSERT_TRUE(readPointer().leftDown);
+    const pid_t first = holder.guardian();
+    ASSERT_NE(first, 0);
+    ::kill(first, SIGKILL);
+    pid_t second = 0;
+    ASSERT_TRUE(within(std::chrono::seconds(10), [&] {
+        const std::vector<pid_t> running = guardiansOf(holder.pid());
+        second = running.size() == 1 && running.front() != first ? running.front() : 0;
+        return second != 0;
+    })) << "no new guardian was started";
+    EXPECT_TRUE(readPointer().leftDown) << "the button was let go while the program still holds it";
+
+    holder.signal(SIGKILL);
+    holder.wait();
+    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp));
+    EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return processEnded(second); }));
 }
 
 }  // namespace

@@ -83,10 +83,12 @@ TEST_F(CameraStall, TheFingerIsLiftedAndTheRunEndsWithABoxNamingTheCamera) {
 
     EXPECT_TRUE(downWhenStalled) << "the light held the button before the camera stalled";
     EXPECT_EQ(events, (std::vector<Event>{Event::lifted, Event::box}));
-    // Neither comes early; how late they may come on a busy machine is for
-    // the benchmarks to tell.
+    // Neither comes early. The finger is lifted half a second into the
+    // silence: the bound leaves a busy machine more than a second of room,
+    // and still tells that from a lift that waits two seconds.
     ASSERT_TRUE(lifted);
     EXPECT_GE(seconds(*lifted), 0.5);
+    EXPECT_LT(seconds(*lifted), 1.8) << "the finger stayed down well into the silence";
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find("The camera stopped giving pictures"), std::string::npos) << boxes[0].text;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "store/settings.h"
+#include "support/button_holder.h"
 #include "support/program_process.h"
 #include "support/data_dir.h"
 #include "support/synthetic_video.h"
@@ -127,6 +128,45 @@ TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
         EXPECT_TRUE(waitFor([] { return !readPointer().leftDown; }));
     }
     setrlimit(RLIMIT_CORE, &core);
+}
+
+// A guardian killed from outside is replaced while the program lives: the
+// program killed a second later, in the middle of a drag, still leaves the
+// button up.
+TEST(Program, KilledAfterItsGuardianWhileDraggingLetsGoOfTheButton) {
+    DataDir dir;
+    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
+    writeRecording("moving.avi", frames);
+    ASSERT_FALSE(readPointer().leftDown);
+
+    const pid_t pid = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
+    ASSERT_GT(pid, 0);
+    const bool held = waitFor([] { return readPointer().leftDown; });
+    std::vector<pid_t> guardians = guardiansOf(pid);
+    int status = 0;
+    if (!held || guardians.size() != 1) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << (held ? "the program has no guardian" : "tracking never pressed the button");
+    }
+    const pid_t first = guardians.front();
+    kill(first, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const bool replaced = waitFor([&] {
+        guardians = guardiansOf(pid);
+        return guardians.size() == 1 && guardians.front() != first;
+    });
+    const bool stillHeld = readPointer().leftDown;
+    kill(pid, SIGKILL);
+    ASSERT_TRUE(waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+    EXPECT_TRUE(replaced) << "no new guardian was started";
+    EXPECT_TRUE(stillHeld) << "the drag was cut short while the program lived";
+    EXPECT_TRUE(waitFor([] { return !readPointer().leftDown; }));
 }
 
 // A camera that never answers is opened off the GUI thread: the program

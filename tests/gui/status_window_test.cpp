@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The status window of a run under a real window manager: in a corner, the
-// focus left where the user had it, and the pointer let through to the
-// window beneath.
+// The status window of a run under a real window manager: in a corner and
+// wholly on screen from its first appearance, the focus left where the user
+// had it, the pointer let through to the window beneath, and its own stop
+// control taking the clicks that end the run.
 #include <QLabel>
 #include <string>
+#include <vector>
 
 #include "gui/tracking_launcher.h"
+#include "track/status_window.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
@@ -78,6 +81,10 @@ unsigned long xWindowAt(QPoint p) {
     return at;
 }
 
+// Frames go by while the window manager takes the window in, which a busy
+// machine may make slow; a run that used them all was not ended by the test.
+constexpr int plentyOfFrames = 30000;
+
 // What held while the status window was up.
 struct Seen {
     QRect frame;
@@ -105,10 +112,10 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
     Seen seen;
     std::unique_ptr<ButtonLogger> beneath;
     const auto status = [] { return highguiWindow("Corvana"); };
-    // Framed by the window manager and moved into its corner.
+    // Taken in by the window manager and in its corner.
     const auto placed = [&] {
         QWidget* window = status();
-        return window && window->frameGeometry() != window->geometry() &&
+        return window && window->windowHandle() && window->windowHandle()->isExposed() &&
                window->frameGeometry().right() == 1919;
     };
     const std::deque<Step> steps{
@@ -126,10 +133,12 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
             seen.beneath = beneath->take();
             xCloseRequest(status());
         })};
-    const auto log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, 1200}});
+    const auto log =
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
     trackToTheEnd(root.get());
 
     EXPECT_EQ(seen.frame.topLeft(), QPoint(1920 - seen.frame.width(), 0)) << "the top-right corner";
+    EXPECT_EQ(seen.frame, seen.picture) << "a frame around the window";
     EXPECT_LT(seen.frame.width(), 400);
     EXPECT_LT(seen.frame.height(), 250);
     // Neither the status window nor its frame has the focus (a window
@@ -139,7 +148,143 @@ TEST_F(StatusWindowOutOfTheWay, InACornerWithoutTheFocusAndLettingThePointerThro
     EXPECT_EQ(xNameOf(seen.statusWindow).find("[" + std::to_string(seen.focus) + "]"), std::string::npos)
         << "the focus is on the status window's frame";
     EXPECT_EQ(seen.beneath, std::vector<bool>({true, false})) << "the click did not reach the window beneath but " << seen.underPointer;
-    EXPECT_LT(log->reads, 1000) << "the close request did not end the run";
+    EXPECT_LT(log->reads, plentyOfFrames) << "the close request did not end the run";
+    EXPECT_TRUE(root->isVisible());
+}
+
+// Every place and size the status window's frame has from the moment it is
+// shown, as the toolkit sets them.
+class FrameRecorder : public QObject {
+public:
+    FrameRecorder() { qApp->installEventFilter(this); }
+    ~FrameRecorder() override { qApp->removeEventFilter(this); }
+    FrameRecorder(const FrameRecorder&) = delete;
+    FrameRecorder& operator=(const FrameRecorder&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            watched->inherits("CvWindow")) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->windowTitle() == "Corvana" && window->isVisible()) frames.push_back(window->frameGeometry());
+        }
+        return false;
+    }
+
+    std::vector<QRect> frames;
+};
+
+std::string text(const QRect& r) {
+    return std::to_string(r.width()) + "x" + std::to_string(r.height()) + "+" + std::to_string(r.x()) + "+" +
+           std::to_string(r.y());
+}
+
+// The area an X window covers on the root, its window manager's frame
+// included.
+QRect xFrameOf(unsigned long window) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return {};
+    Window top = window, root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(d, top, &root, &parent, &children, &count)) {
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(d, top, &attributes);
+    XCloseDisplay(d);
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
+// While the camera opens the window is smaller than its picture; it must not
+// be placed for that size and then grow past the screen's edge.
+TEST_F(StatusWindowOutOfTheWay, WhollyOnScreenFromItsFirstAppearanceWhileTheCameraOpens) {
+    WindowManager manager;
+    const QRect screen(0, 0, 1920, 1080);
+    FrameRecorder recorder;
+    QRect xFrame;
+    const auto status = [] { return highguiWindow("Corvana"); };
+    // No frame is given out until the window shows its whole picture on
+    // the server: the run shows "Opening the camera..." all that time.
+    const auto fullyShown = [&] {
+        QWidget* window = status();
+        if (!window || !window->windowHandle() || !window->windowHandle()->isExposed()) return false;
+        if (window->geometry().width() != 300) return false;  // the picture's width, not the empty window's
+        xFrame = xFrameOf(window->winId());
+        return xFrame.width() >= 300;
+    };
+    std::vector<QRect> framesWhileOpening;
+    const std::deque<Step> steps{waitUntil(fullyShown), act([&] {
+                                     framesWhileOpening = recorder.frames;
+                                     xCloseRequest(status());
+                                 })};
+    const auto log =
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
+    trackToTheEnd(root.get());
+
+    ASSERT_FALSE(framesWhileOpening.empty());
+    for (const QRect& frame : framesWhileOpening)
+        EXPECT_TRUE(screen.contains(frame)) << "off screen at " << text(frame);
+    EXPECT_TRUE(screen.contains(xFrame)) << "off screen on the X server at " << text(xFrame);
+    EXPECT_EQ(xFrame.right(), 1919) << "not in its corner";
+}
+
+// A click on the stop control ends the run; the window beneath, the user's
+// own, receives nothing of it and stays open.
+TEST_F(StatusWindowOutOfTheWay, ItsStopControlEndsTheRunAndTheWindowBeneathGetsNothing) {
+    WindowManager manager;
+    if (!manager.running()) GTEST_SKIP() << "openbox is not installed";
+    // The user's window, under the corner where the status window goes.
+    QLabel beneath("The user's drawing");
+    beneath.setGeometry(1300, 40, 620, 400);
+    int beneathPresses = 0;
+    struct PressCounter : QObject {
+        int& count;
+        explicit PressCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) ++count;
+            return false;
+        }
+    } counter(beneathPresses);
+    beneath.installEventFilter(&counter);
+    beneath.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&beneath));
+    // Placed again once the window manager has it, which may place a new
+    // window by its own rule.
+    const QRect corner(1560, 100, 360, 100);
+    beneath.setGeometry(1300, 40, 620, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return beneath.geometry().contains(corner); }))
+        << "the user's window is at " << text(beneath.geometry());
+
+    const auto status = [] { return highguiWindow("Corvana"); };
+    const auto placed = [&] {
+        QWidget* window = status();
+        return window && window->windowHandle() && window->windowHandle()->isExposed() &&
+               window->frameGeometry().right() == 1919;
+    };
+    const cv::Point stop = (track::StatusWindow::stopControl.tl() + track::StatusWindow::stopControl.br()) / 2;
+    std::optional<QPoint> stopOnScreen;
+    bool overBeneath = false;
+    const std::deque<Step> steps{waitUntil(placed), pause(5), act([&] {
+                                     stopOnScreen = picturePointOnScreen("Corvana", stop);
+                                     overBeneath = stopOnScreen && beneath.frameGeometry().contains(*stopOnScreen);
+                                     if (stopOnScreen) xClick(*stopOnScreen);
+                                 })};
+    const auto log =
+        useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
+    trackToTheEnd(root.get());
+
+    ASSERT_TRUE(stopOnScreen.has_value());
+    ASSERT_TRUE(overBeneath) << "the user's window, at " << text(beneath.frameGeometry())
+                             << ", does not lie beneath the stop control at " << stopOnScreen->x() << ","
+                             << stopOnScreen->y();
+    EXPECT_LT(log->reads, plentyOfFrames) << "the click did not end the run";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(beneathPresses, 0) << "the click went through to the window beneath";
+    EXPECT_TRUE(beneath.isVisible()) << "the window beneath was closed";
     EXPECT_TRUE(root->isVisible());
 }
 

@@ -151,7 +151,7 @@ TEST_F(TrackingEnd, StatusWindowShowsTheModeAndWhetherTheLightIsSeen) {
         if (served == 0) return;
         seen.push_back(stateLines());
         QWidget* window = highguiWindow("Corvana");
-        above = window && window->windowHandle() && (window->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        above = window && xKeptAbove(window->winId());
         withoutFocus = window && window->testAttribute(Qt::WA_ShowWithoutActivating);
     });
     trackToTheEnd(root.get());

@@ -5,8 +5,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
+#include <utility>
 #include <string>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -106,9 +107,66 @@ int ButtonHolder::wait() {
     return status;
 }
 
+namespace {
+
+// The text of /proc/<pid>/<name>; empty when the process is gone, which it
+// may be half-way through the reading (a stream would throw then).
+std::string procText(const std::string& pid, const char* name) {
+    std::string text;
+    const int file = ::open(("/proc/" + pid + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(file, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    ::close(file);
+    return n < 0 ? std::string() : text;
+}
+
+// The state letter and the parent's id from /proc/<pid>/stat: the name
+// before them may hold spaces and brackets of its own, so the fields are
+// read after the last ')'. Nothing when the process is gone.
+std::optional<std::pair<char, pid_t>> stateAndParent(const std::string& pid) {
+    const std::string text = procText(pid, "stat");
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos) return std::nullopt;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(text.c_str() + nameEnd + 1, " %c %d", &state, &parent) != 2) return std::nullopt;
+    return std::make_pair(state, static_cast<pid_t>(parent));
+}
+
+}  // namespace
+
 bool processEnded(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string id, name, state;
-    if (!(stat >> id >> name >> state)) return true;
-    return state == "Z" || state == "X";
+    const auto stat = stateAndParent(std::to_string(pid));
+    return !stat || stat->first == 'Z' || stat->first == 'X';
+}
+
+namespace {
+
+// Running (not a zombie) and a child of `program`.
+bool runningChildOf(const std::string& pid, pid_t program) {
+    const auto stat = stateAndParent(pid);
+    return stat && stat->first != 'Z' && stat->first != 'X' && stat->second == program;
+}
+
+bool runsAsGuardian(const std::string& pid) {
+    const std::string arguments = procText(pid, "cmdline");
+    const std::string wanted = std::string(platform::guardianArgument) + '\0';
+    return arguments.find('\0' + wanted) != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<pid_t> guardiansOf(pid_t program) {
+    std::vector<pid_t> found;
+    DIR* processes = ::opendir("/proc");
+    if (!processes) return found;
+    while (const dirent* entry = ::readdir(processes)) {
+        const std::string pid = entry->d_name;
+        if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (runningChildOf(pid, program) && runsAsGuardian(pid)) found.push_back(std::stoi(pid));
+    }
+    ::closedir(processes);
+    return found;
 }

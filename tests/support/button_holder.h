@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 // A second process, this test program run again, that presses the left
 // button through the real XTest mouse with the program's crash handlers
@@ -14,6 +15,8 @@ public:
     ButtonHolder(const ButtonHolder&) = delete;
     ButtonHolder& operator=(const ButtonHolder&) = delete;
 
+    pid_t pid() const { return pid_; }
+    // The guardian the holder started first.
     pid_t guardian() const { return guardian_; }
     void signal(int signo);
     // Ends normally, the button still down, as a program leaving through
@@ -37,3 +40,6 @@ std::optional<int> holdButtonIfAsked(int argc, char** argv);
 
 // True once the process has ended (gone, or a zombie nobody reaped).
 bool processEnded(pid_t pid);
+
+// The button guardians `program` has running, found among its children.
+std::vector<pid_t> guardiansOf(pid_t program);
