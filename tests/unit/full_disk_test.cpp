@@ -130,10 +130,12 @@ TEST_F(FullDisk, ASaveFailsWithTheRealReasonAndTheOldTextStays) {
         EXPECT_NE(failure.find(expectedReason()), std::string::npos) << failure;
         EXPECT_EQ(readFile("data/src/settings.txt"), c.settingsBefore);
         EXPECT_EQ(readFile("data/src/profile.txt"), oldProfile);
+        // Looked for before anything is cleaned up: a backup cut short by
+        // the full disk must not stay behind as if it held the old text.
+        EXPECT_EQ(savedFiles(), (std::vector<std::string>{"profile.txt", "settings.txt"}))
+            << "a temporary file or a partial backup stayed";
         std::error_code ignored;
         fs::remove("data/src/filler", ignored);
-        fs::remove("data/src/settings.txt.bak", ignored);
-        EXPECT_EQ(savedFiles(), (std::vector<std::string>{"profile.txt", "settings.txt"})) << "a temporary file stayed";
     }
 }
 
