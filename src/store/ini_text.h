@@ -23,7 +23,7 @@ struct IniLine {
 // key=value lines, comment lines that begin with ';' and blank lines. A value
 // may be quoted, take backslash escapes (\n, \t, \", \\, \xHEX, octal) and end
 // at an unquoted ';'. The first line that does not follow these rules is the
-// problem, as "line 3 has no '='"; the lines are then incomplete.
+// problem, as "line 2 is not UTF-8 text"; the lines after it are left out.
 struct IniText {
     std::vector<IniLine> lines;
     std::optional<std::string> problem;
