@@ -46,16 +46,23 @@ void wideEnoughForItems(QComboBox* list, int designedMinimum) {
     list->setMinimumWidth(std::max(designedMinimum, longest + option.rect.width() - text.width()));
 }
 
-// Writes the settings file; a failure is told to the user and the page stays
-// as it was.
-bool written(const store::Settings& settings) {
+// Writes the settings files and gives what the "saved" box is to say; a
+// failure is told to the user instead, and the page stays as it was. A file
+// whose old text had to be set aside is named, so that nothing the user
+// wrote in it goes unnoticed.
+std::optional<std::string> writtenSaying(const store::Settings& settings) {
+    std::optional<store::Repair> setAside;
     try {
-        store::writeSettings(settings);
-        return true;
+        setAside = store::writeSettings(settings);
     } catch (const base::Failure& failure) {
         sharedmodules::warning("Error", failure.what());
-        return false;
+        return std::nullopt;
     }
+    std::string text = savedText;
+    if (setAside)
+        text += "\n\nThe old text of " + setAside->file + " could not be read (" + setAside->problem +
+                "), so it was written afresh. Its old text is kept in " + setAside->backup + ".";
+    return text;
 }
 
 void takeOut(QGridLayout* grid, QWidget* widget) {
@@ -207,21 +214,23 @@ bool SettingsPage::onSave() {
                                "Resolution not valid.\n\nPlease re-enter the width and height of your monitor");
         return false;
     }
-    if (!written(settings)) return false;
+    const std::optional<std::string> said = writtenSaying(settings);
+    if (!said) return false;
     saved_ = settings;
     if (onSaved) onSaved(saved_);
-    sharedmodules::popUp(savedTitle, savedText, sharedmodules::BoxKind::information);
+    sharedmodules::popUp(savedTitle, *said, sharedmodules::BoxKind::information);
     hideSave();
     return true;
 }
 
 void SettingsPage::onDefault() {
-    if (!written(defaults_)) return;
+    const std::optional<std::string> said = writtenSaying(defaults_);
+    if (!said) return;
     saved_ = defaults_;
     if (onSaved) onSaved(saved_);
     setValues(saved_);
     hideSave();
-    sharedmodules::popUp(savedTitle, savedText, sharedmodules::BoxKind::information);
+    sharedmodules::popUp(savedTitle, *said, sharedmodules::BoxKind::information);
 }
 
 }  // namespace gui

@@ -48,6 +48,12 @@ bool isSaveTemporary(const std::string& name, const std::string& savedName) {
 
 }  // namespace
 
+Repair setAside(const std::string& path, const std::string& problem) {
+    const Repair repair{path, problem, backupOf(path)};
+    keepBackup(path, repair.backup);
+    return repair;
+}
+
 std::optional<std::string> readForCheck(const std::string& path) {
     if (!QFileInfo::exists(QString::fromStdString(path))) return std::nullopt;
     return readAtMost(path, maxDataFileSize + 1);
@@ -58,10 +64,7 @@ std::optional<Repair> repairIfInvalid(const std::string& path, const std::option
     const std::optional<std::string> problem = text ? problemOf(*text) : std::optional<std::string>("missing");
     if (!problem) return std::nullopt;
     std::optional<Repair> repair;
-    if (text && !text->empty()) {
-        repair = Repair{path, *problem, backupOf(path)};
-        keepBackup(path, repair->backup);
-    }
+    if (text && !text->empty()) repair = setAside(path, *problem);
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).absolutePath());
     writeWhole(path, repairedText);
     return repair;

@@ -21,6 +21,11 @@ using ProblemOf = std::optional<std::string> (*)(const std::string& text);
 // enough to reject the file.
 std::optional<std::string> readForCheck(const std::string& path);
 
+// Copies the file's bytes to its backup, replacing an older one, before a
+// text that cannot be kept is replaced. Throws Failure naming both files when
+// the copy fails, leaving no part of a copy behind.
+Repair setAside(const std::string& path, const std::string& problem);
+
 // Writes repairedText into the file when it is missing or problemOf finds
 // something wrong with its text. A file that held any text first gets its
 // backup, replacing an older one, and the repair is returned; a missing or

@@ -131,9 +131,14 @@ Settings defaultSettings(int width, int height) {
 
 std::string defaultText(int width, int height) { return settingsText(defaultSettings(width, height)); }
 
-void writeSettings(const Settings& settings) {
-    writeWhole(settingsPath(), settingsText(settings));
-    writeConf(settings);
+std::optional<Repair> writeSettings(const Settings& settings) {
+    const ConfUpdate conf = confUpdate(settings);
+    std::optional<Repair> setAsideConf;
+    if (conf.problem) setAsideConf = setAside(confPath(), *conf.problem);
+    std::vector<WholeFile> files = {{settingsPath(), settingsText(settings)}};
+    if (conf.text) files.push_back({confPath(), *conf.text});
+    writeWholeFiles(files);
+    return setAsideConf;
 }
 
 StartupFiles validateFiles(int screenWidth, int screenHeight) {

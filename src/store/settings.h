@@ -98,8 +98,10 @@ Resolution getRes();
 // wsize and hsize of settings already in memory, with the same failures.
 Resolution resolutionOf(const Settings& settings);
 
-// Replaces the settings file, and corvana.conf where its values call for it;
-// throws Failure naming the file.
-void writeSettings(const Settings& settings);
+// Replaces the settings file, and corvana.conf where its values call for it,
+// both or neither; throws Failure naming the file. A corvana.conf whose text
+// could not be built upon is set aside first, and that is returned for the
+// user to be told.
+std::optional<Repair> writeSettings(const Settings& settings);
 
 }  // namespace store

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,23 +86,38 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-void writeWhole(const std::string& path, const std::string& text) {
-    QSaveFile file(QString::fromStdString(path));
-    const auto fail = [&](const QString& reason) {
-        throw Failure("Cannot write the file " + path + ": " + reason.toStdString());
+void writeWhole(const std::string& path, const std::string& text) { writeWholeFiles({{path, text}}); }
+
+void writeWholeFiles(const std::vector<WholeFile>& files) {
+    // Each file goes first to its own temporary file; one that is not
+    // committed is removed with its QSaveFile.
+    std::vector<std::unique_ptr<QSaveFile>> pending;
+    const auto fail = [](const WholeFile& file, const QString& reason) {
+        throw Failure("Cannot write the file " + file.path + ": " + reason.toStdString());
     };
-    // Unbuffered: a buffered text this small would reach the disk only inside
-    // commit(), which does not check that last write, so a full disk would
-    // swap in an empty file and call it a success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(file.errorString());
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        // Taken before cancelWriting(), which puts its own words in its place.
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(reason);
+    for (const WholeFile& file : files) {
+        pending.push_back(std::make_unique<QSaveFile>(QString::fromStdString(file.path)));
+        QSaveFile& saved = *pending.back();
+        // Unbuffered: a buffered text this small would reach the disk only
+        // inside commit(), which does not check that last write, so a full
+        // disk would swap in an empty file and call it a success.
+        if (!saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail(file, saved.errorString());
+        // A write cut short by a full disk reports what it wrote and no error;
+        // only the next one fails with the reason, so writing goes on until
+        // it does.
+        const qint64 size = static_cast<qint64>(file.text.size());
+        qint64 written = 0;
+        for (qint64 n = 0; written < size && (n = saved.write(file.text.data() + written, size - written)) > 0;)
+            written += n;
+        if (written != size) {
+            // Taken before cancelWriting(), which puts its own words in its place.
+            const QString reason = saved.errorString();
+            saved.cancelWriting();
+            fail(file, reason);
+        }
     }
-    if (!file.commit()) fail(file.errorString());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (!pending[i]->commit()) fail(files[i], pending[i]->errorString());
 }
 
 std::string readAtMost(const std::string& path, std::size_t limit) {

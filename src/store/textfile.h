@@ -32,6 +32,15 @@ std::string joinLines(const std::vector<std::string>& lines);
 // file when the write cannot be completed; the old file is then untouched.
 void writeWhole(const std::string& path, const std::string& text);
 
+struct WholeFile {
+    std::string path;
+    std::string text;
+};
+
+// Replaces the files together: every new text is written in full before any
+// file is replaced, so a full disk leaves each file as it was.
+void writeWholeFiles(const std::vector<WholeFile>& files);
+
 std::string trim(const std::string& s);
 
 }  // namespace store

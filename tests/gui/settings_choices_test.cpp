@@ -6,7 +6,10 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
+#include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "gui/settings_page.h"
 #include "store/conf_file.h"
@@ -145,6 +148,54 @@ TEST(SettingsChoices, LeavingWithNothingChangedAsksNothing) {
     page.press("howtouse");
     EXPECT_TRUE(page.boxes.empty());
     EXPECT_NE(page.window->currentPage(), page.page());
+}
+
+// A corvana.conf edited into something unreadable while the program ran is
+// not written over in silence: the saved box says where its text went.
+TEST(SettingsChoices, SavingOverAnUnreadableConfFileSaysWhereItsTextWent) {
+    ChoicesPage page;
+    const std::string edited = "; mine\n[pointer]\nsteadiness 40\n";
+    writeFile(store::confPath(), edited);
+    QTest::keyClick(page.shown<QSlider>("steadiness"), Qt::Key_PageUp);
+    PageWindow::settle();
+    page.press("save");
+    ASSERT_EQ(page.boxes.size(), 1u);
+    EXPECT_EQ(page.boxes[0].title, "Changes Saved");
+    EXPECT_NE(page.boxes[0].text.find("line 3 is not a [section], a key=value line or a ';' comment"),
+              std::string::npos)
+        << page.boxes[0].text;
+    EXPECT_NE(page.boxes[0].text.find("Its old text is kept in " + store::confPath() + ".bak."), std::string::npos)
+        << page.boxes[0].text;
+    EXPECT_EQ(readFile(store::confPath() + ".bak"), edited);
+    EXPECT_EQ(page.conf("pointer/steadiness"), "10");
+}
+
+// A save that cannot be written is an "Error" box with the system's reason,
+// never "Changes Saved", and both files keep their bytes. A file size limit
+// of zero stands in for the full disk here.
+TEST(SettingsChoices, ASaveThatCannotBeWrittenSaysWhyAndChangesNothing) {
+    ChoicesPage page;
+    const std::string oldConf = "; mine\n[pointer]\nsteadiness=20\n";
+    writeFile(store::confPath(), oldConf);
+    QTest::keyClick(page.shown<QSlider>("steadiness"), Qt::Key_PageUp);
+    PageWindow::settle();
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto previousHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit none = before;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    page.press("save");
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, previousHandler);
+
+    ASSERT_EQ(page.boxes.size(), 1u);
+    EXPECT_EQ(page.boxes[0].title, "Error");
+    EXPECT_NE(page.boxes[0].text.find(std::strerror(EFBIG)), std::string::npos) << page.boxes[0].text;
+    EXPECT_EQ(readFile(store::confPath()), oldConf);
+    EXPECT_EQ(page.settingsFile(), store::joinLines(fiveLines));
+    EXPECT_TRUE(page.visible("save")) << "the change is still to be saved";
 }
 
 }  // namespace

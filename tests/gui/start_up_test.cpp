@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <random>
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "platform/highgui.h"
 #include "sharedmodules/exit.h"
 #include "sharedmodules/messagebox.h"
+#include "store/conf_file.h"
 #include "store/folder.h"
 #include "store/settings.h"
 #include "support/boxes.h"
@@ -168,6 +170,38 @@ TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
     EXPECT_FALSE(windowShownAtBox[0]);
     EXPECT_EQ(readFile("data/src/settings.txt.bak"), damaged);
     EXPECT_EQ(readFile("data/src/settings.txt"), store::defaultText(1920, 1080));
+}
+
+// corvana.conf is read whole at the start, so one that cannot be read is
+// repaired and told as the other files are, not found out at the next save.
+TEST_F(StartUp, AConfFileThatCannotBeReadIsRepairedAndTold) {
+    std::mt19937 generator(26);
+    std::string randomBytes;
+    for (int i = 0; i < 3000; ++i) randomBytes += static_cast<char>(generator() & 0xFF);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* problem;
+    } cases[] = {
+        {"3,000 random bytes", randomBytes, "not UTF-8 text"},
+        {"a line without '='", "[pointer]\nsteadiness=20\nsteadiness 40\n",
+         "line 3 is not a [section], a key=value line or a ';' comment"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        windowShownAtBox.clear();
+        closer.start(50);
+        writeFile(store::confPath(), c.text);
+        EXPECT_EQ(gui::mainWin(devices), 0);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Repaired");
+        EXPECT_NE(boxes[0].text.find(store::confPath()), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(c.problem), std::string::npos) << boxes[0].text;
+        EXPECT_NE(boxes[0].text.find(store::confPath() + ".bak"), std::string::npos) << boxes[0].text;
+        EXPECT_FALSE(windowShownAtBox[0]);
+        EXPECT_EQ(readFile(store::confPath() + ".bak"), c.text);
+    }
 }
 
 // A named pipe for a data file would wait for a writer forever; the start

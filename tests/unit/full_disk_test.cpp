@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/failure.h"
+#include "store/conf_file.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
@@ -51,14 +52,20 @@ protected:
 
     std::string expectedReason() const { return std::strerror(mounted ? ENOSPC : EFBIG); }
 
-    // Takes the last free block of the tmpfs.
-    void fill() {
+    // Takes every free block of the tmpfs but the given number.
+    void fill(int blocksLeft = 0) {
         if (!mounted) return;
-        std::ofstream filler("data/src/filler", std::ios::binary);
-        const std::string block(512, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+        for (int i = 0; i < blocksLeft; ++i) writeFile("data/src/spare" + std::to_string(i), std::string(blockSize, 's'));
+        {
+            std::ofstream filler("data/src/filler", std::ios::binary);
+            const std::string block(512, 'f');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+            }
         }
+        for (int i = 0; i < blocksLeft; ++i) fs::remove("data/src/spare" + std::to_string(i));
     }
+
+    static constexpr std::size_t blockSize = 4096;
 
     // Runs the save in a child process, where the file size limit cannot
     // reach the test itself, and brings back the failure it reported.
@@ -95,7 +102,9 @@ protected:
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator("data/src")) {
             const std::string name = entry.path().filename().string();
-            if (name.rfind("settings.txt", 0) == 0 || name.rfind("profile.txt", 0) == 0) names.push_back(name);
+            if (name.rfind("settings.txt", 0) == 0 || name.rfind("profile.txt", 0) == 0 ||
+                name.rfind("corvana.conf", 0) == 0)
+                names.push_back(name);
         }
         std::sort(names.begin(), names.end());
         return names;
@@ -130,10 +139,47 @@ TEST_F(FullDisk, ASaveFailsWithTheRealReasonAndTheOldTextStays) {
         EXPECT_NE(failure.find(expectedReason()), std::string::npos) << failure;
         EXPECT_EQ(readFile("data/src/settings.txt"), c.settingsBefore);
         EXPECT_EQ(readFile("data/src/profile.txt"), oldProfile);
+        // Looked for before anything is cleaned up: a backup cut short by
+        // the full disk must not stay behind as if it held the old text.
+        EXPECT_EQ(savedFiles(), (std::vector<std::string>{"profile.txt", "settings.txt"}))
+            << "a temporary file or a partial backup stayed";
         std::error_code ignored;
         fs::remove("data/src/filler", ignored);
-        fs::remove("data/src/settings.txt.bak", ignored);
-        EXPECT_EQ(savedFiles(), (std::vector<std::string>{"profile.txt", "settings.txt"})) << "a temporary file stayed";
+    }
+}
+
+// The settings page's save writes settings.txt and corvana.conf. With too
+// little room for both, neither changes and the reason is given; with room,
+// both do. The user's comments make corvana.conf three blocks long, so a
+// save needs four: one for each new text beside the old ones.
+TEST_F(FullDisk, ASaveOfTheSettingsIsAllOrNothingWhateverRoomIsLeft) {
+    std::string oldConf;
+    while (oldConf.size() < 2 * blockSize + blockSize / 2)
+        oldConf += "; a note of the user's own, kept through every save of the settings page\n";
+    oldConf += "[pointer]\nsteadiness=20\n";
+    store::Settings chosen = store::parseSettings(oldSettings);
+    chosen.width = "1920";
+    chosen.steadiness = 60;
+    const std::string newSettings = store::settingsText(chosen);
+    for (int blocksLeft = 0; blocksLeft <= (mounted ? 4 : 0); ++blocksLeft) {
+        SCOPED_TRACE(std::to_string(blocksLeft) + " blocks left");
+        writeFile("data/src/settings.txt", oldSettings);
+        writeFile("data/src/corvana.conf", oldConf);
+        fill(blocksLeft);
+        const std::string failure = failureOfSave([&chosen] { store::writeSettings(chosen); });
+        if (blocksLeft < 4) {
+            EXPECT_NE(failure.find("Cannot write the file " + dir.path() + "/data/src/"), std::string::npos) << failure;
+            EXPECT_NE(failure.find(expectedReason()), std::string::npos) << failure;
+            EXPECT_EQ(readFile("data/src/settings.txt"), oldSettings);
+            EXPECT_EQ(readFile("data/src/corvana.conf"), oldConf);
+        } else {
+            EXPECT_EQ(failure, "no failure");
+            EXPECT_EQ(readFile("data/src/settings.txt"), newSettings);
+            EXPECT_EQ(store::readConf().steadiness, 60);
+            EXPECT_EQ(readFile("data/src/corvana.conf").find(oldConf.substr(0, oldConf.find("[pointer]"))), 0u);
+        }
+        EXPECT_EQ(savedFiles(), (std::vector<std::string>{"corvana.conf", "settings.txt"})) << "a temporary file stayed";
+        fs::remove("data/src/filler");
     }
 }
 
