@@ -14,13 +14,13 @@ namespace track {
 // Working-square position stretched onto a w x h screen whose top-left corner
 // is `origin` in the desktop (a monitor right of another starts at its
 // width), unrounded.
-cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin = {});
+cv::Point2d screenPosition(cv::Point pos, int w, int h, cv::Point origin);
 
-void drag(platform::Mouse& mouse, cv::Point pos, int w, int h, cv::Point origin = {});
+void drag(platform::Mouse& mouse, cv::Point pos, int w, int h, cv::Point origin);
 // Moves to pos and joins the previous position with a left-button drag,
 // unless there is none or the light has not moved.
 cv::Point2d draw(platform::Mouse& mouse, cv::Point pos, int w, int h, std::optional<cv::Point2d> previous,
-                 cv::Point origin = {});
+                 cv::Point origin);
 
 // What the pointer logic keeps over one tracking run.
 struct PointerState {
@@ -46,6 +46,6 @@ void setSteadiness(PointerState& state, std::optional<int> steadiness);
 // light's own; a light that goes away starts the smoothing afresh. `origin`
 // is the target monitor's corner on the desktop.
 void pointerStep(PointerState& state, const platform::Devices& devices, Light light, int width, int height,
-                 cv::Point origin = {}, std::optional<double> seconds = std::nullopt);
+                 cv::Point origin, std::optional<double> seconds = std::nullopt);
 
 }  // namespace track
