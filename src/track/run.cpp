@@ -148,17 +148,26 @@ void Run::takeFrame() {
     }
 }
 
+// The stages of a frame: the frame itself, the light in it, the filter that
+// steadies where the pointer goes, and the pointer's move.
 void Run::actOn(const cv::Mat& frame) {
-    lastNews_ = Clock::now();
-    lifted_ = false;
-    if (!seenFrame_) requireCornersInPicture(calibration_.points, frame);
-    seenFrame_ = true;
+    noteFrame(frame);
     const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
-    pointerStep(state_, devices_, light, screen_.width, screen_.height, {screen_.left, screen_.top});
+    const std::optional<cv::Point2d> target =
+        pointerTarget(state_, light, screen_.width, screen_.height, {screen_.left, screen_.top}, std::nullopt);
+    movePointer(state_, devices_, light, target);
     status_->show(state_.drawmode, light.has_value());
     ++acted_;
     // Keys a test types stand for the key seen after a given frame.
     if ((platform::keysOf(devices_).typedKey().value_or(-1) & 0xFF) == platform::escKey) finish(RunEnd::stopped);
+}
+
+// A frame is news from the camera: the silence is over.
+void Run::noteFrame(const cv::Mat& frame) {
+    lastNews_ = Clock::now();
+    lifted_ = false;
+    if (!seenFrame_) requireCornersInPicture(calibration_.points, frame);
+    seenFrame_ = true;
 }
 
 void Run::tick() {
