@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <optional>
+#include <functional>
 
 #include "platform/devices.h"
+
+class QObject;
 
 namespace platform {
 
@@ -18,9 +20,15 @@ public:
     virtual ~Keys() = default;
     // One poll of HighGUI's key wait: the key, or -1 for none.
     virtual int waitKey(int delayMs);
-    // A key for a loop that the event loop drives and that waits for no key:
-    // none from the real keyboard, whose ESC reaches a run through its grab.
-    virtual std::optional<int> typedKey() { return std::nullopt; }
+    // For a loop that the event loop drives and that waits for no key: from
+    // now on `onKey` runs, from the event loop, with each key typed other
+    // than on the real keyboard, while `receiver` lives; a null receiver
+    // ends that. The real keyboard types none here: its ESC reaches a run
+    // through the run's grab.
+    virtual void deliverTo(QObject* receiver, std::function<void(int key)> onKey) {
+        (void)receiver;
+        (void)onKey;
+    }
 };
 
 // The keys of `devices`: their own, else HighGUI's.

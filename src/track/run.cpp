@@ -117,6 +117,11 @@ void Run::begin() {
         [this] { QMetaObject::invokeMethod(this, &Run::takeFrame, Qt::QueuedConnection); });
     if (!told) pump_.start(0);
     tick_.start(lookAgainWithin);
+    // Keys are told apart by their low eight bits, as HighGUI's key wait
+    // gives them with the modifiers above.
+    platform::keysOf(devices_).deliverTo(this, [this](int key) {
+        if (!over_ && (key & 0xFF) == platform::escKey) finish(RunEnd::stopped);
+    });
 }
 
 void Run::stop() { finish(RunEnd::stopped); }
@@ -158,8 +163,6 @@ void Run::actOn(const cv::Mat& frame) {
     movePointer(state_, devices_, light, target);
     status_->show(state_.drawmode, light.has_value());
     ++acted_;
-    // Keys a test types stand for the key seen after a given frame.
-    if ((platform::keysOf(devices_).typedKey().value_or(-1) & 0xFF) == platform::escKey) finish(RunEnd::stopped);
 }
 
 // A frame is news from the camera: the silence is over.
@@ -245,6 +248,7 @@ void Run::finish(RunEnd end, const std::string& failure) {
 void Run::letGo() {
     tick_.stop();
     pump_.stop();
+    platform::keysOf(devices_).deliverTo(nullptr, nullptr);
     delete escNotifier_;
     escNotifier_ = nullptr;
     if (devices_.mouse) {

@@ -4,14 +4,24 @@
 
 int TypedKeys::waitKey(int delayMs) {
     const int seen = Keys::waitKey(delayMs);
-    return typedKey().value_or(seen);
-}
-
-std::optional<int> TypedKeys::typedKey() {
-    if (typed_.empty()) return std::nullopt;
+    if (typed_.empty()) return seen;
     const int key = typed_.front();
     typed_.pop_front();
     return key;
+}
+
+void TypedKeys::deliverTo(QObject* receiver, std::function<void(int key)> onKey) {
+    receiver_ = receiver;
+    onKey_ = receiver ? std::move(onKey) : nullptr;
+}
+
+void TypedKeys::type(std::deque<int> keys) {
+    if (!receiver_) {
+        typed_ = std::move(keys);
+        return;
+    }
+    for (const int key : keys)
+        if (key != -1) QMetaObject::invokeMethod(receiver_, [onKey = onKey_, key] { onKey(key); }, Qt::QueuedConnection);
 }
 
 TypedKeys& typedKeys() {
