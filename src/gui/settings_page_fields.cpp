@@ -86,7 +86,8 @@ SettingsPage::Field SettingsPage::checkBoxField(const store::SettingEntry& entry
     place(grid_, box, nextRow_++, 0, west);
     QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
     const std::string ticked = entry.words[0], unticked = entry.words[1];
-    return {&entry, [box, ticked](const std::string& word) { box->setChecked(store::lower(word) == store::lower(ticked)); },
+    return {&entry,
+            [box, ticked](const std::string& word) { box->setChecked(store::lower(word) == store::lower(ticked)); },
             [box, ticked, unticked] { return box->isChecked() ? ticked : unticked; }, nullptr};
 }
 

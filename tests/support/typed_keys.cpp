@@ -21,7 +21,8 @@ void TypedKeys::type(std::deque<int> keys) {
         return;
     }
     for (const int key : keys)
-        if (key != -1) QMetaObject::invokeMethod(receiver_, [onKey = onKey_, key] { onKey(key); }, Qt::QueuedConnection);
+        if (key != -1)
+            QMetaObject::invokeMethod(receiver_, [onKey = onKey_, key] { onKey(key); }, Qt::QueuedConnection);
 }
 
 TypedKeys& typedKeys() {
