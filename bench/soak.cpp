@@ -81,11 +81,11 @@ void BM_SoakTracking(benchmark::State& state) {
         // the start and only growth shows.
         for (int i = 0; i < 200; ++i)
             track::pointerStep(pointer, devices,
-                               track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920, 1080);
+                               track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920, 1080, {0, 0});
         before = residentKb();
         for (int i = 0; i < soakFrames; ++i)
             track::pointerStep(pointer, devices,
-                               track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920, 1080);
+                               track::findLight(finder, frames[i % frames.size()], mat, blueLight), 1920, 1080, {0, 0});
         after = residentKb();
     }
     std::printf("soak: %d frames, resident %ld kB at the start, %ld kB at the end, growth %ld kB; "

@@ -6,21 +6,15 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "gui/palette.h"
 #include "store/setting_table.h"
 #include "store/settings.h"
 
-class QCheckBox;
-class QComboBox;
 class QFrame;
 class QGridLayout;
-class QLabel;
-class QLineEdit;
 class QPushButton;
-class QSlider;
 
 namespace gui {
 
@@ -40,9 +34,11 @@ public:
     static std::optional<Pictures> loadPictures();
 
     // `saved` is what the settings file holds now; `defaults` is what the
-    // default button writes (this start's screen size).
+    // default button writes (this start's screen size). The page shows one
+    // widget for each of `entries`, which outlive it.
     SettingsPage(const Palette& color, const Pictures& pictures, const store::Settings& saved,
-                 const store::Settings& defaults, QWidget* parent);
+                 const store::Settings& defaults, QWidget* parent,
+                 const std::vector<store::SettingEntry>& entries = store::settingEntries());
 
     // The boxes and fields from the saved values, the resolution fields and
     // the save button hidden again.
@@ -59,16 +55,32 @@ public:
     void setDeviceRoot(const std::string& root);
 
 private:
-    void build(const Palette& color, const Pictures& pictures);
+    // One setting as the page shows it: how a word goes into its widget (no
+    // user action runs), how the widget's value comes out, and for a list,
+    // how it is filled afresh.
+    struct Field {
+        const store::SettingEntry* entry;
+        std::function<void(const std::string& word)> show;
+        std::function<std::string()> value;
+        std::function<void()> refill;
+    };
+
+    void build(const Palette& color, const Pictures& pictures, const std::vector<store::SettingEntry>& entries);
     void buildResolutionRow(const Palette& color);
-    void buildChoiceRows(const Palette& color);
+    // The widget of an entry, in its place on the page, bound to the entry.
+    void addField(const store::SettingEntry& entry, const Palette& color);
+    Field checkBoxField(const store::SettingEntry& entry, const Palette& color);
+    Field numberField(const store::SettingEntry& entry, const Palette& color);
+    Field screenField(const store::SettingEntry& entry, const Palette& color);
+    Field cameraField(const store::SettingEntry& entry, const Palette& color);
+    Field sliderField(const store::SettingEntry& entry, const Palette& color);
+    QGridLayout* rowOfItsOwn(const store::SettingEntry& entry, const Palette& color);
+    const Field& fieldOf(const char* key) const;
     void connectActions();
     void fillLists();
     void setValues(const store::Settings& settings);
     store::Settings valuesShown() const;
-    void showValue(const store::SettingEntry& entry, QWidget* widget, const std::string& word);
-    std::string valueOf(const store::SettingEntry& entry, QWidget* widget) const;
-    void onScreenChosen();
+    void onScreenChosen(const std::string& name);
     void enableSave();
     void hideSave();
     void showRes();
@@ -76,32 +88,23 @@ private:
     bool onSave();
     void onDefault();
 
-    // The three check boxes take rows 1 to 3; the monitor, camera and
-    // steadiness rows follow the resolution's, and the buttons come last.
-    static constexpr int resolutionRow = 4;
-    static constexpr int buttonRow = resolutionRow + 4;
     // The monitor and camera lists are at least this wide at the designed size.
     static constexpr int listWidth = 320;
 
     store::Settings saved_;
     store::Settings defaults_;
     std::string deviceRoot_ = "/";
-    // Each setting of the table with the widget that shows it.
-    std::vector<std::pair<const store::SettingEntry*, QWidget*>> fields_;
+    std::vector<Field> fields_;
 
     QFrame* frame_ = nullptr;
     QGridLayout* grid_ = nullptr;
+    // The page's rows are taken in turn from the top, below the title's.
+    int nextRow_ = 1;
+    int buttonRow_ = 0;
     QGridLayout* resGrid_ = nullptr;
     QPushButton* resBtn_ = nullptr;
-    QLabel* wlbl_ = nullptr;
-    QLineEdit* wtxt_ = nullptr;
-    QLabel* hlbl_ = nullptr;
-    QLineEdit* htxt_ = nullptr;
-    QComboBox* screenList_ = nullptr;
-    QComboBox* cameraList_ = nullptr;
-    QSlider* steadiness_ = nullptr;
-    QLabel* steadinessValue_ = nullptr;
-    QPushButton* cameraView_ = nullptr;
+    // The labels and fields of the resolution row, in their order across it.
+    std::vector<QWidget*> resFields_;
     QPushButton* save_ = nullptr;
     QPushButton* setDefault_ = nullptr;
 };

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "platform/devices.h"
+
+class QObject;
 
 namespace platform {
 
@@ -21,6 +24,15 @@ public:
     // The key seen after the frame just acted on, or nothing: never one
     // from the real keyboard.
     virtual std::optional<int> typedKey() { return std::nullopt; }
+    // For a loop that the event loop drives and that waits for no key: from
+    // now on `onKey` runs, from the event loop, with each key typed other
+    // than on the real keyboard, while `receiver` lives; a null receiver
+    // ends that. The real keyboard types none here: its ESC reaches a run
+    // through the run's grab.
+    virtual void deliverTo(QObject* receiver, std::function<void(int key)> onKey) {
+        (void)receiver;
+        (void)onKey;
+    }
 };
 
 // The keys of `devices`: their own, else none.

@@ -12,11 +12,14 @@ struct Settings;
 // files rely on, or corvana.conf for every choice added since.
 enum class SettingFile { text, conf };
 
-// How the settings page shows a setting.
+// How the settings page shows a setting, and where: check boxes first, then
+// the number fields in the resolution row, then a row of its own for each of
+// the rest, each group in the table's order.
 enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider };
 
-// One setting, described once: reading, writing, checking and the settings
-// page all go through this.
+// One setting, described once: reading, writing, checking, comparing and the
+// settings page all go through this, so that a new setting is its field in
+// Settings and its entry here.
 struct SettingEntry {
     SettingFile file;
     const char* key;          // as the file spells it
@@ -32,6 +35,12 @@ struct SettingEntry {
     bool (*valid)(const std::string& word);
     std::string (*get)(const Settings& settings);
     void (*set)(Settings& settings, const std::string& word);
+    // What only some widgets need. A row of its own: its frame's name, the
+    // label's being this with "Lbl" after it.
+    const char* rowName = nullptr;
+    const char* labelName = nullptr;       // a number field's label
+    int maximum = 0;                       // a slider's highest value; its lowest is 0
+    const char* accessibleName = nullptr;  // a slider's, where the label alone is too short
 };
 
 const std::vector<SettingEntry>& settingEntries();

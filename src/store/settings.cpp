@@ -120,6 +120,12 @@ std::string settingsText(const Settings& settings) {
     return joinLines(lines);
 }
 
+bool Settings::operator==(const Settings& o) const {
+    for (const SettingEntry& entry : settingEntries())
+        if (entry.get(*this) != entry.get(o)) return false;
+    return true;
+}
+
 Settings defaultSettings(int width, int height) {
     Settings settings;
     for (const SettingEntry& entry : settingEntries())

@@ -40,11 +40,9 @@ struct Settings {
     std::string screen;  // the monitor's name; empty: from the desktop's top-left corner
     std::string camera;  // the camera's device path; empty: device 0
     int steadiness = 0;  // pointer smoothing, 0 (off) to maxSteadiness
-    bool operator==(const Settings& o) const {
-        return theme == o.theme && width == o.width && height == o.height && startup == o.startup &&
-               minimizeToTray == o.minimizeToTray && screen == o.screen && camera == o.camera &&
-               steadiness == o.steadiness;
-    }
+    // Equal when every entry of the setting table reads the same word from
+    // both, so that a new setting is compared once it has its entry.
+    bool operator==(const Settings& o) const;
 };
 
 // The five values of a settings text by the line syntax; where a key occurs

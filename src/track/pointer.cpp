@@ -49,14 +49,24 @@ void setSteadiness(PointerState& state, std::optional<int> steadiness) {
     if (steadiness) state.smoothing.emplace(steadinessParams(*steadiness));
 }
 
-void pointerStep(PointerState& state, const platform::Devices& devices, Light light, int width, int height,
-                 cv::Point origin, std::optional<double> seconds) {
+std::optional<cv::Point2d> pointerTarget(PointerState& state, Light light, int width, int height, cv::Point origin,
+                                         std::optional<double> seconds) {
+    if (!light) {
+        if (state.smoothing) state.smoothing->reset();
+        return std::nullopt;
+    }
+    const cv::Point2d screen = screenPosition(*light, width, height, origin);
+    if (!state.smoothing) return screen;
+    return state.smoothing->filter(screen, seconds ? *seconds : steadySeconds());
+}
+
+void movePointer(PointerState& state, const platform::Devices& devices, Light light,
+                 std::optional<cv::Point2d> target) {
     platform::Mouse& mouse = *devices.mouse;
     if (!setHold(state.count, state.hold, light)) ++state.count;
-    if (!light) {
+    if (!target) {
         mouse.release();
         if (state.drawmode) state.previous.reset();
-        if (state.smoothing) state.smoothing->reset();
         state.switchedAt.reset();
         return;
     }
@@ -73,12 +83,15 @@ void pointerStep(PointerState& state, const platform::Devices& devices, Light li
             state.previous.reset();
         }
     }
-    cv::Point2d screen = screenPosition(*light, width, height, origin);
-    if (state.smoothing) screen = state.smoothing->filter(screen, seconds ? *seconds : steadySeconds());
     if (state.drawmode)
-        state.previous = drawTo(mouse, screen, state.previous);
+        state.previous = drawTo(mouse, *target, state.previous);
     else
-        dragTo(mouse, screen);
+        dragTo(mouse, *target);
+}
+
+void pointerStep(PointerState& state, const platform::Devices& devices, Light light, int width, int height,
+                 cv::Point origin, std::optional<double> seconds) {
+    movePointer(state, devices, light, pointerTarget(state, light, width, height, origin, seconds));
 }
 
 }  // namespace track

@@ -117,6 +117,11 @@ void Run::begin() {
         [this] { QMetaObject::invokeMethod(this, &Run::takeFrame, Qt::QueuedConnection); });
     if (!told) pump_.start(0);
     tick_.start(lookAgainWithin);
+    // Keys are told apart by their low eight bits, as HighGUI's key wait
+    // gives them with the modifiers above.
+    platform::keysOf(devices_).deliverTo(this, [this](int key) {
+        if (!over_ && (key & 0xFF) == platform::escKey) finish(RunEnd::stopped);
+    });
 }
 
 void Run::stop() { finish(RunEnd::stopped); }
@@ -148,17 +153,24 @@ void Run::takeFrame() {
     }
 }
 
+// The stages of a frame: the frame itself, the light in it, the filter that
+// steadies where the pointer goes, and the pointer's move.
 void Run::actOn(const cv::Mat& frame) {
+    noteFrame(frame);
+    const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
+    const std::optional<cv::Point2d> target =
+        pointerTarget(state_, light, screen_.width, screen_.height, {screen_.left, screen_.top}, std::nullopt);
+    movePointer(state_, devices_, light, target);
+    status_->show(state_.drawmode, light.has_value());
+    ++acted_;
+}
+
+// A frame is news from the camera: the silence is over.
+void Run::noteFrame(const cv::Mat& frame) {
     lastNews_ = Clock::now();
     lifted_ = false;
     if (!seenFrame_) requireCornersInPicture(calibration_.points, frame);
     seenFrame_ = true;
-    const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
-    pointerStep(state_, devices_, light, screen_.width, screen_.height, {screen_.left, screen_.top});
-    status_->show(state_.drawmode, light.has_value());
-    ++acted_;
-    // Keys a test types stand for the key seen after a given frame.
-    if ((platform::keysOf(devices_).typedKey().value_or(-1) & 0xFF) == platform::escKey) finish(RunEnd::stopped);
 }
 
 void Run::tick() {
@@ -236,6 +248,7 @@ void Run::finish(RunEnd end, const std::string& failure) {
 void Run::letGo() {
     tick_.stop();
     pump_.stop();
+    platform::keysOf(devices_).deliverTo(nullptr, nullptr);
     delete escNotifier_;
     escNotifier_ = nullptr;
     if (devices_.mouse) {

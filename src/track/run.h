@@ -84,6 +84,7 @@ signals:
 private:
     void takeFrame();
     void actOn(const cv::Mat& frame);
+    void noteFrame(const cv::Mat& frame);
     void tick();
     bool userQuits();
     void finish(RunEnd end, const std::string& failure = {});

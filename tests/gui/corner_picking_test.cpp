@@ -93,6 +93,7 @@ struct KeyCase {
     size_t cornersAfter;
     bool handsOver;
 };
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class CornerKeys : public CornerPicking, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -145,6 +146,7 @@ struct EndingCase {
     bool saveAsked;
     std::optional<store::MaskParams> bounds;
 };
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class CalibrationEndings : public CornerPicking,
                            public ::testing::WithParamInterface<EndingCase> {};
@@ -226,6 +228,7 @@ struct OutlineCase {
     std::vector<cv::Point> green;
     std::vector<cv::Point> black;
 };
+void PrintTo(const OutlineCase& c, std::ostream* os) { *os << c.name; }
 
 class CornerOutline : public CalibrationFixture,
                       public ::testing::WithParamInterface<OutlineCase> {};

@@ -98,6 +98,7 @@ struct PollCase {
     std::optional<store::MaskParams> result;
     int reads;
 };
+void PrintTo(const PollCase& c, std::ostream* os) { *os << c.name; }
 
 class MaskPolls : public MaskCreation, public ::testing::WithParamInterface<PollCase> {};
 
@@ -158,6 +159,7 @@ struct PreviewCase {
     store::MaskParams bounds;
     cv::Vec3b left, right;
 };
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
 
 class MaskPreview : public CalibrationFixture, public ::testing::WithParamInterface<PreviewCase> {};
 

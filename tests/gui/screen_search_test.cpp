@@ -74,7 +74,7 @@ void tracksALightCrossingTheScreen(const CameraView& view, const store::Calibrat
         cv::circle(shown, onScreen, 8, cv::Scalar(255, 170, 120), cv::FILLED);
         const track::Light light = track::findLight(finder, camera.render(shown, rng), mat, profile.maskparams);
         ASSERT_TRUE(light) << "light " << i;
-        const cv::Point2d pointer = track::screenPosition(*light, screen.width, screen.height);
+        const cv::Point2d pointer = track::screenPosition(*light, screen.width, screen.height, {0, 0});
         EXPECT_LT(cv::norm(seenAt(view, pointer) - seenAt(view, onScreen)), 2.0) << "light " << i << " at " << onScreen;
     }
 }

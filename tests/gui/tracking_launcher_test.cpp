@@ -64,6 +64,7 @@ struct FailingProfile {
     const char* text;
     bool failsAfterHiding;  // the corners parse, so the run has begun
 };
+void PrintTo(const FailingProfile& c, std::ostream* os) { *os << c.name; }
 
 class ProfileFailure : public Launcher, public testing::WithParamInterface<FailingProfile> {};
 
@@ -190,6 +191,7 @@ struct UnreadableFile {
     const char* text;  // nullptr: the file is gone
     const char* mentioned;
 };
+void PrintTo(const UnreadableFile& c, std::ostream* os) { *os << c.name; }
 
 class FileFailure : public Launcher, public testing::WithParamInterface<UnreadableFile> {};
 

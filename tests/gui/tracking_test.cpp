@@ -13,7 +13,6 @@
 #include "support/synthetic_video.h"
 #include "support/fake_camera.h"
 #include "support/x_desktop.h"
-#include "support/typed_keys.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "track/pointer.h"
@@ -210,10 +209,10 @@ TEST_F(EndOfRun, OnlyEscEndsTheRun) {
         {27 << 8, 4},
     };
     for (const auto& c : cases) {
-        // The first frame's poll sees the key; a key that does not end the run
+        // The key comes with the first frame; a key that does not end the run
         // is followed by two quiet frames and ESC.
-        typedKeys().type({c.key, -1, -1, 27});
-        log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(200, 200)), {}}});
+        log = useScriptedCameras(root->devices(), {{lightPicture(pictureSize, cv::Point(200, 200)),
+                                                    {pressKey(c.key), pause(1), pressKey(27)}}});
         trackToTheEnd(root.get());
         EXPECT_EQ(log->reads, c.framesRead) << "key " << c.key;
         EXPECT_TRUE(root->isVisible()) << "key " << c.key;

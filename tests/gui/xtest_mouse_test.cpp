@@ -33,13 +33,13 @@ protected:
 };
 
 TEST_F(RealMouse, DragHoldsTheButtonAtTheScaledPositionUntilReleased) {
-    track::drag(*platform::xtestMouse(), {500, 500}, 800, 600);
+    track::drag(*platform::xtestMouse(), {500, 500}, 800, 600, {0, 0});
     PointerReading now = readPointer();
     EXPECT_EQ(now.at.x(), 400);
     EXPECT_EQ(now.at.y(), 300);
     EXPECT_TRUE(now.leftDown);
 
-    track::drag(*platform::xtestMouse(), {999, 999}, 800, 600);
+    track::drag(*platform::xtestMouse(), {999, 999}, 800, 600, {0, 0});
     now = readPointer();
     EXPECT_EQ(now.at.x(), 799);
     EXPECT_EQ(now.at.y(), 599);
@@ -61,7 +61,7 @@ TEST_F(RealMouse, DrawWithAPreviousPositionDragsFromThereAndEndsWithTheButtonUp)
     XEvent event;
     XWindowEvent(observer, canvas, StructureNotifyMask, &event);
 
-    const cv::Point2d at = track::draw(*platform::xtestMouse(), {250, 750}, 800, 600, cv::Point2d(700, 100));
+    const cv::Point2d at = track::draw(*platform::xtestMouse(), {250, 750}, 800, 600, cv::Point2d(700, 100), {0, 0});
     EXPECT_EQ(at, cv::Point2d(200, 450));
     const PointerReading now = readPointer();
     EXPECT_EQ(now.at.x(), 200);

@@ -30,7 +30,9 @@ platform::CameraFactory scriptedCameras(std::vector<CameraScript> scripts, std::
 std::shared_ptr<CameraLog> useScriptedCameras(platform::Devices& devices, std::vector<CameraScript> scripts);
 
 // Steps of a script.
-Step pressKey(int key);                      // the next key poll sees this key
+// The next key poll sees this key; a run, which polls none, gets it once
+// the frame about to be read has been acted on.
+Step pressKey(int key);
 Step waitUntil(std::function<bool()> done);  // nothing until done() holds
 Step pause(int frames);                      // lets this many frames pass
 Step act(std::function<void()> action);      // does something once

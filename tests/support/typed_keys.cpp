@@ -9,6 +9,21 @@ std::optional<int> TypedKeys::typedKey() {
     return key;
 }
 
+void TypedKeys::deliverTo(QObject* receiver, std::function<void(int key)> onKey) {
+    receiver_ = receiver;
+    onKey_ = receiver ? std::move(onKey) : nullptr;
+}
+
+void TypedKeys::type(std::deque<int> keys) {
+    if (!receiver_) {
+        typed_ = std::move(keys);
+        return;
+    }
+    for (const int key : keys)
+        if (key != -1)
+            QMetaObject::invokeMethod(receiver_, [onKey = onKey_, key] { onKey(key); }, Qt::QueuedConnection);
+}
+
 TypedKeys& typedKeys() {
     static TypedKeys keys;
     return keys;

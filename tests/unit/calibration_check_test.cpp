@@ -7,6 +7,7 @@
 #include "calibrate/calibration_check.h"
 #include "calibrate/mask_windows.h"
 
+
 namespace {
 
 struct CornersCase {
@@ -14,6 +15,7 @@ struct CornersCase {
     store::Corners points;
     const char* problem;  // nullptr: the corners outline a screen
 };
+void PrintTo(const CornersCase& c, std::ostream* os) { *os << c.name; }
 
 class CornersProblem : public ::testing::TestWithParam<CornersCase> {};
 
@@ -48,6 +50,7 @@ struct BoundsCase {
     store::MaskParams bounds;
     const char* problem;
 };
+void PrintTo(const BoundsCase& c, std::ostream* os) { *os << c.name; }
 
 class BoundsProblem : public ::testing::TestWithParam<BoundsCase> {};
 

@@ -123,6 +123,7 @@ struct Problem {
     std::function<std::string(const std::string& folder)> setting;  // made in the folder
     const char* said;
 };
+void PrintTo(const Problem& c, std::ostream* os) { *os << c.name; }
 
 class CameraProblem : public testing::TestWithParam<Problem> {};
 

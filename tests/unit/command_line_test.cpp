@@ -38,6 +38,7 @@ struct Case {
     std::string inOut;  // a piece of standard output, or "" for none at all
     std::string inErr;  // a piece of standard error, or "" for none at all
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class CommandLineCases : public ::testing::TestWithParam<Case> {};
 

@@ -117,6 +117,7 @@ struct KernelCase {
     const char* name;
     track::MaskKernel kernel;
 };
+void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.name; }
 
 class FastSearch : public testing::TestWithParam<KernelCase> {
 protected:

@@ -41,6 +41,7 @@ struct LightCase {
     LightColour colour;
     bool wrapsThroughZero;
 };
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 
 class LearnedLight : public ::testing::TestWithParam<LightCase> {};
 

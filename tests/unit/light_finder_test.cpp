@@ -46,6 +46,7 @@ struct AreaCase {
     std::vector<cv::Rect> blocks;
     track::Light expected;
 };
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
 
 class ContourArea : public testing::TestWithParam<AreaCase> {};
 

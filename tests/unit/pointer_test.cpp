@@ -26,12 +26,12 @@ protected:
     // Runs the per-frame step for each light and gives the mouse calls it made.
     std::vector<MouseCall> frames(const std::vector<Light>& lights) {
         mouse->calls.clear();
-        for (const Light& light : lights) track::pointerStep(state, devices, light, width, height);
+        for (const Light& light : lights) track::pointerStep(state, devices, light, width, height, {0, 0});
         return mouse->calls;
     }
     std::vector<MouseCall> still(int count, cv::Point at) { return frames(std::vector<Light>(count, at)); }
 
-    static cv::Point2d screen(cv::Point p) { return track::screenPosition(p, width, height); }
+    static cv::Point2d screen(cv::Point p) { return track::screenPosition(p, width, height, {0, 0}); }
 
     platform::Devices devices;
     std::shared_ptr<MouseLog> mouse;
@@ -40,13 +40,13 @@ protected:
 };
 
 TEST_F(PointerLogic, ScalesTheWorkingSquareOntoTheScreen) {
-    track::drag(*devices.mouse, {500, 500}, width, height);
+    track::drag(*devices.mouse, {500, 500}, width, height, {0, 0});
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(400.0, 300.0), MouseCall::press()}));
 
-    const cv::Point2d edge = track::screenPosition({999, 999}, width, height);
+    const cv::Point2d edge = track::screenPosition({999, 999}, width, height, {0, 0});
     EXPECT_NEAR(edge.x, 799.2, 1e-9);
     EXPECT_NEAR(edge.y, 599.4, 1e-9);
-    EXPECT_EQ(track::screenPosition({0, 0}, width, height), cv::Point2d(0, 0));
+    EXPECT_EQ(track::screenPosition({0, 0}, width, height, {0, 0}), cv::Point2d(0, 0));
 }
 
 // A monitor right of another starts at its width: the same scaling, moved by
@@ -55,7 +55,7 @@ TEST_F(PointerLogic, AMonitorsCornerMovesEveryPositionByItself) {
     const cv::Point origin(1280, 40);
     EXPECT_EQ(track::screenPosition({500, 500}, width, height, origin), cv::Point2d(1680, 340));
     EXPECT_EQ(track::screenPosition({999, 999}, width, height, origin),
-              track::screenPosition({999, 999}, width, height) + cv::Point2d(1280, 40));
+              track::screenPosition({999, 999}, width, height, {0, 0}) + cv::Point2d(1280, 40));
     track::pointerStep(state, devices, cv::Point(250, 750), width, height, origin);
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(1480, 490), MouseCall::press()}));
     mouse->calls.clear();
@@ -66,16 +66,16 @@ TEST_F(PointerLogic, AMonitorsCornerMovesEveryPositionByItself) {
 }
 
 TEST_F(PointerLogic, DrawJoinsThePreviousPositionOnly) {
-    EXPECT_EQ(track::draw(*devices.mouse, {500, 500}, width, height, std::nullopt), cv::Point2d(400, 300));
+    EXPECT_EQ(track::draw(*devices.mouse, {500, 500}, width, height, std::nullopt, {0, 0}), cv::Point2d(400, 300));
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(400, 300)}));
 
     mouse->calls.clear();
-    EXPECT_EQ(track::draw(*devices.mouse, {250, 500}, width, height, cv::Point2d(400, 300)), cv::Point2d(200, 300));
+    EXPECT_EQ(track::draw(*devices.mouse, {250, 500}, width, height, cv::Point2d(400, 300), {0, 0}), cv::Point2d(200, 300));
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(200, 300), MouseCall::drag(400, 300, 200, 300)}));
 
     // A light that has not moved would click on the spot.
     mouse->calls.clear();
-    EXPECT_EQ(track::draw(*devices.mouse, {250, 500}, width, height, cv::Point2d(200, 300)), cv::Point2d(200, 300));
+    EXPECT_EQ(track::draw(*devices.mouse, {250, 500}, width, height, cv::Point2d(200, 300), {0, 0}), cv::Point2d(200, 300));
     EXPECT_EQ(mouse->calls, (std::vector<MouseCall>{MouseCall::move(200, 300)}));
 }
 
@@ -200,7 +200,7 @@ class SmoothedPointer : public PointerLogic {
 protected:
     std::vector<MouseCall> timed(const std::vector<Light>& lights) {
         mouse->calls.clear();
-        for (const Light& light : lights) track::pointerStep(state, devices, light, width, height, {}, frame++ / 30.0);
+        for (const Light& light : lights) track::pointerStep(state, devices, light, width, height, {0, 0}, frame++ / 30.0);
         return mouse->calls;
     }
     int frame = 0;

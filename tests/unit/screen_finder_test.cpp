@@ -55,6 +55,7 @@ struct ProblemCase {
     double brightness;
     calibrate::ScreenProblem problem;
 };
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenProblems : public ::testing::TestWithParam<ProblemCase> {};
 

@@ -19,6 +19,7 @@ struct ValidityCase {
     std::string text;
     bool valid;
 };
+void PrintTo(const ValidityCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsValidity : public ::testing::TestWithParam<ValidityCase> {};
 

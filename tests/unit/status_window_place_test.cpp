@@ -17,6 +17,7 @@ struct PlaceCase {
     std::vector<QRect> screens;  // available areas
     QPoint expected;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class StatusWindowPlace : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -73,6 +73,16 @@ const SkipCase cases[] = {
     {"noisyBeyondTheFrame", beyond, blue, true, {{420, 380}}},
 };
 
+}  // namespace
+
+namespace track {
+// Found by the kernel's own namespace, where a failing case prints it.
+void PrintTo(MaskKernel kernel, std::ostream* os) {
+    *os << (kernel == MaskKernel::plain ? "plain" : kernel == MaskKernel::avx2 ? "avx2" : "vbmi");
+}
+}  // namespace track
+
+namespace {
 class TileSkipping : public testing::TestWithParam<track::MaskKernel> {};
 
 TEST_P(TileSkipping, ChangesNoMaskPixelAndNoLight) {
