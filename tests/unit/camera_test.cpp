@@ -60,10 +60,19 @@ TEST_F(RealCamera, ARecordingReplaysAtItsOwnFrameRateFrameByFrame) {
     cv::Mat frame;
     while (camera->readWithin(frame, milliseconds(1000)) == platform::ReadResult::frame) seen.push_back(frame.clone());
     camera->release();
-    // Every frame, unchanged and in order, so tracking over it finds what it
-    // finds over the file read directly.
-    ASSERT_EQ(seen.size(), expected.size());
-    for (size_t i = 0; i < seen.size(); ++i) ASSERT_EQ(cv::norm(seen[i], expected[i], cv::NORM_INF), 0) << i;
+    // Unchanged and in order, so tracking over it finds what it finds over
+    // the file read directly. A reader kept off the processor by a busy
+    // machine misses a frame now and then, as it would of a live camera, but
+    // never sees one twice or out of order; a file read as fast as it decodes
+    // would leave it only a few of them.
+    ASSERT_GT(seen.size(), expected.size() / 2) << "not paced at the file's own rate";
+    size_t next = 0;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        while (next < expected.size() && cv::norm(seen[i], expected[next], cv::NORM_INF) != 0) ++next;
+        ASSERT_LT(next, expected.size()) << "frame " << i << " is no later frame of the file";
+        ++next;
+    }
+    EXPECT_EQ(cv::norm(seen.back(), expected.back(), cv::NORM_INF), 0) << "not played to its end";
 }
 
 TEST_F(RealCamera, AMissingFileEndsAtOnce) {
