@@ -304,6 +304,21 @@ TEST_F(MaskCreation, EscWhileLearningEndsWithoutLearning) {
     EXPECT_EQ(log->reads, 5);
 }
 
+// ESC in the very frame the count ends gives up: nothing is learned after it.
+TEST_F(MaskCreation, EscInTheCountsLastFrameLearnsNothing) {
+    answers["Select a masking method"] = false;
+    FakeCamera camera(std::vector<cv::Mat>(400, desktopWithLight({640, 480}, std::nullopt, redLight)), log,
+                      [](int) {
+                          if (framesLeft(guideText()) == 2) typedKeys().type({27});
+                      });
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    typedKeys().type({-1, -1, 'l'});
+    EXPECT_FALSE(createMaskUntilEnd(camera, mat, square));
+    EXPECT_FALSE(asked("No light found"));
+    EXPECT_FALSE(asked("Light learned"));
+    EXPECT_LT(log->reads, 400);
+}
+
 // Each way of finding no light says why and what to try.
 struct NoLightCase {
     const char* name;
