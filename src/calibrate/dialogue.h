@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "calibrate/light_colour.h"
 #include "calibrate/screen_finder.h"
 
 namespace calibrate {
@@ -23,10 +24,10 @@ public:
     virtual bool chooseAutomatic() = 0;
     // Once the trackbars stand at their start.
     virtual void explainTrackbars() = 0;
-    // Learning the light's colour found no light.
-    virtual void noLightFound() = 0;
+    // Learning the light's colour found no light, for this reason.
+    virtual void noLightFound(NoLight why) = 0;
     // The learned bounds match this share of the picture, in percent.
-    virtual void lightLearned(long percent) = 0;
+    virtual void lightLearned(double percent) = 0;
     // Bounds that cannot work, and why; the mask is made again.
     virtual void boundsRefused(const std::string& problem) = 0;
     // Bounds matching this share of the picture, in percent, much more than

@@ -31,8 +31,9 @@ constexpr int screenMatchesAllowed = 10;
 
 // The heart of the largest patch where the light changed the picture: where
 // it changed at least half as much as at its strongest, which leaves out the
-// rim the light shares with the screen's own colours.
-cv::Mat lightSpot(const cv::Mat& screen, const cv::Mat& withLight) {
+// rim the light shares with the screen's own colours. Empty, with the reason
+// in `why`, when there is no such patch or it is too large for a light.
+cv::Mat lightSpot(const cv::Mat& screen, const cv::Mat& withLight, NoLight& why) {
     cv::Mat change, channels[3], strongest, changed, labels, stats, centroids;
     cv::absdiff(withLight, screen, change);
     cv::split(change, channels);
@@ -43,7 +44,14 @@ cv::Mat lightSpot(const cv::Mat& screen, const cv::Mat& withLight) {
     int largest = 0;
     for (int i = 1; i < count; ++i)
         if (largest == 0 || stats.at<int>(i, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA)) largest = i;
-    if (largest == 0 || stats.at<int>(largest, cv::CC_STAT_AREA) > largestSpotShare * double(screen.total())) return {};
+    if (largest == 0) {
+        why = NoLight::nothingChanged;
+        return {};
+    }
+    if (stats.at<int>(largest, cv::CC_STAT_AREA) > largestSpotShare * double(screen.total())) {
+        why = NoLight::tooLarge;
+        return {};
+    }
     const cv::Mat patch = labels == largest;
     double peak = 0;
     cv::minMaxLoc(strongest, nullptr, &peak, nullptr, nullptr, patch);
@@ -110,10 +118,18 @@ cv::Mat screenWithoutLight(const std::vector<cv::Mat>& frames) {
     return median;
 }
 
-std::optional<store::MaskParams> learnLightColour(const cv::Mat& screen, const cv::Mat& withLight) {
-    if (screen.empty() || screen.size() != withLight.size()) return std::nullopt;
-    const cv::Mat spot = lightSpot(screen, withLight);
-    if (spot.empty()) return std::nullopt;
+std::optional<store::MaskParams> learnLightColour(const cv::Mat& screen, const cv::Mat& withLight,
+                                                  NoLight* why) {
+    NoLight problem = NoLight::nothingChanged;
+    if (screen.empty() || screen.size() != withLight.size()) {
+        if (why) *why = problem;
+        return std::nullopt;
+    }
+    const cv::Mat spot = lightSpot(screen, withLight, problem);
+    if (spot.empty()) {
+        if (why) *why = problem;
+        return std::nullopt;
+    }
     cv::Mat hsv;
     cv::cvtColor(withLight, hsv, cv::COLOR_BGR2HSV);
     std::vector<int> hues, saturations, values;
@@ -125,7 +141,10 @@ std::optional<store::MaskParams> learnLightColour(const cv::Mat& screen, const c
             saturations.push_back(c[1]);
             values.push_back(c[2]);
         }
-    if (static_cast<int>(hues.size()) < fewestColouredPixels) return std::nullopt;
+    if (static_cast<int>(hues.size()) < fewestColouredPixels) {
+        if (why) *why = NoLight::colourless;
+        return std::nullopt;
+    }
     const auto [first, last] = hueStretch(hues);
     const int length = (last - first + hueCount) % hueCount + 1;
     store::MaskParams bounds;

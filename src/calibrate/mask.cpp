@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 #include <opencv2/core.hpp>
@@ -41,15 +40,29 @@ const store::MaskParams startBounds{{0, 0, 0}, {hueMax, channelMax, channelMax}}
 constexpr int learnKey = 'l';
 // Frames whose median is the screen's own picture when learning starts.
 constexpr size_t recentCount = 7;
-const char* const holdLight = "hold the light on the screen and press Enter";
+// Frames from 'L' until the colour is learned: about three seconds of a
+// webcam, time to bring the light onto the screen and hold it still.
+constexpr int learningFrames = 90;
+
+const char* const tuningGuide =
+    "Move the trackbars until only the light stays in 'Windows'.\n"
+    "To learn the light's colour: keep the light off the screen and press 'L', then hold the light still on "
+    "the screen while this window counts down.\n"
+    "'ENTER' saves the mask, 'ESC' gives up.";
+
+std::string learningGuide(int framesLeft) {
+    return "Hold the light still on the screen: its colour is learned in " + std::to_string(framesLeft) +
+           " frames.\n'ENTER' learns it at once, 'ESC' gives up.";
+}
 
 // While the light's colour is learned, the preview is the plain picture with
-// what to do written across it.
-void showLearning(const cv::Mat& square, int previewSide, PreviewBuffers& buffers) {
+// what to do and the frames left written across it.
+void showLearning(const cv::Mat& square, int framesLeft, int previewSide, PreviewBuffers& buffers) {
     cv::resize(square, buffers.shown, cv::Size(previewSide, previewSide), 0, 0, cv::INTER_AREA);
+    const std::string text = "hold the light still on the screen: " + std::to_string(framesLeft);
     const cv::Point at(10, 30);
-    cv::putText(buffers.shown, holdLight, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(0), 4);
-    cv::putText(buffers.shown, holdLight, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(255), 1);
+    cv::putText(buffers.shown, text, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(0), 4);
+    cv::putText(buffers.shown, text, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(255), 1);
     platform::openWindow(previewWindow);
     cv::imshow(previewWindow, buffers.shown);
 }
@@ -64,15 +77,16 @@ void setTrackbars(const store::MaskParams& bounds) {
 // learns how much of the picture they match.
 void learnFrom(const cv::Mat& screen, const cv::Mat& square, Dialogue& dialogue, cv::Mat& hsv,
                PreviewBuffers& buffers) {
-    const auto learned = learnLightColour(screen, square);
+    NoLight why = NoLight::nothingChanged;
+    const auto learned = learnLightColour(screen, square, &why);
     if (!learned) {
-        dialogue.noLightFound();
+        dialogue.noLightFound(why);
         return;
     }
     setTrackbars(*learned);
     cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
     colourMask(hsv, *learned, buffers.mask, buffers.maskPart);
-    dialogue.lightLearned(std::lround(matchedShare(buffers.mask) * 100));
+    dialogue.lightLearned(matchedShare(buffers.mask) * 100);
 }
 
 // Opens both windows side by side before the first preview; gives the
@@ -85,6 +99,7 @@ int openTrackbars(Dialogue& dialogue) {
         const auto& bound = i < 3 ? startBounds.lower : startBounds.upper;
         cv::setTrackbarPos(trackbars[i], trackbarWindow, bound[i % 3]);
     }
+    showGuide(trackbarWindow, tuningGuide);
     widenTrackbars(trackbarWindow);
     platform::openWindow(previewWindow);
     const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
@@ -149,16 +164,25 @@ void MaskCreation::takeFrame(const cv::Mat& frame) {
     square_.copyTo(recent_[seen_++ % recentCount]);
     cv::cvtColor(square_, hsv_, cv::COLOR_BGR2HSV);
     maskparams_ = manualMaskParams(maskparams_);
-    if (screen_.empty())
+    if (screen_.empty()) {
         showMaskCreation(maskparams_, square_, hsv_, previewSide_, preview_);
-    else
-        showLearning(square_, previewSide_, preview_);
+    } else {
+        showGuide(trackbarWindow, learningGuide(learningLeft_));
+        showLearning(square_, learningLeft_, previewSide_, preview_);
+    }
     if (placingPasses_-- > 0) keepMaskWindowsPlaced(trackbarWindow, previewWindow);
     keys_.watch(trackbarWindow);
     keys_.watch(previewWindow);
     // One key a frame, acted on whatever it is: a key taken and then ignored
     // would be a press the user has to repeat.
     actOn(keys_.next());
+    if (!over_ && !screen_.empty() && --learningLeft_ <= 0) learn();
+}
+
+void MaskCreation::learn() {
+    learnFrom(screen_, square_, dialogue_, hsv_, preview_);
+    screen_.release();
+    showGuide(trackbarWindow, tuningGuide);
 }
 
 void MaskCreation::actOn(int key) {
@@ -168,9 +192,9 @@ void MaskCreation::actOn(int key) {
     } else if (key == learnKey) {
         const size_t filled = std::min(seen_, recentCount);
         screen_ = screenWithoutLight({recent_.begin(), recent_.begin() + long(filled)});
+        learningLeft_ = learningFrames;
     } else if (key == platform::enterKey && !screen_.empty()) {
-        learnFrom(screen_, square_, dialogue_, hsv_, preview_);
-        screen_.release();
+        learn();
     } else if (key == platform::enterKey) {
         platform::closeAllWindows();
         finish(maskparams_);

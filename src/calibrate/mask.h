@@ -61,6 +61,8 @@ signals:
 private:
     void takeFrame(const cv::Mat& frame);
     void actOn(int key);
+    // The light's colour from this frame against the screen's own picture.
+    void learn();
     void finish(std::optional<store::MaskParams> maskparams);
 
     platform::FrameFeed& feed_;
@@ -77,6 +79,7 @@ private:
     int placingPasses_ = 30;  // about a second: the window manager has framed both by then
     store::MaskParams maskparams_;
     cv::Mat screen_;  // the screen's own picture while the light's colour is learned
+    int learningLeft_ = 0;  // frames until it is learned
 };
 
 // The trackbars' change handler: the bounds are read once a frame instead.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
@@ -30,6 +32,23 @@ MaskLayout layOutMaskWindows(const cv::Rect& available, int trackbarsWidth) {
     const int roomDown = available.height - frameReserve.height;
     layout.previewSide = std::clamp(std::min(roomAcross, roomDown), smallestPreview, squareSide);
     return layout;
+}
+
+const char* const guideName = "guide";
+
+void showGuide(const char* window, const std::string& text) {
+    QWidget* widget = platform::windowWidget(window);
+    if (!widget) return;
+    auto* guide = widget->findChild<QLabel*>(guideName);
+    if (!guide) {
+        guide = new QLabel(widget);
+        guide->setObjectName(guideName);
+        guide->setWordWrap(true);
+        guide->setMargin(gap);
+        if (auto* layout = qobject_cast<QBoxLayout*>(widget->layout())) layout->insertWidget(0, guide);
+    }
+    const QString wanted = QString::fromStdString(text);
+    if (guide->text() != wanted) guide->setText(wanted);
 }
 
 void widenTrackbars(const char* window) {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string>
+
 #include <opencv2/core/types.hpp>
 
 namespace calibrate {
@@ -24,6 +26,11 @@ MaskLayout layOutMaskWindows(const cv::Rect& available, int trackbarsWidth);
 // Widens the trackbars of this window until every value has a pixel of its
 // own under the mouse.
 void widenTrackbars(const char* window);
+
+// Writes what to do at the top of this window, above its trackbars, in a
+// label named by `guideName`; the same text again changes nothing.
+void showGuide(const char* window, const std::string& text);
+extern const char* const guideName;
 
 // Places both windows on the primary screen; gives the preview's side.
 int placeMaskWindows(const char* trackbarWindow, const char* previewWindow);

@@ -2,11 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calibration_boxes.h"
 
+#include <cstdio>
+
 #include "sharedmodules/messagebox.h"
 
 namespace gui {
 
 using sharedmodules::BoxKind;
+
+std::string percentText(double percent) {
+    if (percent <= 0) return "0";
+    if (percent < 0.01) return "less than 0.01";
+    char text[32];
+    std::snprintf(text, sizeof text, percent >= 10 ? "%.0f" : percent >= 1 ? "%.1f" : "%.2f", percent);
+    return text;
+}
 
 void CalibrationBoxes::explainPicking() {
     sharedmodules::popUp("Select points",
@@ -28,8 +38,10 @@ void CalibrationBoxes::cornersRefused() {
 bool CalibrationBoxes::chooseAutomatic() {
     return sharedmodules::popUp(
         "Select a masking method",
-        "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
-        "mask.\n\nIf unsure, automatic mask generation is recommended",
+        "Would you like to automatically generate a mask?\nThe automatic mask is made for a blue "
+        "light.\n\nPress 'No' to manually create a mask, or to learn the colour of a light of any "
+        "other colour there with 'L'.\n\nIf unsure with a blue light, automatic mask generation is "
+        "recommended",
         BoxKind::question);
 }
 
@@ -41,20 +53,36 @@ void CalibrationBoxes::explainTrackbars() {
                          "- Lower S and Upper S: the range of its saturation (how strong the colour is);\n"
                          "- Lower V and Upper V: the range of its value (how bright it is).\n\n"
                          "Press 'ENTER' to save the mask, 'ESC' to give up the calibration.\n\n"
-                         "To learn the colour of your light, keep it off the screen and press 'L'.",
+                         "To learn the colour of your light, keep it off the screen and press 'L', then hold "
+                         "it still on the screen while 'Create Mask' counts down.",
                          BoxKind::information);
 }
 
-void CalibrationBoxes::noLightFound() {
-    sharedmodules::warning("No light found",
-                           "No small, bright, coloured spot differs from the screen's own picture. Keep the "
-                           "light off the screen, press 'L', then hold the light on the screen and press "
-                           "'ENTER'.");
+void CalibrationBoxes::noLightFound(calibrate::NoLight why) {
+    std::string text;
+    switch (why) {
+    case calibrate::NoLight::nothingChanged:
+        text = "Nothing in the camera picture changed when the count ended: the light was not on the screen, "
+               "or the camera does not see that part of it.\n\nPress 'L' with the light off the screen, "
+               "then hold it on the screen, in the camera's view, until the count in 'Create Mask' ends.";
+        break;
+    case calibrate::NoLight::tooLarge:
+        text = "Much more than a small spot changed in the camera picture: the camera, the screen's picture or "
+               "a hand moved while the colour was learned.\n\nKeep the camera and the screen still, let only "
+               "the light come in, and press 'L' again.";
+        break;
+    case calibrate::NoLight::colourless:
+        text = "The spot that changed is white or dark, with too little colour: the camera sees the light "
+               "too bright or too faint.\n\nHold the light a little farther from the screen or nearer to it, "
+               "and press 'L' again.";
+        break;
+    }
+    sharedmodules::warning("No light found", text);
 }
 
-void CalibrationBoxes::lightLearned(long percent) {
+void CalibrationBoxes::lightLearned(double percent) {
     sharedmodules::popUp("Light learned",
-                         "The light's colour range matches " + std::to_string(percent) +
+                         "The light's colour range matches " + percentText(percent) +
                              " % of the camera picture.\nPress 'ENTER' to save the mask, or 'L' to learn it again.",
                          BoxKind::information);
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 #include <opencv2/core.hpp>
 #include <opencv2/highgui.hpp>
@@ -11,6 +12,7 @@
 #include "calibrate/colour_range.h"
 #include "calibrate/mask.h"
 #include "calibrate/warp.h"
+#include "gui/calibration_boxes.h"
 #include "platform/keys.h"
 #include "support/calibration_fixture.h"
 #include "support/calibration_run.h"
@@ -57,8 +59,10 @@ TEST_F(MaskCreation, AutomaticMethodTakesOneFrameAndNoWindow) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Select a masking method");
     EXPECT_EQ(boxes[0].text,
-              "Would you like to automatically generate a mask?\nPress 'No' to manually create a "
-              "mask.\n\nIf unsure, automatic mask generation is recommended");
+              "Would you like to automatically generate a mask?\nThe automatic mask is made for a blue "
+              "light.\n\nPress 'No' to manually create a mask, or to learn the colour of a light of any "
+              "other colour there with 'L'.\n\nIf unsure with a blue light, automatic mask generation is "
+              "recommended");
     EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::question);
 }
 
@@ -218,5 +222,154 @@ TEST_F(MaskCreation, LearningWithoutALightSaysSoAndKeepsTheTrackbars) {
     EXPECT_EQ(createMaskUntilEnd(camera, mat, square), wideOpen);
     EXPECT_TRUE(asked("No light found"));
 }
+
+}  // namespace
+
+namespace {
+
+// The text above the trackbars of "Create Mask"; empty when there is none.
+std::string guideText() {
+    QWidget* window = highguiWindow("Create Mask");
+    const auto* guide = window ? window->findChild<QLabel*>("guide") : nullptr;
+    return guide ? guide->text().toStdString() : std::string();
+}
+
+// The frames left that the guide counts down, or -1 outside learning.
+int framesLeft(const std::string& guide) {
+    const std::string before = "its colour is learned in ";
+    const size_t at = guide.find(before);
+    return at == std::string::npos ? -1 : std::stoi(guide.substr(at + before.size()));
+}
+
+// 'L' with the light off the screen, then no key at all: "Create Mask" says
+// what to do, counts the frames down one by one while the light is held, and
+// the colour is learned in the frame after the count's last step.
+TEST_F(MaskCreation, LearningCountsDownInTheTrackbarWindowAndLearnsWhenItEnds) {
+    answers["Select a masking method"] = false;
+    std::vector<cv::Mat> frames(8, desktopWithLight({640, 480}, std::nullopt, redLight));
+    frames.resize(400, desktopWithLight({640, 480}, cv::Point(320, 240), redLight));
+    std::vector<std::string> guides;
+    int served = 0;
+    FakeCamera camera(frames, log, [&](int n) {
+        served = n;
+        const std::string guide = guideText();
+        if (guides.empty() || guides.back() != guide) guides.push_back(guide);
+    });
+    int servedAtLearned = -1;
+    onBox = [&](const BoxRecord& box) {
+        if (box.title != "Light learned") return;
+        servedAtLearned = served + 1;
+        typedKeys().type({13});
+    };
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    typedKeys().type({-1, -1, -1, -1, -1, -1, -1, 'l'});
+    const auto result = createMaskUntilEnd(camera, mat, square);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(calibrate::hueWraps(*result));
+    EXPECT_FALSE(asked("No light found"));
+
+    std::vector<int> counts;
+    size_t firstCount = 0;
+    for (size_t i = 0; i < guides.size(); ++i) {
+        if (framesLeft(guides[i]) < 0) continue;
+        if (counts.empty()) firstCount = i;
+        counts.push_back(framesLeft(guides[i]));
+    }
+    ASSERT_GE(counts.size(), 2u);
+    ASSERT_GE(firstCount, 1u);
+    for (size_t i = 1; i < counts.size(); ++i) EXPECT_EQ(counts[i], counts[i - 1] - 1) << "step " << i;
+    // The last step is read over by the learning in the same frame.
+    EXPECT_EQ(counts.back(), 2);
+    // Before 'L' and after learning, the guide tells how to learn.
+    const std::string& before = guides[firstCount - 1];
+    EXPECT_NE(before.find("press 'L'"), std::string::npos) << before;
+    EXPECT_NE(guides.back().find("press 'L'"), std::string::npos) << guides.back();
+    // 'L' in the eighth frame; the colour learned as many frames later as
+    // the count began with.
+    EXPECT_EQ(servedAtLearned, 8 + counts.front());
+
+    const auto learned = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "Light learned"; });
+    ASSERT_NE(learned, boxes.end());
+    EXPECT_EQ(learned->text.find("matches 0 %"), std::string::npos) << learned->text;
+}
+
+TEST_F(MaskCreation, EscWhileLearningEndsWithoutLearning) {
+    answers["Select a masking method"] = false;
+    FakeCamera camera(std::vector<cv::Mat>(200, desktopWithLight({640, 480}, std::nullopt, redLight)), log);
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    typedKeys().type({-1, -1, 'l', -1, 27});
+    EXPECT_FALSE(createMaskUntilEnd(camera, mat, square));
+    EXPECT_FALSE(asked("No light found"));
+    EXPECT_FALSE(asked("Light learned"));
+    EXPECT_EQ(log->reads, 5);
+}
+
+// ESC in the very frame the count ends gives up: nothing is learned after it.
+TEST_F(MaskCreation, EscInTheCountsLastFrameLearnsNothing) {
+    answers["Select a masking method"] = false;
+    FakeCamera camera(std::vector<cv::Mat>(400, desktopWithLight({640, 480}, std::nullopt, redLight)), log,
+                      [](int) {
+                          if (framesLeft(guideText()) == 2) typedKeys().type({27});
+                      });
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    typedKeys().type({-1, -1, 'l'});
+    EXPECT_FALSE(createMaskUntilEnd(camera, mat, square));
+    EXPECT_FALSE(asked("No light found"));
+    EXPECT_FALSE(asked("Light learned"));
+    EXPECT_LT(log->reads, 400);
+}
+
+// Each way of finding no light says why and what to try.
+struct NoLightCase {
+    const char* name;
+    cv::Mat withLight;
+    const char* why;
+};
+void PrintTo(const NoLightCase& c, std::ostream* os) { *os << c.name; }
+
+class NoLightFound : public MaskCreation, public ::testing::WithParamInterface<NoLightCase> {};
+
+TEST_P(NoLightFound, SaysWhyAndWhatToTry) {
+    const NoLightCase c = GetParam();
+    answers["Select a masking method"] = false;
+    std::vector<cv::Mat> frames(4, desktopWithLight({640, 480}, std::nullopt, redLight));
+    frames.resize(10, c.withLight);
+    FakeCamera camera(frames, log);
+    const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
+    typedKeys().type({-1, -1, -1, 'l', -1, 13, -1, 13});
+    EXPECT_EQ(createMaskUntilEnd(camera, mat, square), wideOpen);
+    const auto box = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "No light found"; });
+    ASSERT_NE(box, boxes.end());
+    EXPECT_NE(box->text.find(c.why), std::string::npos) << box->text;
+    EXPECT_NE(box->text.find("'L'"), std::string::npos) << box->text;
+    EXPECT_EQ(box->kind, sharedmodules::BoxKind::warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calibration, NoLightFound,
+    ::testing::Values(
+        NoLightCase{"NoLight", desktopWithLight({640, 480}, std::nullopt, redLight), "Nothing in the camera picture changed"},
+        NoLightCase{"ScreenBrightened", desktopWithLight({640, 480}, std::nullopt, redLight) + cv::Scalar::all(80),
+                    "Much more than a small spot changed"},
+        NoLightCase{"WhiteSpot", desktopWithLight({640, 480}, cv::Point(320, 240), {{255, 255, 255}, {255, 255, 255}}),
+                    "white or dark"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PercentCase {
+    const char* name;
+    double percent;
+    const char* text;
+};
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
+
+class PercentText : public ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentText, HasThePlacesItNeeds) { EXPECT_EQ(gui::percentText(GetParam().percent), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Calibration, PercentText,
+                         ::testing::Values(PercentCase{"None", 0, "0"}, PercentCase{"Speck", 0.004, "less than 0.01"},
+                                           PercentCase{"Light", 0.0213, "0.02"}, PercentCase{"Half", 0.5, "0.50"},
+                                           PercentCase{"Few", 3.14, "3.1"}, PercentCase{"Many", 42.6, "43"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -87,13 +87,19 @@ INSTANTIATE_TEST_SUITE_P(LightColour, LearnedLight,
                          ::testing::Values(LightCase{"Red", redLight, true}, LightCase{"Green", greenLight, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Each failure names its own reason, for the user to be told what to try.
 TEST(LightColour, NoSpotOrAScreenThatChangedEverywhereTeachesNothing) {
     const cv::Mat screen = desktopWithLight(picture, std::nullopt, redLight);
-    EXPECT_FALSE(calibrate::learnLightColour(screen, screen));
+    calibrate::NoLight why = calibrate::NoLight::colourless;
+    EXPECT_FALSE(calibrate::learnLightColour(screen, screen, &why));
+    EXPECT_EQ(why, calibrate::NoLight::nothingChanged);
     cv::Mat brighter = screen + cv::Scalar::all(80);
-    EXPECT_FALSE(calibrate::learnLightColour(screen, brighter));
+    EXPECT_FALSE(calibrate::learnLightColour(screen, brighter, &why));
+    EXPECT_EQ(why, calibrate::NoLight::tooLarge);
     const cv::Mat whiteSpot = desktopWithLight(picture, cv::Point(300, 300), {{255, 255, 255}, {255, 255, 255}});
-    EXPECT_FALSE(calibrate::learnLightColour(screen, whiteSpot)) << "a colourless spot gives no colour range";
+    EXPECT_FALSE(calibrate::learnLightColour(screen, whiteSpot, &why)) << "a colourless spot gives no colour range";
+    EXPECT_EQ(why, calibrate::NoLight::colourless);
+    EXPECT_FALSE(calibrate::learnLightColour(screen, whiteSpot)) << "the reason is not needed";
 }
 
 // A hue range through 0 holds red on both sides of 0 and nothing between;
