@@ -23,11 +23,13 @@ public:
     bool read(cv::Mat& frame) override { return readWithin(frame, {}) == platform::ReadResult::frame; }
     platform::ReadResult readWithin(cv::Mat& frame, std::chrono::milliseconds) override {
         if (served_ < frames_) {
-            ++served_;
+            // The silence is counted from the last frame, as the run counts
+            // it: never later than the run's own start of it, however long
+            // a busy machine takes to come back for the next read.
+            if (++served_ == frames_) *stalledSince_ = Clock::now();
             picture_.copyTo(frame);
             return platform::ReadResult::frame;
         }
-        if (!*stalledSince_) *stalledSince_ = Clock::now();
         return platform::ReadResult::stalled;
     }
     void setExposure(double) override {}
