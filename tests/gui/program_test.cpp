@@ -101,10 +101,7 @@ TEST(Program, EndedWhileDraggingLetsGoOfTheButton) {
 // still ends the program as the signal would, so that a core dump is made.
 TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
     DataDir dir;
-    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
-    writeFile("data/src/profile.txt",
-              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
-              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    writeTrackingAtLaunch();
     std::vector<cv::Mat> frames;
     for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
     writeRecording("moving.avi", frames);
@@ -135,10 +132,7 @@ TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
 // button up.
 TEST(Program, KilledAfterItsGuardianWhileDraggingLetsGoOfTheButton) {
     DataDir dir;
-    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
-    writeFile("data/src/profile.txt",
-              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
-              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    writeTrackingAtLaunch();
     std::vector<cv::Mat> frames;
     for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
     writeRecording("moving.avi", frames);
@@ -173,10 +167,7 @@ TEST(Program, KilledAfterItsGuardianWhileDraggingLetsGoOfTheButton) {
 // stays free to carry out a termination request at once, with its handler.
 TEST(Program, ATerminationRequestEndsAProgramWhoseCameraHangs) {
     DataDir dir;
-    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
-    writeFile("data/src/profile.txt",
-              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
-              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    writeTrackingAtLaunch();
     ASSERT_EQ(mkfifo("silent.fifo", 0600), 0);
     const pid_t pid = startProgram({{"CORVANA_CAMERA", "silent.fifo"}});
     ASSERT_GT(pid, 0);

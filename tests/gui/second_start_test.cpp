@@ -70,10 +70,7 @@ int pointerMoves(int samples) {
 // box of its own and ends; the first shows nothing and keeps tracking.
 TEST(SecondStartWhileTracking, TheSecondCopySaysSoAndTheFirstKeepsTracking) {
     DataDir dir;
-    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
-    writeFile("data/src/profile.txt",
-              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
-              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+    writeTrackingAtLaunch();
     // A light that never holds still: drag mode, the pointer always moving.
     std::vector<cv::Mat> frames;
     for (int i = 0; i < 1500; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(60 + (i % 4) * 25, 100)));

@@ -179,26 +179,6 @@ std::string text(const QRect& r) {
            std::to_string(r.y());
 }
 
-// The area an X window covers on the root, its window manager's frame
-// included.
-QRect xFrameOf(unsigned long window) {
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return {};
-    Window top = window, root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    while (XQueryTree(d, top, &root, &parent, &children, &count)) {
-        if (children) XFree(children);
-        if (parent == root || parent == 0) break;
-        top = parent;
-    }
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(d, top, &attributes);
-    XCloseDisplay(d);
-    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
-            attributes.height + 2 * attributes.border_width};
-}
-
 // While the camera opens the window is smaller than its picture; it must not
 // be placed for that size and then grow past the screen's edge.
 TEST_F(StatusWindowOutOfTheWay, WhollyOnScreenFromItsFirstAppearanceWhileTheCameraOpens) {

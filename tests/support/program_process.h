@@ -12,6 +12,17 @@
 
 #include <cstdlib>
 
+#include "support/data_dir.h"
+
+// Settings that start tracking at launch, and a profile whose screen fills a
+// 200 x 200 camera picture, in the test's data folder.
+inline void writeTrackingAtLaunch() {
+    writeFile("data/src/settings.txt", "theme: dark\nwsize: 1920\nhsize: 1080\nstartup: True\nminimizeToTray: False");
+    writeFile("data/src/profile.txt",
+              "points: [[0, 0], [200, 0], [0, 200], [200, 200]]\n"
+              "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
+}
+
 // Starts the real program on the test's data folder with these environment
 // settings added. The user's own configuration folder, and the lock of a copy
 // the user may have running, stay out of the test.

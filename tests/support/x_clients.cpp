@@ -18,6 +18,20 @@ int noteRefusal(Display*, XErrorEvent* error) {
     return 0;
 }
 
+// The top-level window that holds `window`: its window manager's frame
+// under a window manager, else the window itself.
+Window topLevelOf(Display* display, Window window) {
+    Window top = window, root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    while (XQueryTree(display, top, &root, &parent, &children, &count)) {
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    return top;
+}
+
 }  // namespace
 
 std::vector<unsigned long> windowsOfProcess(int pid) {
@@ -155,17 +169,21 @@ std::vector<bool> ButtonLogger::take() {
     return events;
 }
 
+// The area an X window covers on the root, its window manager's frame
+// included.
+QRect xFrameOf(unsigned long window) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {};
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, topLevelOf(display, window), &attributes);
+    XCloseDisplay(display);
+    return {attributes.x, attributes.y, attributes.width + 2 * attributes.border_width,
+            attributes.height + 2 * attributes.border_width};
+}
+
 void ButtonLogger::stackBelow(unsigned long window) {
-    Window top = window, root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    while (XQueryTree(display_, top, &root, &parent, &children, &count)) {
-        if (children) XFree(children);
-        if (parent == root || parent == 0) break;
-        top = parent;
-    }
     XWindowChanges changes{};
-    changes.sibling = top;
+    changes.sibling = topLevelOf(display_, window);
     changes.stack_mode = Below;
     XConfigureWindow(display_, window_, CWSibling | CWStackMode, &changes);
     XSync(display_, False);

@@ -21,6 +21,10 @@ void xCloseWindow(unsigned long window);
 // The window's title (WM_NAME): "Error" for an error box.
 std::string xWindowTitle(unsigned long window);
 
+// The area an X window covers on the root, its window manager's frame
+// included.
+QRect xFrameOf(unsigned long window);
+
 // Whether the window manager keeps this window above others
 // (_NET_WM_STATE_ABOVE).
 bool xKeptAbove(unsigned long window);
