@@ -113,6 +113,7 @@ QGridLayout* SettingsPage::rowOfItsOwn(const store::SettingEntry& entry, const P
 SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
+    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
     place(row, list, 0, 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this,
                      [this, list] { onScreenChosen(listWord(list)); });
@@ -134,6 +135,7 @@ SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, 
 SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
+    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
     list->setPlaceholderText("camera device 0");
     place(row, list, 0, 1, west);
     QPushButton* view = textButton(row->parentWidget(), "cameraView", "Camera view", color, {0, 0, 0, 0});
