@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/camera_list.h"
+#include "platform/paths.h"
 #include "platform/screens.h"
 #include "store/folder.h"
 
@@ -93,7 +94,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         return line;
     }
     if (parser.isSet(options.version)) {
-        out << "corvana 1.0\n";
+        out << "corvana " << platform::programVersion << "\n";
         line.exitStatus = 0;
         return line;
     }
