@@ -236,6 +236,7 @@ void MainWindow::showSettings() {
         pages_->addWidget(settings_);
         makeKeyboardAndReaderFriendly(settings_);
     }
+    settings_->setStartChoices(devices_.chosen);
     settings_->refresh();
     pages_->setCurrentWidget(settings_);
 }

@@ -147,10 +147,20 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     const auto refill = [this, list, &entry] {
         list->clear();
         const std::vector<platform::CameraInfo> cameras = platform::listCameras(deviceRoot_);
-        for (const platform::CameraInfo& camera : cameras)
-            list->addItem(QString::fromStdString(camera.name), QString::fromStdString(camera.path));
         const std::string saved = entry.get(saved_);
-        keepSavedChoice(list, saved, platform::cameraPresent(cameras, saved));
+        // A camera given for this start is the one it uses, whatever the
+        // page says; the saved choice stays for the starts without one.
+        list->setEnabled(chosen_.camera.empty());
+        if (!chosen_.camera.empty()) {
+            list->addItem(QString::fromStdString(platform::cameraName(cameras, chosen_.camera) + " (from " +
+                                                 chosen_.cameraFrom + ")"),
+                          QString::fromStdString(saved));
+        } else {
+            for (const platform::CameraInfo& camera : cameras)
+                list->addItem(QString::fromStdString(camera.name), QString::fromStdString(camera.path));
+            keepSavedChoice(list, saved, platform::cameraPresent(cameras, saved));
+            if (list->count() == 0) list->addItem(platform::noCameraFound, QString());
+        }
         wideEnoughForItems(list, px(listWidth));
     };
     return {&entry, [list](const std::string& word) { showInList(list, word); }, [list] { return listWord(list); },
