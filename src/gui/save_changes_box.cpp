@@ -15,18 +15,15 @@ namespace {
 const char* const title = "Unsaved Changes";
 const char* const text = "Save changes?";
 
-// Tab follows the order in which the buttons were made, the standard
-// buttons' own (Save, Cancel, Discard); the box shows them in the desktop's
-// order, and Tab has to go the way the eye does.
-void tabAsShown(QMessageBox& box) {
+// A screen reader goes through the buttons in the order they were made, the
+// standard buttons' own (Save, Cancel, Discard), while the box shows them
+// in the desktop's order (Save, Discard, Cancel). Raising each in the order
+// shown puts them in that order among their siblings, which is the order
+// the reader takes; Tab follows the shown order already.
+void readInTheOrderShown(QMessageBox& box) {
     QLayout* row = box.findChild<QDialogButtonBox*>()->layout();
-    QWidget* previous = nullptr;
-    for (int i = 0; i < row->count(); ++i) {
-        auto* button = qobject_cast<QAbstractButton*>(row->itemAt(i)->widget());
-        if (!button) continue;
-        if (previous) QWidget::setTabOrder(previous, button);
-        previous = button;
-    }
+    for (int i = 0; i < row->count(); ++i)
+        if (auto* button = qobject_cast<QAbstractButton*>(row->itemAt(i)->widget())) button->raise();
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ SaveChoice askSaveChanges() {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
-    tabAsShown(box);
+    readInTheOrderShown(box);
     box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {
         case QMessageBox::Save:

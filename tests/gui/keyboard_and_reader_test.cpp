@@ -102,12 +102,13 @@ TEST(KeyboardAndReader, SidebarCommandsAreReadWithoutTheirArrows) {
     }
 }
 
-// Tab goes through the real "Unsaved Changes" box's buttons from left to
-// right, as they are shown, starting at the default one.
-TEST(KeyboardAndReader, TheUnsavedChangesBoxTabsInTheOrderShown) {
+// Tab and a screen reader go through the real "Unsaved Changes" box's
+// buttons from left to right, as they are shown, Tab starting at the
+// default one.
+TEST(KeyboardAndReader, TheUnsavedChangesBoxTabsAndReadsInTheOrderShown) {
     PageWindow page(store::splitLines(store::defaultText(1920, 1080)));
     page.showRealBoxes();
-    QStringList shown, reached;
+    QStringList shown, reached, read;
     std::function<void()> walk = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
@@ -119,6 +120,9 @@ TEST(KeyboardAndReader, TheUnsavedChangesBoxTabsInTheOrderShown) {
         std::sort(buttons.begin(), buttons.end(),
                   [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
         for (QAbstractButton* button : buttons) shown << button->text();
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(box->findChild<QDialogButtonBox*>());
+        for (int i = 0; i < row->childCount(); ++i)
+            if (row->child(i)->role() == QAccessible::PushButton) read << row->child(i)->text(QAccessible::Name);
         for (size_t i = 0; i <= buttons.size(); ++i) {
             auto* focused = qobject_cast<QAbstractButton*>(box->focusWidget());
             reached << (focused ? focused->text() : QString("(no button)"));
@@ -130,6 +134,7 @@ TEST(KeyboardAndReader, TheUnsavedChangesBoxTabsInTheOrderShown) {
     EXPECT_EQ(gui::askSaveChanges(), gui::SaveChoice::cancel);
     EXPECT_EQ(shown, QStringList({"Save", "Discard", "Cancel"}));
     EXPECT_EQ(reached, shown + QStringList{shown.front()});
+    EXPECT_EQ(read, shown);
 }
 
 }  // namespace
