@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <map>
 
+#include "gui/accessible_list.h"
+
 namespace gui {
 namespace {
 
@@ -33,6 +35,7 @@ bool isControl(const QWidget* widget) {
 }  // namespace
 
 void makeKeyboardAndReaderFriendly(QWidget* area) {
+    readListsByTheirNames();
     for (QWidget* widget : area->findChildren<QWidget*>()) {
         if (!isControl(widget)) continue;
         if (!(widget->focusPolicy() & Qt::TabFocus)) widget->setFocusPolicy(Qt::StrongFocus);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/camera_list.h"
+#include "platform/paths.h"
 #include "platform/screens.h"
 #include "store/folder.h"
 
@@ -93,7 +94,7 @@ CommandLine parseCommandLine(int argc, char** argv, std::ostream& out, std::ostr
         return line;
     }
     if (parser.isSet(options.version)) {
-        out << "corvana 1.0\n";
+        out << "corvana " << platform::programVersion << "\n";
         line.exitStatus = 0;
         return line;
     }
@@ -134,12 +135,17 @@ platform::StartChoices startChoicesOf(const CommandLine& line) {
         return std::string(value ? value : "");
     };
     // A wrong pointer name is checked when a run starts, where it gets its box.
-    return {given(line.camera, "CORVANA_CAMERA"), line.pointer, given(line.screen, "CORVANA_SCREEN")};
+    platform::StartChoices chosen{given(line.camera, "CORVANA_CAMERA"), line.pointer,
+                                  given(line.screen, "CORVANA_SCREEN"), ""};
+    if (!chosen.camera.empty()) chosen.cameraFrom = line.camera.empty() ? "CORVANA_CAMERA" : "the command line";
+    return chosen;
 }
 
 std::optional<int> answerWithoutDisplay(const CommandLine& line, std::ostream& out) {
     if (!line.listCameras) return std::nullopt;
-    for (const platform::CameraInfo& camera : platform::listCameras()) out << platform::cameraLine(camera) << "\n";
+    const std::vector<platform::CameraInfo> cameras = platform::listCameras();
+    for (const platform::CameraInfo& camera : cameras) out << platform::cameraLine(camera) << "\n";
+    if (cameras.empty()) out << platform::noCameraFound << "\n";
     return 0;
 }
 

@@ -34,8 +34,8 @@ void applyCommandLine(const CommandLine& line);
 // given wins over its environment variable.
 platform::StartChoices startChoicesOf(const CommandLine& line);
 
-// --list-cameras needs no display: the cameras go to out, and the status to
-// end with comes back. Nothing when the line does not ask for it.
+// --list-cameras needs no display: the cameras go to out ("No camera found"
+// when there is none), and the status to end with comes back. Nothing when the line does not ask for it.
 std::optional<int> answerWithoutDisplay(const CommandLine& line, std::ostream& out);
 
 // --list-screens and a --screen naming no monitor, once the QGuiApplication

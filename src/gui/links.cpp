@@ -6,10 +6,23 @@
 #include <QUrl>
 
 namespace gui {
+namespace {
+
+std::function<bool(const QUrl&)>& opener() {
+    static std::function<bool(const QUrl&)> installed;
+    return installed;
+}
+
+}  // namespace
 
 const char* const authorPageUrl = "https://corvana.org/team";
 const char* const projectPageUrl = "https://corvana.org";
 
-void openLink(const char* url) { QDesktopServices::openUrl(QUrl(QString::fromUtf8(url))); }
+bool openLink(const char* url) {
+    const QUrl address(QString::fromUtf8(url));
+    return opener() ? opener()(address) : QDesktopServices::openUrl(address);
+}
+
+void setLinkOpener(std::function<bool(const QUrl&)> replacement) { opener() = std::move(replacement); }
 
 }  // namespace gui

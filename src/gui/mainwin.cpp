@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
@@ -63,6 +64,8 @@ QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, 
                            const Palette& color) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
+    // The arrows are the look of a command, not words to be read out.
+    button->setAccessibleName(QString(text).remove(QRegularExpression("^>> ")));
     button->setFont(uiFont(15, true));
     plainClickable(button);
     button->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: none; %3 }")
@@ -233,6 +236,7 @@ void MainWindow::showSettings() {
         pages_->addWidget(settings_);
         makeKeyboardAndReaderFriendly(settings_);
     }
+    settings_->setStartChoices(devices_.chosen);
     settings_->refresh();
     pages_->setCurrentWidget(settings_);
 }

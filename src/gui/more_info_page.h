@@ -9,7 +9,9 @@
 
 namespace gui {
 
-// The link button to the project's page.
+// The link button to the project's page, and beside it what Corvana is: its
+// version, licence and where its source is. When no browser opens, the
+// address appears there as text to copy.
 class MoreInfoPage : public QWidget {
 public:
     struct Pictures {

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/save_changes_box.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QMessageBox>
 
 #include "sharedmodules/messagebox.h"
@@ -12,6 +15,17 @@ namespace {
 const char* const title = "Unsaved Changes";
 const char* const text = "Save changes?";
 
+// A screen reader goes through the buttons in the order they were made, the
+// standard buttons' own (Save, Cancel, Discard), while the box shows them
+// in the desktop's order (Save, Discard, Cancel). Raising each in the order
+// shown puts them in that order among their siblings, which is the order
+// the reader takes; Tab follows the shown order already.
+void readInTheOrderShown(QMessageBox& box) {
+    QLayout* row = box.findChild<QDialogButtonBox*>()->layout();
+    for (int i = 0; i < row->count(); ++i)
+        if (auto* button = qobject_cast<QAbstractButton*>(row->itemAt(i)->widget())) button->raise();
+}
+
 }  // namespace
 
 SaveChoice askSaveChanges() {
@@ -20,6 +34,7 @@ SaveChoice askSaveChanges() {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
+    readInTheOrderShown(box);
     box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {
         case QMessageBox::Save:

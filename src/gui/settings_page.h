@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/palette.h"
+#include "platform/devices.h"
 #include "store/setting_table.h"
 #include "store/settings.h"
 
@@ -54,6 +55,10 @@ public:
     // Where the cameras are looked for: "/" unless a test gives a fake tree.
     void setDeviceRoot(const std::string& root);
 
+    // What this start was told to use; the camera list shows a camera given
+    // here instead of the saved choice. Read at the next refresh.
+    void setStartChoices(const platform::StartChoices& chosen);
+
 private:
     // One setting as the page shows it: how a word goes into its widget (no
     // user action runs), how the widget's value comes out, and for a list,
@@ -94,6 +99,7 @@ private:
     store::Settings saved_;
     store::Settings defaults_;
     std::string deviceRoot_ = "/";
+    platform::StartChoices chosen_;
     std::vector<Field> fields_;
 
     QFrame* frame_ = nullptr;

@@ -57,6 +57,8 @@ void SettingsPage::setDeviceRoot(const std::string& root) {
     refresh();
 }
 
+void SettingsPage::setStartChoices(const platform::StartChoices& chosen) { chosen_ = chosen; }
+
 void SettingsPage::setValues(const store::Settings& settings) {
     // Setting a value runs no user action, so the save button stays as it is.
     for (const Field& field : fields_) field.show(field.entry->get(settings));

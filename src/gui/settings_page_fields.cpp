@@ -113,6 +113,7 @@ QGridLayout* SettingsPage::rowOfItsOwn(const store::SettingEntry& entry, const P
 SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
+    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
     place(row, list, 0, 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this,
                      [this, list] { onScreenChosen(listWord(list)); });
@@ -134,6 +135,7 @@ SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, 
 SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
+    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
     list->setPlaceholderText("camera device 0");
     place(row, list, 0, 1, west);
     QPushButton* view = textButton(row->parentWidget(), "cameraView", "Camera view", color, {0, 0, 0, 0});
@@ -145,10 +147,20 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     const auto refill = [this, list, &entry] {
         list->clear();
         const std::vector<platform::CameraInfo> cameras = platform::listCameras(deviceRoot_);
-        for (const platform::CameraInfo& camera : cameras)
-            list->addItem(QString::fromStdString(camera.name), QString::fromStdString(camera.path));
         const std::string saved = entry.get(saved_);
-        keepSavedChoice(list, saved, platform::cameraPresent(cameras, saved));
+        // A camera given for this start is the one it uses, whatever the
+        // page says; the saved choice stays for the starts without one.
+        list->setEnabled(chosen_.camera.empty());
+        if (!chosen_.camera.empty()) {
+            list->addItem(QString::fromStdString(platform::cameraName(cameras, chosen_.camera) + " (from " +
+                                                 chosen_.cameraFrom + ")"),
+                          QString::fromStdString(saved));
+        } else {
+            for (const platform::CameraInfo& camera : cameras)
+                list->addItem(QString::fromStdString(camera.name), QString::fromStdString(camera.path));
+            keepSavedChoice(list, saved, platform::cameraPresent(cameras, saved));
+            if (list->count() == 0) list->addItem(platform::noCameraFound, QString());
+        }
         wideEnoughForItems(list, px(listWidth));
     };
     return {&entry, [list](const std::string& word) { showInList(list, word); }, [list] { return listWord(list); },

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <optional>
 
+#include "platform/camera_source.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -62,7 +64,35 @@ int nodeNumber(const std::string& node) {
     return digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ? -1 : std::stoi(digits);
 }
 
+bool sameDevice(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
 }  // namespace
+
+const char* const noCameraFound = "No camera found";
+
+std::string cameraName(const std::vector<CameraInfo>& cameras, const std::string& setting) {
+    const CameraSource source = cameraSource(setting);
+    switch (source.route) {
+        case CameraRoute::deviceIndex:
+            for (const CameraInfo& camera : cameras)
+                if (sameDevice(camera.path, "/dev/video" + source.target)) return camera.name;
+            return "camera device " + source.target;
+        case CameraRoute::devicePath:
+            for (const CameraInfo& camera : cameras)
+                if (sameDevice(camera.path, setting)) return camera.name;
+            return setting;
+        case CameraRoute::file:
+            return fs::path(setting).filename().empty() ? setting : fs::path(setting).filename().string();
+        case CameraRoute::address:
+        case CameraRoute::refused:
+            return setting;
+    }
+    return setting;
+}
 
 std::vector<CameraInfo> listCameras(const std::string& root) {
     const fs::path base(root);

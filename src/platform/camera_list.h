@@ -24,6 +24,14 @@ std::vector<CameraInfo> listCameras(const std::string& root = "/");
 // The path names one of the devices listed.
 bool cameraPresent(const std::vector<CameraInfo>& cameras, const std::string& path);
 
+// What the user is told when there is no capture device: "No camera found".
+extern const char* const noCameraFound;
+
+// A camera setting as the user knows it: the name of the listed camera whose
+// device it names, "camera device N" for an index, a file by its name and an
+// address as it is.
+std::string cameraName(const std::vector<CameraInfo>& cameras, const std::string& setting);
+
 // One line of --list-cameras: "HD Webcam C270  /dev/v4l/by-id/...".
 std::string cameraLine(const CameraInfo& camera);
 

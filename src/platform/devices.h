@@ -21,6 +21,9 @@ struct StartChoices {
     std::string camera;   // --camera, else CORVANA_CAMERA
     std::string pointer;  // --pointer; CORVANA_POINTER is weighed with the session type
     std::string screen;   // --screen, else CORVANA_SCREEN
+    // Where `camera` came from, as the settings page tells the user: "the
+    // command line" or "CORVANA_CAMERA".
+    std::string cameraFrom;
 };
 
 // The devices a run, a calibration or the camera view works with, made once

@@ -32,12 +32,13 @@ void ignoreRelativeXdgFolders() {
 }  // namespace
 
 const char* const applicationId = "org.corvana.Corvana";
+const char* const programVersion = "1.0";
 
 void setApplicationIdentity() {
     ignoreRelativeXdgFolders();
     // No organisation name: Qt would put it between ~/.config and corvana.
     QCoreApplication::setApplicationName("corvana");
-    QCoreApplication::setApplicationVersion("1.0");
+    QCoreApplication::setApplicationVersion(programVersion);
     QGuiApplication::setDesktopFileName(applicationId);
 }
 

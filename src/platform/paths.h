@@ -8,6 +8,8 @@ namespace platform {
 // The reverse-DNS name the desktop knows the program by: the desktop entry,
 // the icons and the AppStream metadata are all named after it.
 extern const char* const applicationId;
+// The version the program tells the user, "1.0".
+extern const char* const programVersion;
 
 // Sets the names Qt builds per-user folders from, so that the configuration
 // folder is ~/.config/corvana, and drops an XDG_CONFIG_HOME (or another XDG

@@ -40,7 +40,9 @@ struct SettingEntry {
     const char* rowName = nullptr;
     const char* labelName = nullptr;       // a number field's label
     int maximum = 0;                       // a slider's highest value; its lowest is 0
-    const char* accessibleName = nullptr;  // a slider's, where the label alone is too short
+    // What a screen reader calls a list or a slider: the label without its
+    // colon, or more where the label alone is too short.
+    const char* accessibleName = nullptr;
 };
 
 const std::vector<SettingEntry>& settingEntries();

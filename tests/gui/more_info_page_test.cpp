@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "gui/links.h"
 #include "support/page_window.h"
@@ -27,14 +28,23 @@ struct MoreInfo : PageWindow {
     MoreInfo() : PageWindow(store::splitLines(store::defaultText(1920, 1080))) { press("howtouse"); }
 };
 
+// The object names of what the page shows.
+std::set<std::string> namesOf(const std::vector<QWidget*>& widgets) {
+    std::set<std::string> names;
+    for (QWidget* widget : widgets) names.insert(widget->objectName().toStdString());
+    return names;
+}
+
+const std::set<std::string> buttonAndText = {"websitebtn", "about"};
+
 TEST(MoreInfoPage, OpeningTwiceShowsTheButtonOnceInTheSamePlace) {
     MoreInfo page;
     const QRect website = page.shown<QWidget>("websitebtn")->geometry();
     page.press("howtouse");
 
-    const std::vector<QWidget*> seen = page.visibleInPanel();
-    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(namesOf(page.visibleInPanel()), buttonAndText);
     EXPECT_EQ(page.cellOf(page.shown<QWidget>("websitebtn")), std::make_pair(0, 0));
+    EXPECT_EQ(page.cellOf(page.shown<QWidget>("about")), std::make_pair(0, 1));
     EXPECT_EQ(page.shown<QWidget>("websitebtn")->geometry(), website);
     EXPECT_EQ(page.window->findChildren<QPushButton*>("websitebtn").size(), 1);
 }
@@ -56,7 +66,44 @@ TEST(MoreInfoPage, EachPressAsksTheBrowserOnceAndLeavesThePageShown) {
     EXPECT_EQ(browser.opened, std::vector<std::string>{gui::projectPageUrl});
     page.press("websitebtn");
     EXPECT_EQ(browser.opened, (std::vector<std::string>{gui::projectPageUrl, gui::projectPageUrl}));
-    EXPECT_EQ(page.visibleInPanel().size(), 1u);
+    EXPECT_EQ(namesOf(page.visibleInPanel()), buttonAndText);
+    EXPECT_FALSE(page.shown<QLabel>("linkAddress"));
+    EXPECT_TRUE(page.boxes.empty());
+}
+
+TEST(MoreInfoPage, SaysWhatCorvanaIsItsVersionLicenceAndWhereItsSourceIs) {
+    MoreInfo page;
+    const QString text = page.shown<QLabel>("aboutText")->text();
+    for (const char* said : {"Corvana 1.0", "touch surface", "GPL-3.0-or-later", "source code"})
+        EXPECT_TRUE(text.contains(said)) << said << " missing from " << text.toStdString();
+    EXPECT_TRUE(text.contains(gui::projectPageUrl));
+    // Beside the button, inside the panel.
+    const QRect about = page.shown<QWidget>("about")->geometry();
+    EXPECT_GE(about.left(), page.shown<QWidget>("websitebtn")->geometry().right());
+    EXPECT_LE(about.right(), page.main->width());
+}
+
+// Where no browser opens, the address is there to be copied, and a second
+// failure shows it once.
+TEST(MoreInfoPage, AFailingBrowserLeavesTheAddressToCopy) {
+    MoreInfo page;
+    std::vector<std::string> asked;
+    gui::setLinkOpener([&](const QUrl& url) {
+        asked.push_back(url.toString().toStdString());
+        return false;
+    });
+    page.press("websitebtn");
+    page.press("websitebtn");
+    gui::setLinkOpener(nullptr);
+
+    EXPECT_EQ(asked, (std::vector<std::string>{gui::projectPageUrl, gui::projectPageUrl}));
+    auto* address = page.shown<QLabel>("linkAddress");
+    ASSERT_NE(address, nullptr);
+    EXPECT_TRUE(address->text().endsWith(QString("\n") + gui::projectPageUrl)) << address->text().toStdString();
+    EXPECT_TRUE(address->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(address->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(page.window->findChildren<QLabel*>("linkAddress").size(), 1);
+    EXPECT_EQ(namesOf(page.visibleInPanel()), buttonAndText);
     EXPECT_TRUE(page.boxes.empty());
 }
 

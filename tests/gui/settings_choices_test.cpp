@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <cstring>
@@ -63,6 +64,51 @@ TEST(SettingsChoices, ListsTheCamerasByNameAndRemembersTheChoiceByItsStablePath)
     EXPECT_EQ(page.items("cameraList"),
               QStringList({"/dev/v4l/by-id/usb-046d_0825_A1B2C3-video-index0 \u2014 not connected"}));
     EXPECT_EQ(page.list("cameraList")->currentIndex(), 0);
+}
+
+// The list shows the camera this start really uses: one given for it, by
+// what the user knows it as and where it came from, in a list that cannot
+// change it; without one, the cameras there are, or that there are none.
+TEST(SettingsChoices, TheCameraListShowsTheCameraThisStartUses) {
+    const FakeDevices devices;
+    const QTemporaryDir folder;
+    const std::string video = folder.filePath("clip.avi").toStdString();
+    writeFile(video, "not really a video");
+    const struct {
+        const char* name;
+        std::string root, camera, from;
+        QStringList items;
+        bool changeable;
+    } cases[] = {
+        {"missing file", "/nonexistent-root", "recording.avi", "the command line",
+         {"recording.avi (from the command line)"}, false},
+        {"file by path", "/nonexistent-root", video, "CORVANA_CAMERA", {"clip.avi (from CORVANA_CAMERA)"}, false},
+        {"address", "/nonexistent-root", "rtsp://cam.local/live", "the command line",
+         {"rtsp://cam.local/live (from the command line)"}, false},
+        {"listed device", devices.root(), "/dev/video10", "the command line",
+         {"Integrated Camera (from the command line)"}, false},
+        {"index", devices.root(), "3", "CORVANA_CAMERA", {"camera device 3 (from CORVANA_CAMERA)"}, false},
+        {"no camera at all", "/nonexistent-root", "", "", {"No camera found"}, true},
+        {"cameras, none given", devices.root(), "", "", {"HD Webcam C270", "Integrated Camera"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChoicesPage page;
+        page.page()->setDeviceRoot(c.root);
+        page.window->devices().chosen.camera = c.camera;
+        page.window->devices().chosen.cameraFrom = c.from;
+        page.press("settings");
+        EXPECT_EQ(page.items("cameraList"), c.items);
+        EXPECT_EQ(page.list("cameraList")->isEnabled(), c.changeable);
+        if (c.items.size() == 1) EXPECT_EQ(page.list("cameraList")->currentIndex(), 0);
+
+        // Saving another change keeps the saved camera: the one given is
+        // for this start only.
+        page.press("startupChk");
+        page.press("save");
+        EXPECT_EQ(page.conf("camera/path"), "");
+        EXPECT_EQ(page.window->settings().camera, "");
+    }
 }
 
 TEST(SettingsChoices, ChoosingAMonitorFillsTheResolutionAndSavesItsName) {

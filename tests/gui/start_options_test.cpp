@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/camera_list.h"
 #include "support/data_dir.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,15 @@ TEST(StartOptions, AnswerWithoutADisplay) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: corvana [options]\n", 0), 0u) << help.out;
     EXPECT_EQ(help.err, "");
+}
+
+// On a machine without a camera, the list says so instead of nothing.
+TEST(StartOptions, ListCamerasSaysWhenThereIsNone) {
+    if (!platform::listCameras().empty()) GTEST_SKIP() << "this machine has a camera";
+    const Finished run = runWithoutDisplay({"--list-cameras"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "No camera found\n");
+    EXPECT_EQ(run.err, "");
 }
 
 // Starts the program on the test display with these arguments.

@@ -24,4 +24,21 @@ TEST(CameraList, AFolderWithoutDevicesListsNone) {
     EXPECT_TRUE(platform::listCameras("/nonexistent-root").empty());
 }
 
+// A camera setting by the name the user knows it by.
+TEST(CameraList, ASettingIsNamedAsTheUserKnowsIt) {
+    const FakeDevices devices;
+    const std::vector<platform::CameraInfo> cameras = platform::listCameras(devices.root());
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "camera device 0"},
+        {"2", "camera device 2"},
+        {"/dev/video10", "Integrated Camera"},
+        {"/dev/v4l/by-id/usb-046d_0825_A1B2C3-video-index0", "HD Webcam C270"},
+        {"/dev/video7", "/dev/video7"},
+        {"https://cam.local/stream.mjpg", "https://cam.local/stream.mjpg"},
+        {"missing.avi", "missing.avi"},
+        {CORVANA_SOURCE_DIR "/tests/fixtures/cue.mp3", "cue.mp3"},
+    };
+    for (const auto& [setting, name] : cases) EXPECT_EQ(platform::cameraName(cameras, setting), name) << setting;
+}
+
 }  // namespace

@@ -109,16 +109,18 @@ TEST(CommandLine, ChoicesForThisStartComeFromTheOptionsElseTheEnvironment) {
         std::vector<std::string> arguments;
         platform::StartChoices expected;
     } cases[] = {
-        {{}, {"/from/environment.avi", "", "DP-2"}},
-        {{"--camera", "2", "--screen", "HDMI-1", "--pointer", "portal"}, {"2", "portal", "HDMI-1"}},
+        {{}, {"/from/environment.avi", "", "DP-2", "CORVANA_CAMERA"}},
+        {{"--camera", "2", "--screen", "HDMI-1", "--pointer", "portal"}, {"2", "portal", "HDMI-1", "the command line"}},
     };
     for (const auto& c : cases) {
         const platform::StartChoices chosen = gui::startChoicesOf(parse(c.arguments).line);
-        EXPECT_EQ(std::vector<std::string>({chosen.camera, chosen.pointer, chosen.screen}),
-                  std::vector<std::string>({c.expected.camera, c.expected.pointer, c.expected.screen}));
+        EXPECT_EQ(std::vector<std::string>({chosen.camera, chosen.pointer, chosen.screen, chosen.cameraFrom}),
+                  std::vector<std::string>(
+                      {c.expected.camera, c.expected.pointer, c.expected.screen, c.expected.cameraFrom}));
     }
     EXPECT_STREQ(std::getenv("CORVANA_CAMERA"), "/from/environment.avi");
     unsetenv("CORVANA_CAMERA");
+    EXPECT_EQ(gui::startChoicesOf(parse({}).line).cameraFrom, "");
     unsetenv("CORVANA_SCREEN");
 }
 
