@@ -41,8 +41,10 @@ protected:
     void TearDown() override {
         for (const std::string& path : made) std::remove(path.c_str());
     }
+    // Named for this process too: ctest runs tests side by side, and more
+    // than one checkout may be tested on one machine.
     std::string temp(const std::string& name) {
-        made.push_back(testing::TempDir() + name);
+        made.push_back(testing::TempDir() + std::to_string(getpid()) + "_" + name);
         return made.back();
     }
     std::vector<std::string> made;

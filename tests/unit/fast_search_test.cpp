@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <unistd.h>
 
 #include <opencv2/imgproc.hpp>
 
@@ -173,7 +175,8 @@ TEST_P(FastSearch, RecordedFramesGiveThePlainMaskAndLight) {
         if (i % 4 == 0) cv::circle(picture, {600 - i * 10, 400}, 6, cv::Scalar(255, 80, 0), cv::FILLED);
         pictures.push_back(picture);
     }
-    const std::string path = testing::TempDir() + "fast_search_recording.avi";
+    // One file for each process: the kernels' cases run side by side.
+    const std::string path = testing::TempDir() + "fast_search_recording_" + std::to_string(getpid()) + ".avi";
     writeRecording(path, pictures);
     const std::vector<cv::Mat> frames = readRecording(path);
     std::remove(path.c_str());
