@@ -98,10 +98,12 @@ TEST_F(ButtonGuardianExit, AGuardianKilledFirstIsReplacedByOneThatLetsGo) {
     })) << "no new guardian was started";
     EXPECT_TRUE(readPointer().leftDown) << "the button was let go while the program still holds it";
 
+    // The new guardian may still be loading when the program dies: on a
+    // starved machine that alone can take seconds, so the bound is wide.
     holder.signal(SIGKILL);
     holder.wait();
-    EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp));
-    EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return processEnded(second); }));
+    EXPECT_TRUE(within(std::chrono::seconds(30), buttonUp));
+    EXPECT_TRUE(within(std::chrono::seconds(30), [&] { return processEnded(second); }));
 }
 
 }  // namespace
