@@ -96,15 +96,21 @@ TEST(Program, EndedWhileDraggingLetsGoOfTheButton) {
     }
 }
 
+// A light that never rests, for 100 s: drag mode holds the button down
+// throughout.
+void writeDraggingLight() {
+    std::vector<cv::Mat> frames;
+    for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
+    writeRecording("moving.avi", frames);
+}
+
 // Nothing inside a program killed outright, or crashing, can be trusted to
 // let go of the button: its guardian, a process of its own, does. A crash
 // still ends the program as the signal would, so that a core dump is made.
 TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
     DataDir dir;
     writeTrackingAtLaunch();
-    std::vector<cv::Mat> frames;
-    for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
-    writeRecording("moving.avi", frames);
+    writeDraggingLight();
     ASSERT_FALSE(readPointer().leftDown);
     // No core files in the test's folder; the soft limit only, put back after.
     rlimit core{};
@@ -133,9 +139,7 @@ TEST(Program, KilledOrCrashedWhileDraggingLetsGoOfTheButton) {
 TEST(Program, KilledAfterItsGuardianWhileDraggingLetsGoOfTheButton) {
     DataDir dir;
     writeTrackingAtLaunch();
-    std::vector<cv::Mat> frames;
-    for (int i = 0; i < 3000; ++i) frames.push_back(lightPicture({200, 200}, cv::Point(90 + (i % 2) * 20, 100)));
-    writeRecording("moving.avi", frames);
+    writeDraggingLight();
     ASSERT_FALSE(readPointer().leftDown);
 
     const pid_t pid = startProgram({{"CORVANA_CAMERA", "moving.avi"}});
