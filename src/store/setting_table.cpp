@@ -25,6 +25,21 @@ const std::vector<std::string> flagWords = {"True", "False"};
 
 std::string flagWord(bool on) { return on ? "True" : "False"; }
 
+// In the order of EdgeAction.
+const std::vector<std::string> edgeWords = {"none", "hover", "right-click", "middle-click", "double-click"};
+
+bool edgeValid(const std::string& word) { return oneOf(edgeWords, word); }
+
+std::string edgeWord(EdgeAction action) { return edgeWords[static_cast<size_t>(action)]; }
+
+EdgeAction edgeAction(const std::string& word) {
+    for (size_t i = 0; i < edgeWords.size(); ++i)
+        if (lower(word) == edgeWords[i]) return static_cast<EdgeAction>(i);
+    return EdgeAction::none;
+}
+
+const char* const edgeExpected = "none, hover, right-click, middle-click or double-click";
+
 }  // namespace
 
 // The check box words are what settings.txt has always held, ticked first:
@@ -62,6 +77,22 @@ const std::vector<SettingEntry>& settingEntries() {
          [](const Settings& s) { return std::to_string(s.steadiness); },
          [](Settings& s, const std::string& w) { s.steadiness = steadinessValid(w) ? *toDimension(w) : 0; },
          "steadyFrm", nullptr, maxSteadiness, "Pointer steadiness"},
+        {SettingFile::conf, "edges/left", SettingWidget::edgeList, "edgeLeft", "Left edge:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.left); },
+         [](Settings& s, const std::string& w) { s.edges.left = edgeAction(w); }, nullptr, "edgeLeftLbl", 0,
+         "What a touch from beyond the left edge does"},
+        {SettingFile::conf, "edges/right", SettingWidget::edgeList, "edgeRight", "Right edge:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.right); },
+         [](Settings& s, const std::string& w) { s.edges.right = edgeAction(w); }, nullptr, "edgeRightLbl", 0,
+         "What a touch from beyond the right edge does"},
+        {SettingFile::conf, "edges/top", SettingWidget::edgeList, "edgeTop", "Top edge:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.top); },
+         [](Settings& s, const std::string& w) { s.edges.top = edgeAction(w); }, nullptr, "edgeTopLbl", 0,
+         "What a touch from beyond the top edge does"},
+        {SettingFile::conf, "edges/bottom", SettingWidget::edgeList, "edgeBottom", "Bottom edge:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.bottom); },
+         [](Settings& s, const std::string& w) { s.edges.bottom = edgeAction(w); }, nullptr, "edgeBottomLbl", 0,
+         "What a touch from beyond the bottom edge does"},
     };
     return entries;
 }
@@ -77,6 +108,14 @@ std::string spelled(const SettingEntry& entry, const std::string& word) {
     for (const std::string& w : entry.words)
         if (lower(w) == lower(word)) return w;
     return entry.defaultWord;
+}
+
+std::string choiceText(const std::string& word) {
+    std::string text = word;
+    for (char& c : text)
+        if (c == '-') c = ' ';
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 }  // namespace store

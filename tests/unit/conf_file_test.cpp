@@ -44,6 +44,10 @@ TEST(ConfText, SaysInOneLineWhatIsWrong) {
         {"[pointer]\nsteadiness=-1\n", "the value \"-1\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
         {std::string(store::maxDataFileSize + 1, '\n'), "the file is larger than 64 KB"},
         {"[pointer]\nsteadiness 40\n", "line 2 is not a [section], a key=value line or a ';' comment"},
+        {"[edges]\nleft=hover\nright=right-click\ntop=Double-Click\nbottom=middle-click\n", none()},
+        {"[edges]\nbottom=none\n", none()},
+        {"[edges]\ntop=triple-click\n",
+         "the value \"triple-click\" of 'edges/top' is not none, hover, right-click, middle-click or double-click"},
         {"[screen]\nname=\xc9\x63ran-1\n", "line 2 is not UTF-8 text"},
     };
     for (const auto& c : cases) EXPECT_EQ(store::confProblem(c.text), c.problem) << c.text.substr(0, 80);
@@ -57,6 +61,8 @@ protected:
         settings.screen = "DUMMY1";
         settings.camera = "/dev/v4l/by-id/usb-cam-video-index0";
         settings.steadiness = 35;
+        settings.edges = {store::EdgeAction::hover, store::EdgeAction::rightClick, store::EdgeAction::doubleClick,
+                          store::EdgeAction::middleClick};
         return settings;
     }
 };
@@ -209,6 +215,23 @@ TEST_F(ConfFile, ASaveOverAnUnreadableFileSetsItsTextAsideFirst) {
     EXPECT_EQ(setAside->backup, store::confPath() + ".bak");
     EXPECT_EQ(readFile(store::confPath() + ".bak"), edited);
     EXPECT_EQ(store::readConf(store::defaultSettings(1280, 720)), chosen());
+}
+
+// Only the edges given an action are written, in the words the file takes;
+// a word in other letter case reads the same.
+TEST_F(ConfFile, EdgeActionsAreKeptUnderEdges) {
+    store::Settings settings = store::defaultSettings(1280, 720);
+    settings.edges.right = store::EdgeAction::rightClick;
+    settings.edges.top = store::EdgeAction::doubleClick;
+    store::writeSettings(settings);
+    EXPECT_EQ(readFile(store::confPath()), "[edges]\nright=right-click\ntop=double-click\n");
+
+    writeFile(store::confPath(), "[edges]\nleft=HOVER\nbottom=Middle-Click\n");
+    const store::EdgeActions read = store::readConf().edges;
+    EXPECT_EQ(read.left, store::EdgeAction::hover);
+    EXPECT_EQ(read.right, store::EdgeAction::none);
+    EXPECT_EQ(read.top, store::EdgeAction::none);
+    EXPECT_EQ(read.bottom, store::EdgeAction::middleClick);
 }
 
 }  // namespace
