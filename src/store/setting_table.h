@@ -14,7 +14,7 @@ enum class SettingFile { text, conf };
 
 // How the settings page shows a setting, and where: check boxes first, then
 // the number fields in the resolution row, then a row of its own for each of
-// the rest but the edge lists, which share a block of two to a row, each
+// the rest but the edge lists, which share one row, two to a line, each
 // group in the table's order.
 enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider, edgeList };
 
