@@ -13,6 +13,8 @@ namespace {
 // smaller blobs are taken for noise.
 constexpr double lightArea = 10;
 
+constexpr int rowStep = 2;
+
 }  // namespace
 
 std::optional<cv::Point2d> squareOf(const cv::Mat& mat, double x, double y) {
@@ -40,9 +42,12 @@ EdgeZones buildEdgeZones(const cv::Mat& mat, cv::Size frameSize, const std::arra
     zones.frameSize = frameSize;
     zones.table = std::move(table);
     const cv::Matx33d h = mat;
-    // The area a camera pixel covers on the square is |det H| / w^3.
-    const double det = std::abs(cv::determinant(h));
-    for (int y = 0; y < frameSize.height; ++y) {
+    // The area a camera pixel covers on the square is |det H| / w^3. Every
+    // other row is enough to see a light, which is several rows high, and
+    // halves the cost of frames without one; each pixel looked at stands for
+    // two.
+    const double det = std::abs(cv::determinant(h)) * rowStep;
+    for (int y = 0; y < frameSize.height; y += rowStep) {
         std::optional<Edge> open;
         for (int x = 0; x <= frameSize.width; ++x) {
             std::optional<Edge> edge;

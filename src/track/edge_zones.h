@@ -34,7 +34,7 @@ std::optional<Edge> zoneOf(cv::Point2d square);
 // light, which is most of them.
 struct EdgeZones {
     // A run of pixels of one camera row that all lie beyond one edge, with
-    // the working-square area one of its pixels covers.
+    // the working-square area one of its pixels stands for.
     struct Span {
         int row = 0, begin = 0, end = 0;
         Edge edge = Edge::left;

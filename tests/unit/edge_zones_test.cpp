@@ -78,17 +78,19 @@ TEST_F(ZonesInThePicture, OnlyTheEdgesAskedForAreSearched) {
 
 // A speck of the light's colour is noise, as on the screen: what counts is
 // the area it covers on the square. Here a picture pixel covers 1.5625
-// square pixels, so it takes 7 of them to beat the 10 the screen needs.
+// square pixels, and every other row is looked at, each pixel standing for
+// two: a row of 3 is 9.4 square pixels, short of the 10 the screen needs,
+// one of 4 is enough.
 TEST_F(ZonesInThePicture, ASpeckIsNoLight) {
     const cv::Size big(1600, 1600);
     const cv::Mat fine = calibrate::warpImage({{400, 400}, {1200, 400}, {400, 1200}, {1200, 1200}});
     const track::EdgeZones zones = track::buildEdgeZones(fine, big, all, table);
     cv::Mat frame = lightPicture(big, std::nullopt);
     const cv::Vec3b blueish(255, 80, 0);
-    for (int x = 300; x < 306; ++x) frame.at<cv::Vec3b>(800, x) = blueish;
-    EXPECT_EQ(track::edgeOfLight(zones, frame), std::nullopt) << "6 pixels";
-    frame.at<cv::Vec3b>(801, 300) = blueish;
-    EXPECT_EQ(track::edgeOfLight(zones, frame), Edge::left) << "7 pixels";
+    for (int x = 300; x < 303; ++x) frame.at<cv::Vec3b>(800, x) = blueish;
+    EXPECT_EQ(track::edgeOfLight(zones, frame), std::nullopt) << "3 pixels";
+    frame.at<cv::Vec3b>(800, 303) = blueish;
+    EXPECT_EQ(track::edgeOfLight(zones, frame), Edge::left) << "4 pixels";
 }
 
 // Zones reach only as far as the camera sees: a screen that fills the
