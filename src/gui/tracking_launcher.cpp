@@ -15,6 +15,7 @@
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
+#include "platform/stop_shortcut.h"
 #include "sharedmodules/messagebox.h"
 #include "sharedmodules/tray.h"
 #include "store/profile.h"
@@ -29,13 +30,15 @@ const char* const noProfileText = "No Profile Detected.\nClick CALIBRATION to cr
 const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
 
 // What a run holds besides itself: the main window out of sight and busy,
-// and the pointer back end of the session. All of it ends with the run.
+// the pointer back end of the session, and the desktop's "Stop tracking"
+// shortcut where it offers one. All of it ends with the run.
 struct RunSurroundings {
     RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy)
         : root(root), pointer(std::move(pointer)), busy(std::move(busy)) {}
     QPointer<QWidget> root;
     std::shared_ptr<PointerForRun> pointer;
     std::unique_ptr<BusyWindow> busy;
+    std::unique_ptr<platform::StopShortcut> shortcut = std::make_unique<platform::StopShortcut>();
 };
 
 void reportProfileFailure(const std::string& description, std::function<void()> then = {}) {
@@ -131,6 +134,9 @@ void begin(QWidget* root, int steadiness, const store::EdgeActions& edges, const
     auto* run = new track::Run(calibration, screen, std::move(devices), root);
     run->setSteadiness(steadiness);
     run->setEdges(edges);
+    // From every window, also on a Wayland desktop, where the run's ESC grab
+    // hears the key only while an X window has the focus.
+    QObject::connect(surroundings->shortcut.get(), &platform::StopShortcut::activated, run, &track::Run::stop);
     sharedmodules::Tray* tray = nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(root)) {
         // The tray's "Stop tracking" reaches the run from anywhere, also
@@ -141,6 +147,7 @@ void begin(QWidget* root, int steadiness, const store::EdgeActions& edges, const
     }
     QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) {
         if (tray) tray->setTracking(false);
+        surroundings->shortcut.reset();
         reportEnd(end, run->failure(), platform::cameraName(camera), [run, surroundings] {
             const QPointer<QWidget> root = surroundings->root;
             // The portal session closes, and the window takes input again.

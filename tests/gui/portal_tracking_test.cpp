@@ -9,6 +9,7 @@
 #include "gui/tracking_launcher.h"
 #include "platform/pointer_choice.h"
 #include "store/conf_file.h"
+#include "platform/stop_shortcut.h"
 #include "support/recording_mouse.h"
 #include "support/x_desktop.h"
 
@@ -242,7 +243,11 @@ TEST_F(PortalRun, SessionTypeDecidesWhetherThePortalIsUsed) {
 
         EXPECT_EQ(!pointerCalls(portal->calls()).empty(), c.portalUsed) << c.sessionType;
         EXPECT_EQ(readPointer().at != QPoint(5, 5), !c.portalUsed) << c.sessionType << ": the X pointer";
-        if (!c.portalUsed) EXPECT_TRUE(portal->calls().empty()) << c.sessionType;
+        // On X11 the portal is only asked whether it offers global shortcuts.
+        if (!c.portalUsed)
+            for (const PortalCall& call : portal->calls())
+                EXPECT_EQ(call.args.value(0).toString().toStdString(), platform::globalShortcutsInterface)
+                    << c.sessionType << ": " << call.member.toStdString();
         portal.reset();
     }
     unsetenv("XDG_SESSION_TYPE");
