@@ -140,6 +140,7 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
     devices.openCamera = platform::cameraOf(devices, camera, "START");
     auto* run = new track::Run(*calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
+    run->setLightCore(settings.lightCore);
     sharedmodules::Tray* tray = nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(root)) {
         // The tray's "Stop tracking" reaches the run from anywhere, also
