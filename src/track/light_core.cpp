@@ -23,12 +23,14 @@ bool Core::real() const {
 }
 
 Core coreOf(const cv::Mat& pixels, cv::Point at) {
-    CV_Assert(pixels.type() == CV_8UC3);
+    // A camera may give BGRA; the fourth channel is no colour.
+    const int channels = pixels.channels();
+    CV_Assert(pixels.depth() == CV_8U && (channels == 3 || channels == 4));
     Core core;
     int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
     for (int y = 0; y < pixels.rows; ++y) {
         const uint8_t* p = pixels.ptr<uint8_t>(y);
-        for (int x = 0; x < pixels.cols; ++x, p += 3) {
+        for (int x = 0; x < pixels.cols; ++x, p += channels) {
             if (!corePixel(p)) continue;
             ++core.area;
             left = std::min(left, x), right = std::max(right, x);

@@ -29,7 +29,7 @@ struct Core {
     bool real() const;
 };
 
-// The core pixels of `pixels`, a BGR picture of the blob's box placed at
+// The core pixels of `pixels`, a BGR (or BGRA) picture of the blob's box placed at
 // `at` on the square.
 Core coreOf(const cv::Mat& pixels, cv::Point at);
 
