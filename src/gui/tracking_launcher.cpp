@@ -124,15 +124,16 @@ void stopTracking(QWidget* root) {
 
 namespace {
 
-void begin(QWidget* root, int steadiness, const store::EdgeActions& edges, const store::Calibration& calibration,
-           const store::Resolution& screen, const std::string& camera, platform::Devices devices,
-           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy) {
+void begin(QWidget* root, int steadiness, bool lightCore, const store::EdgeActions& edges,
+           const store::Calibration& calibration, const store::Resolution& screen, const std::string& camera,
+           platform::Devices devices, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy) {
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
     devices.mouse = surroundings->pointer->mouse();
     devices.openCamera = platform::cameraOf(devices, camera, "START");
     auto* run = new track::Run(calibration, screen, std::move(devices), root);
     run->setSteadiness(steadiness);
+    run->setLightCore(lightCore);
     run->setEdges(edges);
     // From every window, also on a Wayland desktop, where the run's ESC grab
     // hears the key only while an X window has the focus.
@@ -185,12 +186,12 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     const platform::Devices given = devices;
     PointerForRun::open(
         screen, devices.mouse, devices.chosen.pointer, asking,
-        [=, steadiness = settings.steadiness, edges = settings.edges,
+        [=, steadiness = settings.steadiness, lightCore = settings.lightCore, edges = settings.edges,
          calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
             std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
             if (window)
-                begin(window, steadiness, edges, calibration, screen, camera, given, std::move(pointer),
+                begin(window, steadiness, lightCore, edges, calibration, screen, camera, given, std::move(pointer),
                       std::move(busy));
         },
         [=](const std::string& why) {

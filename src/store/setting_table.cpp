@@ -22,6 +22,7 @@ bool steadinessValid(const std::string& word) {
 
 const std::vector<std::string> themeWords = {"dark", "light"};
 const std::vector<std::string> flagWords = {"True", "False"};
+const std::vector<std::string> onOffWords = {"on", "off"};
 
 std::string flagWord(bool on) { return on ? "True" : "False"; }
 
@@ -77,6 +78,11 @@ const std::vector<SettingEntry>& settingEntries() {
          [](const Settings& s) { return std::to_string(s.steadiness); },
          [](Settings& s, const std::string& w) { s.steadiness = steadinessValid(w) ? *toDimension(w) : 0; },
          "steadyFrm", nullptr, maxSteadiness, "Pointer steadiness"},
+        {SettingFile::conf, "light/core", SettingWidget::checkBox, "coreChk",
+         "Find the light by its white core and ignore the screen's own colours", onOffWords, "on", "on or off",
+         [](const std::string& w) { return oneOf(onOffWords, w); },
+         [](const Settings& s) { return std::string(s.lightCore ? "on" : "off"); },
+         [](Settings& s, const std::string& w) { s.lightCore = lower(w) != "off"; }},
         {SettingFile::conf, "edges/left", SettingWidget::edgeList, "edgeLeft", "Left:", edgeWords, "none",
          edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.left); },
          [](Settings& s, const std::string& w) { s.edges.left = edgeAction(w); }, nullptr, "edgeLeftLbl", 0,

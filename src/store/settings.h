@@ -56,6 +56,7 @@ struct Settings {
     std::string camera;  // the camera's device path; empty: device 0
     int steadiness = 0;  // pointer smoothing, 0 (off) to maxSteadiness
     EdgeActions edges;
+    bool lightCore = true;  // the light's white core found, the screen's own colours left out
     // Equal when every entry of the setting table reads the same word from
     // both, so that a new setting is compared once it has its entry.
     bool operator==(const Settings& o) const;

@@ -65,6 +65,9 @@ public:
     // Smooths the pointer with this steadiness (1 to 100); 0 leaves the
     // positions exactly the light's. Before begin().
     void setSteadiness(int steadiness);
+    // Whether the light is found by its white core, with the screen's own
+    // colours left out (the default), or by its colour alone. Before begin().
+    void setLightCore(bool on) { finder_.core = on; }
 
     // What a touch that comes in from beyond each edge does; before begin().
     // Only the zones of edges with an action are looked at.
