@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -75,6 +76,8 @@ void SettingsPage::addField(const store::SettingEntry& entry, const Palette& col
             return;
         case store::SettingWidget::slider:
             fields_.push_back(sliderField(entry, color));
+            return;
+        case store::SettingWidget::cameraView:
             return;
     }
 }
@@ -142,7 +145,13 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     place(row, view, 0, 2, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
+        // What the view keeps is saved: a later save of this page keeps it too.
+        const auto kept = [page = QPointer<SettingsPage>(this)](const store::Settings& settings) {
+            if (!page) return;
+            page->saved_ = settings;
+            if (page->onSaved) page->onSaved(settings);
+        };
+        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_, kept);
     });
     const auto refill = [this, list, &entry] {
         list->clear();

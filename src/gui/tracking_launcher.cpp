@@ -137,7 +137,7 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
     }
     root->hide();
     devices.mouse = surroundings->pointer.mouse();
-    devices.openCamera = platform::cameraOf(devices, camera, "START");
+    devices.openCamera = platform::cameraOf(devices, camera, "START", cameraControlsFor(settings));
     auto* run = new track::Run(*calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
     sharedmodules::Tray* tray = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/repair.h"
+#include "store/setting_table.h"
 
 namespace store {
 
@@ -30,7 +31,7 @@ enum class Theme { dark, light };
 
 // The whole configuration, as store/setting_table describes each value. Width
 // and height stay text, digits as the user typed them, so that a save writes
-// them back exactly (leading zeros too). The last three live in corvana.conf.
+// them back exactly (leading zeros too). The last four live in corvana.conf.
 struct Settings {
     Theme theme = Theme::dark;
     std::string width;
@@ -40,6 +41,7 @@ struct Settings {
     std::string screen;  // the monitor's name; empty: from the desktop's top-left corner
     std::string camera;  // the camera's device path; empty: device 0
     int steadiness = 0;  // pointer smoothing, 0 (off) to maxSteadiness
+    int exposure = defaultExposure;  // the camera's, in 100 µs steps: minExposure to maxExposure
     // Equal when every entry of the setting table reads the same word from
     // both, so that a new setting is compared once it has its entry.
     bool operator==(const Settings& o) const;

@@ -25,8 +25,6 @@
 namespace track {
 namespace {
 
-constexpr double trackingExposure = -5;
-
 // A silent camera: the finger is lifted soon, and the run given up on after
 // a while. The silence is looked at when one of these is due, and ESC and
 // the close button at least this often besides their own events, so that the
@@ -88,7 +86,6 @@ void Run::begin() {
     cv::setNumThreads(1);
     try {
         camera_ = devices_.openCamera();
-        camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
         escGrab_ = std::make_unique<platform::EscGrab>();
         status_ = std::make_unique<StatusWindow>(escGrab_->held(), QRect(screen_.left, screen_.top, screen_.width, screen_.height));
