@@ -24,7 +24,8 @@ void markFullBrightness(cv::Mat& picture, const cv::Mat& frame, cv::Mat& unclipp
 
 // The camera view's part in choosing the exposure: it says what the camera
 // made of its controls above the picture, and once the camera has taken the
-// exposure it adds a slider there; a moved slider's value goes to the camera.
+// exposure it adds a slider to the window; a moved slider's value goes to the
+// camera.
 class ExposureChoice {
 public:
     explicit ExposureChoice(const platform::CameraControls& controls) : controls_(controls) {}

@@ -13,6 +13,7 @@
 #include "calibrate/mask_windows.h"
 #include "gui/calibration_launcher.h"
 #include "gui/tracking_launcher.h"
+#include "track/camera_view.h"
 #include "platform/keys.h"
 #include "store/conf_file.h"
 #include "store/profile.h"
@@ -131,7 +132,8 @@ Seen viewOnce(ViewPage& page, std::shared_ptr<CameraLog>& log, int frames, std::
     });
     log->refuses = std::move(refuses);
     page.press("cameraView");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return log->released > 0; }, 60000));
+    // Over once the view is gone, and with it the block on the main window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.window->findChild<track::CameraView*>(); }, 60000));
     return seen;
 }
 
@@ -155,6 +157,7 @@ TEST(CameraViewExposure, ACameraThatTakesTheControlsShowsAndKeepsTheExposure) {
     EXPECT_EQ(log->exposures, std::vector<int>{60});
 
     QTest::keyClick(page.shown<QSlider>("steadiness"), Qt::Key_PageUp);
+    PageWindow::settle();
     page.press("save");
     EXPECT_EQ(store::readConf().exposure, 60);
     EXPECT_GT(store::readConf().steadiness, 0);
