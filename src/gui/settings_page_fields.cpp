@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -80,6 +81,8 @@ void SettingsPage::addField(const store::SettingEntry& entry, const Palette& col
         case store::SettingWidget::edgeList:
             fields_.push_back(edgeField(entry, color));
             return;
+        case store::SettingWidget::cameraView:
+            return;
     }
 }
 
@@ -148,7 +151,13 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
         if (busy(window())) return;
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
+        // What the view keeps is saved: a later save of this page keeps it too.
+        const auto kept = [page = QPointer<SettingsPage>(this)](const store::Settings& settings) {
+            if (!page) return;
+            page->saved_ = settings;
+            if (page->onSaved) page->onSaved(settings);
+        };
+        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_, kept);
     });
     const auto refill = [this, list, &entry] {
         list->clear();

@@ -124,17 +124,17 @@ void stopTracking(QWidget* root) {
 
 namespace {
 
-void begin(QWidget* root, int steadiness, bool lightCore, const store::EdgeActions& edges,
-           const store::Calibration& calibration, const store::Resolution& screen, const std::string& camera,
-           platform::Devices devices, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy) {
+void begin(QWidget* root, const store::Settings& settings, const store::Calibration& calibration,
+           const store::Resolution& screen, const std::string& camera, platform::Devices devices,
+           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy) {
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
     devices.mouse = surroundings->pointer->mouse();
-    devices.openCamera = platform::cameraOf(devices, camera, "START");
+    devices.openCamera = platform::cameraOf(devices, camera, "START", cameraControlsFor(settings));
     auto* run = new track::Run(calibration, screen, std::move(devices), root);
-    run->setSteadiness(steadiness);
-    run->setLightCore(lightCore);
-    run->setEdges(edges);
+    run->setSteadiness(settings.steadiness);
+    run->setLightCore(settings.lightCore);
+    run->setEdges(settings.edges);
     // From every window, also on a Wayland desktop, where the run's ESC grab
     // hears the key only while an X window has the focus.
     QObject::connect(surroundings->shortcut.get(), &platform::StopShortcut::activated, run, &track::Run::stop);
@@ -186,12 +186,12 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     const platform::Devices given = devices;
     PointerForRun::open(
         screen, devices.mouse, devices.chosen.pointer, asking,
-        [=, steadiness = settings.steadiness, lightCore = settings.lightCore, edges = settings.edges,
+        [=, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
          calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
             std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
             if (window)
-                begin(window, steadiness, lightCore, edges, calibration, screen, camera, given, std::move(pointer),
+                begin(window, settings, calibration, screen, camera, given, std::move(pointer),
                       std::move(busy));
         },
         [=](const std::string& why) {

@@ -26,8 +26,6 @@
 namespace track {
 namespace {
 
-constexpr double trackingExposure = -5;
-
 // A silent camera: the finger is lifted soon, and the run given up on after
 // a while. The silence is looked at when one of these is due, and ESC and
 // the close button at least this often besides their own events, so that the
@@ -91,7 +89,6 @@ void Run::begin() {
     cv::setNumThreads(1);
     try {
         camera_ = devices_.openCamera();
-        camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
         // Qt reads it from the desktop's settings where they give one.
         edge_.doubleClickTime = std::chrono::milliseconds(QApplication::doubleClickInterval());
