@@ -187,12 +187,10 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     PointerForRun::open(
         screen, devices.mouse, devices.chosen.pointer, asking,
         [=, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
-         calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
             std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
             if (window)
-                begin(window, settings, calibration, screen, camera, given, std::move(pointer),
-                      std::move(busy));
+                begin(window, settings, calibration, screen, camera, given, std::move(pointer), std::move(busy));
         },
         [=](const std::string& why) {
             asking->deleteLater();
