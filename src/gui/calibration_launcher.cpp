@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calibration_launcher.h"
 
+#include <QWidget>
 #include <exception>
 #include <memory>
 
 #include "calibrate/corner_picking.h"
 #include "gui/calibration_boxes.h"
 #include "gui/input_block.h"
-#include "gui/mainwin.h"
 #include "gui/run_choices.h"
+#include "gui/vision.h"
 #include "platform/camera.h"
 #include "platform/keys.h"
 #include "platform/screens.h"
@@ -33,7 +34,7 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
 // deaf, so that a second click on ">> CALIBRATION" cannot start a second
 // calibration beside this one, and the boxes it speaks through.
 struct CalibrationSurroundings {
-    explicit CalibrationSurroundings(MainWindow& root) : block(&root) {}
+    explicit CalibrationSurroundings(QWidget* root) : block(root) {}
     InputBlock block;
     CalibrationBoxes boxes;
 };
@@ -63,24 +64,24 @@ void report(const calibrate::CalibrationOutcome& outcome) {
 
 }  // namespace
 
-void startCalibration(MainWindow& root) {
-    root.showCalibrationNotice();
-    const platform::Devices& devices = root.devices();
-    auto surroundings = std::make_shared<CalibrationSurroundings>(root);
+void startCalibration(vision::Host& host) {
+    host.calibrationChanged(true);
+    const platform::Devices& devices = host.devices();
+    auto surroundings = std::make_shared<CalibrationSurroundings>(host.widget());
     platform::CameraFactory openCamera;
     try {
-        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION");
+        openCamera = platform::cameraOf(devices, cameraForRun(host.settings(), devices.chosen), "CALIBRATION");
     } catch (const std::exception& failure) {
         sharedmodules::warning("Error", failure.what());
-        root.showHome();
+        host.calibrationChanged(false);
         return;
     }
     auto* calibrating = new calibrate::Calibrating(openCamera, platform::keysOf(devices), surroundings->boxes,
-                                                   watchedMonitor(root.settings(), devices.chosen), &root);
-    QObject::connect(calibrating, &calibrate::Calibrating::finished, &root, [calibrating, surroundings, &root] {
+                                                   watchedMonitor(host.settings(), devices.chosen), host.widget());
+    QObject::connect(calibrating, &calibrate::Calibrating::finished, host.widget(), [calibrating, surroundings, &host] {
         report(calibrating->outcome());
         calibrating->deleteLater();
-        root.showHome();
+        host.calibrationChanged(false);
     });
     calibrating->selectPoints();
 }

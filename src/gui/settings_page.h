@@ -52,6 +52,9 @@ public:
     // Runs after every save with what is saved now.
     std::function<void(const store::Settings&)> onSaved;
 
+    // Runs when "Camera view" is clicked.
+    std::function<void()> onCameraView;
+
     // Where the cameras are looked for: "/" unless a test gives a fake tree.
     void setDeviceRoot(const std::string& root);
 

@@ -20,7 +20,6 @@
 #include "gui/scale.h"
 #include "gui/settings_page.h"
 #include "gui/settings_widgets.h"
-#include "gui/vision.h"
 #include "platform/camera_list.h"
 #include "platform/screens.h"
 
@@ -142,7 +141,7 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     place(row, view, 0, 2, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
+        if (onCameraView) onCameraView();
     });
     const auto refill = [this, list, &entry] {
         list->clear();

@@ -8,14 +8,12 @@
 
 #include "base/failure.h"
 #include "gui/input_block.h"
-#include "gui/mainwin.h"
 #include "gui/pointer_for_run.h"
 #include "gui/run_choices.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
 #include "sharedmodules/messagebox.h"
-#include "sharedmodules/tray.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
@@ -140,16 +138,7 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
     devices.openCamera = platform::cameraOf(devices, camera, "START");
     auto* run = new track::Run(*calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
-    sharedmodules::Tray* tray = nullptr;
-    if (auto* window = dynamic_cast<MainWindow*>(root)) {
-        // The tray's "Stop tracking" reaches the run from anywhere, also
-        // where ESC cannot be grabbed.
-        tray = &window->tray();
-        tray->setTracking(true);
-        QObject::connect(tray, &sharedmodules::Tray::stopTrackingRequested, run, &track::Run::stop);
-    }
-    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) mutable {
-        if (tray) tray->setTracking(false);
+    QObject::connect(run, &track::Run::finished, root, [run, surroundings, camera](track::RunEnd end) mutable {
         reportEnd(end, run->failure(), platform::cameraName(camera));
         const QPointer<QWidget> root = surroundings->root;
         // The portal session closes, and the window takes input again.
