@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calibration_launcher.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "calibrate/corner_picking.h"
+#include "gui/busy_window.h"
 #include "gui/calibration_boxes.h"
-#include "gui/input_block.h"
 #include "gui/run_choices.h"
 #include "gui/vision.h"
 #include "platform/camera.h"
@@ -34,32 +36,35 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
 // deaf, so that a second click on ">> CALIBRATION" cannot start a second
 // calibration beside this one, and the boxes it speaks through.
 struct CalibrationSurroundings {
-    explicit CalibrationSurroundings(QWidget* root) : block(root) {}
-    InputBlock block;
+    explicit CalibrationSurroundings(QWidget* root) : busy(root) {}
+    BusyWindow busy;
     CalibrationBoxes boxes;
 };
 
-void report(const calibrate::CalibrationOutcome& outcome) {
+// `then` runs once the box about the outcome, if any, is answered.
+void report(const calibrate::CalibrationOutcome& outcome, const std::function<void()>& then) {
     try {
         if (outcome.why == calibrate::NoProfile::failed) {
-            sharedmodules::warning("Error", outcome.failure);
+            sharedmodules::warning("Error", outcome.failure, then);
             return;
         }
         if (!outcome.calibration && outcome.why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",
-                                 sharedmodules::BoxKind::information);
+                                 sharedmodules::BoxKind::information, [then](bool) { then(); });
             return;
         }
         if (!outcome.calibration || outcome.calibration->points.empty()) {
-            sharedmodules::warning("Aborted", "Calibration Process Aborted");
+            sharedmodules::warning("Aborted", "Calibration Process Aborted", then);
             return;
         }
         store::writeProfile(*outcome.calibration);
     } catch (const std::exception& failure) {
         // An unwritable profile keeps the old one; the user learns why.
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning("Error", failure.what(), then);
+        return;
     }
+    then();
 }
 
 }  // namespace
@@ -72,16 +77,22 @@ void startCalibration(vision::Host& host) {
     try {
         openCamera = platform::cameraOf(devices, cameraForRun(host.settings(), devices.chosen), "CALIBRATION");
     } catch (const std::exception& failure) {
-        sharedmodules::warning("Error", failure.what());
-        host.calibrationChanged(false);
+        // The host lives as long as its widget.
+        const QPointer<QWidget> window = host.widget();
+        sharedmodules::warning("Error", failure.what(), [window, &host] {
+            if (window) host.calibrationChanged(false);
+        });
         return;
     }
     auto* calibrating = new calibrate::Calibrating(openCamera, platform::keysOf(devices), surroundings->boxes,
                                                    watchedMonitor(host.settings(), devices.chosen), host.widget());
     QObject::connect(calibrating, &calibrate::Calibrating::finished, host.widget(), [calibrating, surroundings, &host] {
-        report(calibrating->outcome());
-        calibrating->deleteLater();
-        host.calibrationChanged(false);
+        const QPointer<QWidget> window = host.widget();
+        const QPointer<calibrate::Calibrating> over = calibrating;
+        report(calibrating->outcome(), [over, surroundings, window, &host] {
+            if (over) over->deleteLater();
+            if (window) host.calibrationChanged(false);
+        });
     });
     calibrating->selectPoints();
 }

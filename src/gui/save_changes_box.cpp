@@ -28,22 +28,29 @@ void readInTheOrderShown(QMessageBox& box) {
 
 }  // namespace
 
-SaveChoice askSaveChanges() {
-    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer())
-        return answerer(title, text, sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard;
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    readInTheOrderShown(box);
-    box.setWindowModality(Qt::ApplicationModal);
-    switch (box.exec()) {
-        case QMessageBox::Save:
-            return SaveChoice::save;
-        case QMessageBox::Discard:
-            return SaveChoice::discard;
-        default:
-            return SaveChoice::cancel;
+void askSaveChanges(std::function<void(SaveChoice choice)> then) {
+    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer()) {
+        then(answerer(title, text, sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard);
+        return;
     }
+    auto* box =
+        new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    readInTheOrderShown(*box);
+    sharedmodules::showBox(box, [then](int button) {
+        switch (button) {
+            case QMessageBox::Save:
+                then(SaveChoice::save);
+                break;
+            case QMessageBox::Discard:
+                then(SaveChoice::discard);
+                break;
+            default:
+                then(SaveChoice::cancel);
+                break;
+        }
+    });
 }
 
 }  // namespace gui

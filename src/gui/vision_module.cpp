@@ -9,7 +9,6 @@
 #include "gui/tracking_launcher.h"
 #include "gui/vision.h"
 #include "platform/capture_thread.h"
-#include "track/run.h"
 
 namespace gui {
 namespace {
@@ -17,11 +16,8 @@ namespace {
 class VisionModule : public vision::Module {
 public:
     bool startTracking(vision::Host& host) override {
-        track::Run* run = gui::startTracking(host.widget(), host.settings(), host.devices());
-        if (!run) return false;
-        host.trackingChanged(true);
-        QObject::connect(run, &track::Run::finished, host.widget(), [&host] { host.trackingChanged(false); });
-        return true;
+        return gui::startTracking(host.widget(), host.settings(), host.devices(),
+                                  [&host](bool going) { host.trackingChanged(going); });
     }
     void startCalibration(vision::Host& host) override { gui::startCalibration(host); }
     void openCameraView(vision::Host& host) override {
