@@ -3,15 +3,16 @@
 #include "gui/calibration_launcher.h"
 
 #include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <functional>
 #include <memory>
 
 #include "calibrate/corner_picking.h"
-#include "gui/calibration_boxes.h"
 #include "gui/busy_window.h"
-#include "gui/mainwin.h"
+#include "gui/calibration_boxes.h"
 #include "gui/run_choices.h"
+#include "gui/vision.h"
 #include "platform/camera.h"
 #include "platform/keys.h"
 #include "platform/screens.h"
@@ -35,7 +36,7 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
 // deaf, so that a second click on ">> CALIBRATION" cannot start a second
 // calibration beside this one, and the boxes it speaks through.
 struct CalibrationSurroundings {
-    explicit CalibrationSurroundings(MainWindow& root) : busy(&root) {}
+    explicit CalibrationSurroundings(QWidget* root) : busy(root) {}
     BusyWindow busy;
     CalibrationBoxes boxes;
 };
@@ -68,29 +69,30 @@ void report(const calibrate::CalibrationOutcome& outcome, const std::function<vo
 
 }  // namespace
 
-void startCalibration(MainWindow& root) {
-    root.showCalibrationNotice();
-    const platform::Devices& devices = root.devices();
-    auto surroundings = std::make_shared<CalibrationSurroundings>(root);
+void startCalibration(vision::Host& host) {
+    host.calibrationChanged(true);
+    const platform::Devices& devices = host.devices();
+    auto surroundings = std::make_shared<CalibrationSurroundings>(host.widget());
     platform::CameraFactory openCamera;
     try {
-        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION",
-                                        cameraControlsFor(root.settings()));
+        openCamera = platform::cameraOf(devices, cameraForRun(host.settings(), devices.chosen), "CALIBRATION",
+                                        cameraControlsFor(host.settings()));
     } catch (const std::exception& failure) {
-        const QPointer<MainWindow> window = &root;
-        sharedmodules::warning("Error", failure.what(), [window] {
-            if (window) window->showHome();
+        // The host lives as long as its widget.
+        const QPointer<QWidget> window = host.widget();
+        sharedmodules::warning("Error", failure.what(), [window, &host] {
+            if (window) host.calibrationChanged(false);
         });
         return;
     }
     auto* calibrating = new calibrate::Calibrating(openCamera, platform::keysOf(devices), surroundings->boxes,
-                                                   watchedMonitor(root.settings(), devices.chosen), &root);
-    QObject::connect(calibrating, &calibrate::Calibrating::finished, &root, [calibrating, surroundings, &root] {
-        const QPointer<MainWindow> window = &root;
+                                                   watchedMonitor(host.settings(), devices.chosen), host.widget());
+    QObject::connect(calibrating, &calibrate::Calibrating::finished, host.widget(), [calibrating, surroundings, &host] {
+        const QPointer<QWidget> window = host.widget();
         const QPointer<calibrate::Calibrating> over = calibrating;
-        report(calibrating->outcome(), [over, surroundings, window] {
+        report(calibrating->outcome(), [over, surroundings, window, &host] {
             if (over) over->deleteLater();
-            if (window) window->showHome();
+            if (window) host.calibrationChanged(false);
         });
     });
     calibrating->selectPoints();

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "gui/palette.h"
+#include "gui/vision.h"
 #include "platform/devices.h"
 #include "store/settings.h"
 
@@ -25,7 +26,8 @@ class SettingsPage;
 
 // The program's one window: the sidebar, and the main panel that shows one
 // page at a time. Each page is built the first time it is opened and kept.
-class MainWindow : public QWidget {
+// The vision module works for it as its host.
+class MainWindow : public QWidget, public vision::Host {
 public:
     MainWindow(const store::StartupFiles& files, platform::Devices devices);
 
@@ -45,10 +47,19 @@ public:
     sharedmodules::Tray& tray();
 
     // The settings as last saved, for tracking to use.
-    const store::Settings& settings() const;
+    const store::Settings& settings() const override;
 
     // What runs started from this window work with.
     platform::Devices& devices() { return devices_; }
+    const platform::Devices& devices() const override { return devices_; }
+
+    QWidget* widget() override { return this; }
+    // The notice in the main panel while calibrating, the home page after.
+    void calibrationChanged(bool going) override;
+    // The tray offers "Stop tracking" during a run.
+    void trackingChanged(bool going) override;
+    // The settings page keeps what the camera view saved.
+    void settingsKept(const store::Settings& saved) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

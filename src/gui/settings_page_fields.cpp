@@ -22,7 +22,6 @@
 #include "gui/scale.h"
 #include "gui/settings_page.h"
 #include "gui/settings_widgets.h"
-#include "gui/vision.h"
 #include "platform/camera_list.h"
 #include "platform/screens.h"
 
@@ -151,13 +150,7 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
         if (busy(window())) return;
-        // What the view keeps is saved: a later save of this page keeps it too.
-        const auto kept = [page = QPointer<SettingsPage>(this)](const store::Settings& settings) {
-            if (!page) return;
-            page->saved_ = settings;
-            if (page->onSaved) page->onSaved(settings);
-        };
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_, kept);
+        if (onCameraView) onCameraView();
     });
     const auto refill = [this, list, &entry] {
         list->clear();

@@ -12,7 +12,7 @@
 #include "gui/palette.h"
 #include "gui/second_start.h"
 #include "gui/single_instance.h"
-#include "gui/vision.h"
+#include "gui/vision_loader.h"
 #include "platform/mouse.h"
 #include "platform/paths.h"
 #include "sharedmodules/exit.h"
@@ -123,12 +123,12 @@ int mainWin(platform::Devices devices) {
         // Every run of this program works with the same devices.
         root = buildMainWindow(*files, std::move(devices));
         instance.isTracking = [root] {
-            const Vision* seeing = loadedVision();
-            return root && seeing && seeing->tracking(root);
+            const vision::Module* seeing = loadedVision();
+            return root && seeing && seeing->tracking(*root);
         };
         // A run at start-up keeps the window hidden until it ends.
-        Vision* seeing = files->settings.startup ? vision() : nullptr;
-        const bool tracking = seeing && seeing->startTracking(root, root->settings(), root->devices());
+        vision::Module* seeing = files->settings.startup ? vision() : nullptr;
+        const bool tracking = seeing && seeing->startTracking(*root);
         loop = root && !sharedmodules::quitRequested(root);
         // The window comes up under no box: those of the start come first.
         if (loop && !tracking)
@@ -140,7 +140,7 @@ int mainWin(platform::Devices devices) {
     platform::releaseLeftButtonIfHeld();
     delete root.data();
     // A camera let go at the very end still gets to close its device.
-    if (Vision* seeing = loadedVision()) seeing->settleCameras();
+    if (vision::Module* seeing = loadedVision()) seeing->settleCameras();
     return status;
 }
 

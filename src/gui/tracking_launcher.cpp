@@ -9,7 +9,6 @@
 
 #include "base/failure.h"
 #include "gui/busy_window.h"
-#include "gui/mainwin.h"
 #include "gui/pointer_for_run.h"
 #include "gui/run_choices.h"
 #include "platform/camera.h"
@@ -17,7 +16,6 @@
 #include "platform/mouse.h"
 #include "platform/stop_shortcut.h"
 #include "sharedmodules/messagebox.h"
-#include "sharedmodules/tray.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "store/textfile.h"
@@ -126,7 +124,8 @@ namespace {
 
 void begin(QWidget* root, const store::Settings& settings, const store::Calibration& calibration,
            const store::Resolution& screen, const std::string& camera, platform::Devices devices,
-           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy) {
+           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy,
+           const std::function<void(bool going)>& told) {
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
     devices.mouse = surroundings->pointer->mouse();
@@ -138,16 +137,9 @@ void begin(QWidget* root, const store::Settings& settings, const store::Calibrat
     // From every window, also on a Wayland desktop, where the run's ESC grab
     // hears the key only while an X window has the focus.
     QObject::connect(surroundings->shortcut.get(), &platform::StopShortcut::activated, run, &track::Run::stop);
-    sharedmodules::Tray* tray = nullptr;
-    if (auto* window = dynamic_cast<MainWindow*>(root)) {
-        // The tray's "Stop tracking" reaches the run from anywhere, also
-        // where ESC cannot be grabbed.
-        tray = &window->tray();
-        tray->setTracking(true);
-        QObject::connect(tray, &sharedmodules::Tray::stopTrackingRequested, run, &track::Run::stop);
-    }
-    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) {
-        if (tray) tray->setTracking(false);
+    if (told) told(true);
+    QObject::connect(run, &track::Run::finished, root, [run, told, surroundings, camera](track::RunEnd end) {
+        if (told) told(false);
         surroundings->shortcut.reset();
         reportEnd(end, run->failure(), platform::cameraName(camera), [run, surroundings] {
             const QPointer<QWidget> root = surroundings->root;
@@ -164,7 +156,8 @@ void begin(QWidget* root, const store::Settings& settings, const store::Calibrat
 
 }  // namespace
 
-bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices) {
+bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices,
+                   std::function<void(bool going)> told) {
     if (busy(root)) return false;
     store::Resolution screen;
     std::string camera;
@@ -190,7 +183,8 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
             asking->deleteLater();
             std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
             if (window)
-                begin(window, settings, calibration, screen, camera, given, std::move(pointer), std::move(busy));
+                begin(window, settings, calibration, screen, camera, given, std::move(pointer), std::move(busy),
+                      told);
         },
         [=](const std::string& why) {
             asking->deleteLater();

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
+
 #include "platform/devices.h"
 #include "store/settings.h"
 
@@ -20,7 +22,9 @@ namespace gui {
 // busy (a run going on or on its way, a calibration, the camera view). The run works with `devices`, but for the portal's
 // mouse in place of theirs where the desktop asks for it; the run begins
 // once the desktop allowed that, and a refusal is told in a box.
-bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices);
+// `told` hears as the run begins and as it ends, before any box about the end.
+bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices,
+                   std::function<void(bool going)> told = {});
 
 // The run going on for this window, if any.
 track::Run* currentRun(QWidget* root);

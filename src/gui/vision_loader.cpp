@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/vision.h"
+#include "gui/vision_loader.h"
 
 #include <string>
 
@@ -15,17 +15,17 @@ namespace {
 #ifdef CORVANA_VISION_BUILT_IN
 // Tests link every part into one program: the vision part is there from the
 // start, as though loaded.
-Vision* load() { return corvana_vision_create(); }
-Vision* loaded = load();
+vision::Module* load() { return corvana_vision_create(); }
+vision::Module* loaded = load();
 #else
-Vision* loaded = nullptr;
+vision::Module* loaded = nullptr;
 
 void refuse(const std::string& why) {
     sharedmodules::warning("Error", "Corvana cannot use the camera: " + why +
                                         "\nCalibration and tracking need it. Install Corvana again.");
 }
 
-Vision* load() {
+vision::Module* load() {
     const std::string path = platform::visionModulePath();
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
@@ -33,7 +33,7 @@ Vision* load() {
         refuse("its part " + path + " cannot be loaded (" + (why ? why : "no reason given") + ").");
         return nullptr;
     }
-    using Create = Vision* (*)();
+    using Create = vision::Module* (*)();
     const auto create = reinterpret_cast<Create>(dlsym(module, "corvana_vision_create"));
     if (!create) {
         refuse("its part " + path + " is not the one this program needs.");
@@ -45,11 +45,11 @@ Vision* load() {
 
 }  // namespace
 
-Vision* vision() {
+vision::Module* vision() {
     if (!loaded) loaded = load();
     return loaded;
 }
 
-Vision* loadedVision() { return loaded; }
+vision::Module* loadedVision() { return loaded; }
 
 }  // namespace gui

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 
+#include <QWidget>
+
 #include "gui/calibration_launcher.h"
 #include "gui/camera_view_launcher.h"
-#include "gui/mainwin.h"
 #include "gui/tracking_launcher.h"
 #include "gui/vision.h"
 #include "platform/capture_thread.h"
@@ -12,27 +13,26 @@
 namespace gui {
 namespace {
 
-class VisionModule : public Vision {
+class VisionModule : public vision::Module {
 public:
-    bool startTracking(QWidget* root, const store::Settings& settings, const platform::Devices& devices) override {
-        return gui::startTracking(root, settings, devices);
+    bool startTracking(vision::Host& host) override {
+        return gui::startTracking(host.widget(), host.settings(), host.devices(),
+                                  [&host](bool going) { host.trackingChanged(going); });
     }
-    void startCalibration(MainWindow& root) override { gui::startCalibration(root); }
-    void openCameraView(QWidget* root, const store::Settings& settings,
-                        std::function<void(const store::Settings&)> kept) override {
-        // The view is opened from the main window's settings page, and works
-        // with that window's devices.
-        auto* window = dynamic_cast<MainWindow*>(root);
-        gui::openCameraView(root, settings, window ? window->devices() : platform::realDevices(), std::move(kept));
+    void startCalibration(vision::Host& host) override { gui::startCalibration(host); }
+    void openCameraView(vision::Host& host) override {
+        gui::openCameraView(host.widget(), host.settings(), host.devices(),
+                            [&host](const store::Settings& saved) { host.settingsKept(saved); });
     }
-    bool tracking(QWidget* root) const override { return currentRun(root) != nullptr; }
+    bool tracking(vision::Host& host) const override { return currentRun(host.widget()) != nullptr; }
+    void stopTracking(vision::Host& host) override { gui::stopTracking(host.widget()); }
     void settleCameras() override { platform::CaptureThread::settle(std::chrono::milliseconds(500)); }
 };
 
 }  // namespace
 }  // namespace gui
 
-extern "C" gui::Vision* corvana_vision_create() {
+extern "C" vision::Module* corvana_vision_create() {
     static gui::VisionModule module;
     return &module;
 }
