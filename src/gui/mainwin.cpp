@@ -25,13 +25,13 @@
 #include "gui/pictures.h"
 #include "gui/scale.h"
 #include "gui/settings_page.h"
-#include "gui/vision_loader.h"
 #include "gui/window_fit.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
-#include "sharedmodules/exit.h"
-#include "sharedmodules/messagebox.h"
-#include "sharedmodules/tray.h"
+#include "shell/exit.h"
+#include "shell/messagebox.h"
+#include "shell/tray.h"
+#include "shell/vision_loader.h"
 #include "store/folder.h"
 
 namespace gui {
@@ -46,7 +46,7 @@ QPixmap pictureOrWarning(PictureLoad& picture) {
     try {
         return picture.take();
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        shell::warning("Error", failure.what());
         return QPixmap();
     }
 }
@@ -218,14 +218,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     });
 }
 
-sharedmodules::Tray& MainWindow::tray() {
+shell::Tray& MainWindow::tray() {
     // Made when first needed: the icon joins the desktop's tray over the
     // session bus, a wait the window's first appearance does without.
     if (!tray_) {
-        tray_ = new sharedmodules::Tray(this);
+        tray_ = new shell::Tray(this);
         // "Stop tracking" reaches the run from anywhere, also where ESC
         // cannot be grabbed.
-        QObject::connect(tray_, &sharedmodules::Tray::stopTrackingRequested, this, [this] {
+        QObject::connect(tray_, &shell::Tray::stopTrackingRequested, this, [this] {
             if (vision::Module* seeing = loadedVision()) seeing->stopTracking(*this);
         });
     }
@@ -305,9 +305,9 @@ QString windowTitleFor(const QString& configDir, const QString& defaultDir) {
 MainWindow* buildMainWindow(const store::StartupFiles& files, platform::Devices devices) {
     auto* root = new MainWindow(files, std::move(devices));
     if (files.settings.minimizeToTray)
-        root->onClose = [root] { sharedmodules::minToTray(root, root->tray()); };
+        root->onClose = [root] { shell::minToTray(root, root->tray()); };
     else
-        root->onClose = [root] { sharedmodules::quitProgram(root); };
+        root->onClose = [root] { shell::quitProgram(root); };
     return root;
 }
 

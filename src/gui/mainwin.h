@@ -6,15 +6,15 @@
 #include <QWidget>
 
 #include "gui/palette.h"
-#include "gui/vision.h"
 #include "platform/devices.h"
 #include "store/settings.h"
+#include "vision/vision.h"
 
 class QCloseEvent;
 class QPushButton;
 class QStackedWidget;
 
-namespace sharedmodules {
+namespace shell {
 class Tray;
 }
 
@@ -44,7 +44,7 @@ public:
 
     // The tray icon: where the window goes when closed in tray mode, and
     // where "Stop tracking" is offered during a run.
-    sharedmodules::Tray& tray();
+    shell::Tray& tray();
 
     // The settings as last saved, for tracking to use.
     const store::Settings& settings() const override;
@@ -86,7 +86,7 @@ private:
     QWidget* calibrationNotice_ = nullptr;
     SettingsPage* settings_ = nullptr;
     MoreInfoPage* moreInfo_ = nullptr;
-    sharedmodules::Tray* tray_ = nullptr;
+    shell::Tray* tray_ = nullptr;
 };
 
 // "Corvana", followed by the configuration folder when it is not the

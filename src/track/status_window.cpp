@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/highgui.h"
+#include "highgui/highgui.h"
 #include "platform/pass_through.h"
 #include "platform/stay_above.h"
 #include "track/status_window_place.h"

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vision module and the shell meet only at the two interfaces of
-// gui/vision.h: the module serves any host, and the main window is one.
+// vision/vision.h: the module serves any host, and the main window is one.
 #include <QAction>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
-#include "gui/vision.h"
-#include "sharedmodules/tray.h"
+#include "shell/tray.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
 #include "support/tracking_fixture.h"
+#include "vision/vision.h"
 
 namespace {
 
