@@ -10,7 +10,7 @@
 home_steps=(
   ">> CALIBRATION|Click the four corners of your screen in the|camera picture, then choose the light's colour."
   ">> START|Move the light over the screen: the mouse follows|it and holds the left button down (drag mode)."
-  "HOLD STILL TO SWITCH|Keep the light still for a moment to switch|between drag and draw mode. A voice says which."
+  "HOLD STILL, OR COME IN FROM AN EDGE|Rest the light to switch drag and draw mode. Edges|can hover or click: choose which under >> SETTINGS."
 )
 
 # Sets home_args to the drawing of one theme.

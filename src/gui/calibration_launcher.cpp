@@ -74,7 +74,8 @@ void startCalibration(MainWindow& root) {
     auto surroundings = std::make_shared<CalibrationSurroundings>(root);
     platform::CameraFactory openCamera;
     try {
-        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION");
+        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION",
+                                        cameraControlsFor(root.settings()));
     } catch (const std::exception& failure) {
         const QPointer<MainWindow> window = &root;
         sharedmodules::warning("Error", failure.what(), [window] {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
@@ -16,6 +17,7 @@
 #include "platform/highgui.h"
 #include "platform/keys.h"
 #include "sharedmodules/messagebox.h"
+#include "store/conf_file.h"
 #include "store/profile.h"
 #include "store/textfile.h"
 #include "track/camera_view.h"
@@ -33,9 +35,30 @@ std::optional<store::Calibration> savedCalibration() {
     return calibration;
 }
 
+// Each choice is saved as it is made, with the other settings as the view
+// was given them; a save that fails is told once, and the view goes on with
+// the choice unsaved.
+std::function<void(int)> keeperOf(const store::Settings& settings, std::function<void(const store::Settings&)> kept) {
+    auto told = std::make_shared<bool>(false);
+    return [settings, kept, told](int exposure) {
+        store::Settings saved = settings;
+        saved.exposure = exposure;
+        try {
+            store::writeConf(saved);
+        } catch (const base::Failure& failure) {
+            // Frames go on under the box: a second failure meanwhile is not told again.
+            if (std::exchange(*told, true)) return;
+            sharedmodules::warning("Error", std::string(failure.what()) + "\nThe exposure was not saved.");
+            return;
+        }
+        if (kept) kept(saved);
+    };
+}
+
 }  // namespace
 
-void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices) {
+void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices,
+                    std::function<void(const store::Settings&)> kept) {
     std::optional<store::Calibration> calibration;
     std::string camera;
     try {
@@ -48,8 +71,10 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     // The main window refuses its commands while the view is up.
     auto block = std::make_shared<BusyWindow>(root);
     try {
-        auto* view = new track::CameraView(platform::cameraOf(devices, camera, "Camera view")(),
-                                           platform::keysOf(devices), calibration, root);
+        const platform::CameraControls controls = cameraControlsFor(settings);
+        auto* view = new track::CameraView(platform::cameraOf(devices, camera, "Camera view", controls)(),
+                                           platform::keysOf(devices), calibration, controls, root);
+        QObject::connect(view, &track::CameraView::exposureChosen, view, keeperOf(settings, std::move(kept)));
         QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
             // The view counts as open until its box is answered.
             const QPointer<track::CameraView> gone = view;

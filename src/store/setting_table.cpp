@@ -20,10 +20,31 @@ bool steadinessValid(const std::string& word) {
     return number && *number <= maxSteadiness;
 }
 
+bool exposureValid(const std::string& word) {
+    const std::optional<int> number = toDimension(word);
+    return number && *number >= minExposure && *number <= maxExposure;
+}
+
 const std::vector<std::string> themeWords = {"dark", "light"};
 const std::vector<std::string> flagWords = {"True", "False"};
+const std::vector<std::string> onOffWords = {"on", "off"};
 
 std::string flagWord(bool on) { return on ? "True" : "False"; }
+
+// In the order of EdgeAction.
+const std::vector<std::string> edgeWords = {"none", "hover", "right-click", "middle-click", "double-click"};
+
+bool edgeValid(const std::string& word) { return oneOf(edgeWords, word); }
+
+std::string edgeWord(EdgeAction action) { return edgeWords[static_cast<size_t>(action)]; }
+
+EdgeAction edgeAction(const std::string& word) {
+    for (size_t i = 0; i < edgeWords.size(); ++i)
+        if (lower(word) == edgeWords[i]) return static_cast<EdgeAction>(i);
+    return EdgeAction::none;
+}
+
+const char* const edgeExpected = "none, hover, right-click, middle-click or double-click";
 
 }  // namespace
 
@@ -62,6 +83,32 @@ const std::vector<SettingEntry>& settingEntries() {
          [](const Settings& s) { return std::to_string(s.steadiness); },
          [](Settings& s, const std::string& w) { s.steadiness = steadinessValid(w) ? *toDimension(w) : 0; },
          "steadyFrm", nullptr, maxSteadiness, "Pointer steadiness"},
+        {SettingFile::conf, "light/core", SettingWidget::checkBox, "coreChk",
+         "Find the light by its white core and ignore the screen's own colours", onOffWords, "on", "on or off",
+         [](const std::string& w) { return oneOf(onOffWords, w); },
+         [](const Settings& s) { return std::string(s.lightCore ? "on" : "off"); },
+         [](Settings& s, const std::string& w) { s.lightCore = lower(w) != "off"; }},
+        {SettingFile::conf, "edges/left", SettingWidget::edgeList, "edgeLeft", "Left:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.left); },
+         [](Settings& s, const std::string& w) { s.edges.left = edgeAction(w); }, nullptr, "edgeLeftLbl", 0,
+         "What a touch from beyond the left edge does"},
+        {SettingFile::conf, "edges/right", SettingWidget::edgeList, "edgeRight", "Right:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.right); },
+         [](Settings& s, const std::string& w) { s.edges.right = edgeAction(w); }, nullptr, "edgeRightLbl", 0,
+         "What a touch from beyond the right edge does"},
+        {SettingFile::conf, "edges/top", SettingWidget::edgeList, "edgeTop", "Top:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.top); },
+         [](Settings& s, const std::string& w) { s.edges.top = edgeAction(w); }, nullptr, "edgeTopLbl", 0,
+         "What a touch from beyond the top edge does"},
+        {SettingFile::conf, "edges/bottom", SettingWidget::edgeList, "edgeBottom", "Bottom:", edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.bottom); },
+         [](Settings& s, const std::string& w) { s.edges.bottom = edgeAction(w); }, nullptr, "edgeBottomLbl", 0,
+         "What a touch from beyond the bottom edge does"},
+        {SettingFile::conf, "camera/exposure", SettingWidget::cameraView, "exposure", "Exposure (0.1 ms)", {},
+         "100", "a whole number from 1 to 333", exposureValid,
+         [](const Settings& s) { return std::to_string(s.exposure); },
+         [](Settings& s, const std::string& w) { s.exposure = exposureValid(w) ? *toDimension(w) : defaultExposure; },
+         nullptr, nullptr, maxExposure, "Camera exposure"},
     };
     return entries;
 }
@@ -77,6 +124,14 @@ std::string spelled(const SettingEntry& entry, const std::string& word) {
     for (const std::string& w : entry.words)
         if (lower(w) == lower(word)) return w;
     return entry.defaultWord;
+}
+
+std::string choiceText(const std::string& word) {
+    std::string text = word;
+    for (char& c : text)
+        if (c == '-') c = ' ';
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
 }
 
 }  // namespace store

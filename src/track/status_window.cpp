@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <opencv2/highgui.hpp>
 #include <functional>
+#include <string>
 #include <opencv2/imgproc.hpp>
 #include <utility>
 #include <vector>
@@ -26,6 +27,17 @@ namespace {
 constexpr int width = 300;
 const cv::Scalar white(255), black(0), buttonFace(215);
 const char* const stopText = "Stop tracking";
+
+const char* edgeActionText(store::EdgeAction action) {
+    switch (action) {
+        case store::EdgeAction::hover: return "HOVER";
+        case store::EdgeAction::rightClick: return "RIGHT CLICK";
+        case store::EdgeAction::middleClick: return "MIDDLE CLICK";
+        case store::EdgeAction::doubleClick: return "DOUBLE CLICK";
+        case store::EdgeAction::none: break;
+    }
+    return "";
+}
 
 void write(cv::Mat& picture, const char* text, int baseline, double scale) {
     cv::putText(picture, text, cv::Point(10, baseline), cv::FONT_HERSHEY_SIMPLEX, scale, black, 1, cv::LINE_AA);
@@ -188,16 +200,21 @@ void StatusWindow::showOpening() {
     present(true);
 }
 
-void StatusWindow::show(bool drawmode, bool lightSeen) {
+void StatusWindow::show(bool drawmode, bool lightSeen, std::optional<store::EdgeAction> edgeAction) {
     keepPlaced();
-    if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen) return;
+    if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen && shown_->edgeAction == edgeAction)
+        return;
     picture_(stateLines).setTo(white);
     write(picture_, drawmode ? "Mode: DRAW" : "Mode: DRAG", stateLines.y + 22, 0.65);
-    write(picture_, lightSeen ? "Light: seen" : "Light: not seen", stateLines.y + 46, 0.65);
+    // The edge's action stands for the mode's until the light vanishes; the
+    // light is in view while it does.
+    const std::string light = edgeAction ? std::string("Touch: ") + edgeActionText(*edgeAction)
+                                         : lightSeen ? "Light: seen" : "Light: not seen";
+    write(picture_, light.c_str(), stateLines.y + 46, 0.65);
     // Asked again with the first state: a window manager that had not yet
     // taken the window in when it opened did not hear the first request.
     const bool first = !shown_;
-    shown_ = Shown{drawmode, lightSeen};
+    shown_ = Shown{drawmode, lightSeen, edgeAction};
     present(first);
 }
 
