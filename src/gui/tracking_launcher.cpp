@@ -187,7 +187,6 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     PointerForRun::open(
         screen, devices.mouse, devices.chosen.pointer, asking,
         [=, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
-         calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
             std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
             if (window)
