@@ -212,8 +212,12 @@ SettingsPage::Field SettingsPage::edgeField(const store::SettingEntry& entry, co
     place(edgeGrid_, label, row, column, west);
     QComboBox* list = choiceList(block, entry.widgetName, color);
     if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
+    // Their short words in the thin letters came out paler than the
+    // longer lists' text: bold keeps them as readable.
+    list->setFont(uiFont(11, true));
     for (const std::string& word : entry.words)
         list->addItem(QString::fromStdString(store::choiceText(word)), QString::fromStdString(word));
+    wideEnoughForItems(list, 0);
     place(edgeGrid_, list, row, column + 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     return {&entry, [list, &entry](const std::string& word) { showInList(list, store::spelled(entry, word)); },

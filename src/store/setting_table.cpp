@@ -84,7 +84,7 @@ const std::vector<SettingEntry>& settingEntries() {
          [](Settings& s, const std::string& w) { s.steadiness = steadinessValid(w) ? *toDimension(w) : 0; },
          "steadyFrm", nullptr, maxSteadiness, "Pointer steadiness"},
         {SettingFile::conf, "light/core", SettingWidget::checkBox, "coreChk",
-         "Find the light by its white core and ignore the screen's own colours", onOffWords, "on", "on or off",
+         "Find the light by its white core", onOffWords, "on", "on or off",
          [](const std::string& w) { return oneOf(onOffWords, w); },
          [](const Settings& s) { return std::string(s.lightCore ? "on" : "off"); },
          [](Settings& s, const std::string& w) { s.lightCore = lower(w) != "off"; }},

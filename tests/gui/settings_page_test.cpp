@@ -75,7 +75,7 @@ TEST(SettingsPage, StandsAtThePanelsLeftEdgeAsWideAsItsContents) {
     // below the buttons.
     int bottom = 0;
     for (const char* name :
-         {"themeChk", "startupChk", "minTrayChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm", "edgesFrm"}) {
+         {"themeChk", "startupChk", "minTrayChk", "coreChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm", "edgesFrm"}) {
         const QRect row = page.shown<QWidget>(name)->geometry();
         EXPECT_EQ(row.top(), bottom) << name;
         EXPECT_EQ(row.left(), 0) << name;
