@@ -16,7 +16,7 @@
 #include "gui/scale.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 namespace gui {
 namespace {
@@ -87,7 +87,7 @@ std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
     try {
         return Pictures{loadPicture(platform::assets::projectLink, linkPicture)};
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        shell::warning("Error", failure.what());
         return std::nullopt;
     }
 }

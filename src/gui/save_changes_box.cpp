@@ -7,7 +7,7 @@
 #include <QLayout>
 #include <QMessageBox>
 
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 namespace gui {
 namespace {
@@ -29,8 +29,8 @@ void readInTheOrderShown(QMessageBox& box) {
 }  // namespace
 
 void askSaveChanges(std::function<void(SaveChoice choice)> then) {
-    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer()) {
-        then(answerer(title, text, sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard);
+    if (const shell::BoxAnswerer& answerer = shell::answerer()) {
+        then(answerer(title, text, shell::BoxKind::question) ? SaveChoice::save : SaveChoice::discard);
         return;
     }
     auto* box =
@@ -38,7 +38,7 @@ void askSaveChanges(std::function<void(SaveChoice choice)> then) {
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
     readInTheOrderShown(*box);
-    sharedmodules::showBox(box, [then](int button) {
+    shell::showBox(box, [then](int button) {
         switch (button) {
             case QMessageBox::Save:
                 then(SaveChoice::save);

@@ -13,7 +13,7 @@
 #include "gui/scale.h"
 #include "gui/settings_widgets.h"
 #include "platform/assets.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 namespace gui {
 namespace {
@@ -35,7 +35,7 @@ std::optional<SettingsPage::Pictures> SettingsPage::loadPictures() {
         return Pictures{loadPicture(platform::assets::saveButton, buttonPicture),
                         loadPicture(platform::assets::defaultButton, buttonPicture)};
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        shell::warning("Error", failure.what());
         return std::nullopt;
     }
 }

@@ -9,7 +9,7 @@
 #include "gui/save_changes_box.h"
 #include "gui/settings_page.h"
 #include "platform/screens.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 #include "store/settings.h"
 
 namespace gui {
@@ -29,7 +29,7 @@ std::optional<std::string> writtenSaying(const store::Settings& settings) {
     try {
         setAside = store::writeSettings(settings);
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        shell::warning("Error", failure.what());
         return std::nullopt;
     }
     std::string text = savedText;
@@ -128,7 +128,7 @@ void SettingsPage::onSave(std::function<void()> saved) {
     // Tracking reads the resolution into an int, so a number that does not fit
     // would be saved only to break the next start of tracking.
     if (!store::toDimension(settings.width) || !store::toDimension(settings.height)) {
-        sharedmodules::warning("Invalid Resolution",
+        shell::warning("Invalid Resolution",
                                "Resolution not valid.\n\nPlease re-enter the width and height of your monitor");
         return;
     }
@@ -137,7 +137,7 @@ void SettingsPage::onSave(std::function<void()> saved) {
     saved_ = settings;
     if (onSaved) onSaved(saved_);
     const QPointer<SettingsPage> page = this;
-    sharedmodules::popUp(savedTitle, *said, sharedmodules::BoxKind::information, [page, saved](bool) {
+    shell::popUp(savedTitle, *said, shell::BoxKind::information, [page, saved](bool) {
         if (!page) return;
         page->hideSave();
         if (saved) saved();
@@ -151,7 +151,7 @@ void SettingsPage::onDefault() {
     if (onSaved) onSaved(saved_);
     setValues(saved_);
     hideSave();
-    sharedmodules::popUp(savedTitle, *said, sharedmodules::BoxKind::information);
+    shell::popUp(savedTitle, *said, shell::BoxKind::information);
 }
 
 }  // namespace gui

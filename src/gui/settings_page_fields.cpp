@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -21,7 +22,6 @@
 #include "gui/scale.h"
 #include "gui/settings_page.h"
 #include "gui/settings_widgets.h"
-#include "gui/vision.h"
 #include "platform/camera_list.h"
 #include "platform/screens.h"
 
@@ -79,6 +79,8 @@ void SettingsPage::addField(const store::SettingEntry& entry, const Palette& col
             return;
         case store::SettingWidget::edgeList:
             fields_.push_back(edgeField(entry, color));
+            return;
+        case store::SettingWidget::cameraView:
             return;
     }
 }
@@ -148,7 +150,7 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
         if (busy(window())) return;
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
+        if (onCameraView) onCameraView();
     });
     const auto refill = [this, list, &entry] {
         list->clear();

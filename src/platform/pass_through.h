@@ -16,14 +16,4 @@ struct WindowArea {
 // buttons pass clicks too. Does nothing without a display or the extension.
 void letPointerThroughExcept(unsigned long window, WindowArea clickable);
 
-// Marks a window that is not mapped yet as a utility window, which window
-// managers neither list in the task bar nor give the focus on its own, and
-// asks them from the start to keep it above the others.
-void markAsUtility(unsigned long window);
-
-// Asks the window manager (through the Motif hints most of them read) to
-// draw no frame around a window that is not mapped yet: no title bar whose
-// buttons could take the pointer's clicks.
-void showWithoutFrame(unsigned long window);
-
 }  // namespace platform

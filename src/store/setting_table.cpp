@@ -20,6 +20,11 @@ bool steadinessValid(const std::string& word) {
     return number && *number <= maxSteadiness;
 }
 
+bool exposureValid(const std::string& word) {
+    const std::optional<int> number = toDimension(word);
+    return number && *number >= minExposure && *number <= maxExposure;
+}
+
 const std::vector<std::string> themeWords = {"dark", "light"};
 const std::vector<std::string> flagWords = {"True", "False"};
 const std::vector<std::string> onOffWords = {"on", "off"};
@@ -99,6 +104,11 @@ const std::vector<SettingEntry>& settingEntries() {
          edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.bottom); },
          [](Settings& s, const std::string& w) { s.edges.bottom = edgeAction(w); }, nullptr, "edgeBottomLbl", 0,
          "What a touch from beyond the bottom edge does"},
+        {SettingFile::conf, "camera/exposure", SettingWidget::cameraView, "exposure", "Exposure (0.1 ms)", {},
+         "100", "a whole number from 1 to 333", exposureValid,
+         [](const Settings& s) { return std::to_string(s.exposure); },
+         [](Settings& s, const std::string& w) { s.exposure = exposureValid(w) ? *toDimension(w) : defaultExposure; },
+         nullptr, nullptr, maxExposure, "Camera exposure"},
     };
     return entries;
 }

@@ -15,8 +15,9 @@ enum class SettingFile { text, conf };
 // How the settings page shows a setting, and where: check boxes first, then
 // the number fields in the resolution row, then a row of its own for each of
 // the rest but the edge lists, which share one row, two to a line, each
-// group in the table's order.
-enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider, edgeList };
+// group in the table's order. A cameraView setting is chosen in the camera
+// view, not on the page.
+enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider, edgeList, cameraView };
 
 // One setting, described once: reading, writing, checking, comparing and the
 // settings page all go through this, so that a new setting is its field in
@@ -62,5 +63,12 @@ std::string choiceText(const std::string& word);
 
 // The strength of the pointer smoothing, 0 (off) to this.
 constexpr int maxSteadiness = 100;
+
+// The camera's exposure, in 100 µs steps: from the shortest to one whole
+// frame at 30 frames a second, as longer ones would slow the camera down.
+// By default 10 ms.
+constexpr int minExposure = 1;
+constexpr int maxExposure = 333;
+constexpr int defaultExposure = 100;
 
 }  // namespace store

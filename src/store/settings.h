@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/repair.h"
+#include "store/setting_table.h"
 
 namespace store {
 
@@ -57,6 +58,7 @@ struct Settings {
     int steadiness = 0;  // pointer smoothing, 0 (off) to maxSteadiness
     EdgeActions edges;
     bool lightCore = true;  // the light's white core found, the screen's own colours left out
+    int exposure = defaultExposure;  // the camera's, in 100 µs steps: minExposure to maxExposure
     // Equal when every entry of the setting table reads the same word from
     // both, so that a new setting is compared once it has its entry.
     bool operator==(const Settings& o) const;

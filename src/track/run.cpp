@@ -16,17 +16,15 @@
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
 #include "calibrate/warp.h"
-#include "platform/camera.h"
+#include "capture/camera.h"
+#include "highgui/highgui.h"
+#include "highgui/keys.h"
 #include "platform/esc_grab.h"
-#include "platform/highgui.h"
-#include "platform/keys.h"
 #include "platform/mouse.h"
 #include "track/status_window.h"
 
 namespace track {
 namespace {
-
-constexpr double trackingExposure = -5;
 
 // A silent camera: the finger is lifted soon, and the run given up on after
 // a while. The silence is looked at when one of these is due, and ESC and
@@ -91,7 +89,6 @@ void Run::begin() {
     cv::setNumThreads(1);
     try {
         camera_ = devices_.openCamera();
-        camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
         // Qt reads it from the desktop's settings where they give one.
         edge_.doubleClickTime = std::chrono::milliseconds(QApplication::doubleClickInterval());

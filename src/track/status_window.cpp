@@ -3,7 +3,6 @@
 #include "track/status_window.h"
 
 #include <QAbstractScrollArea>
-#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -16,8 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/highgui.h"
+#include "highgui/highgui.h"
 #include "platform/pass_through.h"
+#include "platform/quiet_utility.h"
 #include "platform/stay_above.h"
 #include "track/status_window_place.h"
 
@@ -64,41 +64,6 @@ QRect primaryArea() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect();
 }
-
-// HighGUI shows a new window at once, and a window manager gives the focus
-// to what is shown unless asked not to. What must hold from the first map on
-// (no focus, a utility window kept above, no frame, its place) is set while
-// HighGUI builds the window: a widget is polished after its native window
-// exists and before it is mapped. Before its first picture HighGUI's window
-// is smaller than the picture; placed for the picture's size, it grows
-// within the screen.
-class PrepareBeforeMap : public QObject {
-public:
-    explicit PrepareBeforeMap(QPoint place) : place_(place) { qApp->installEventFilter(this); }
-    ~PrepareBeforeMap() override { qApp->removeEventFilter(this); }
-    PrepareBeforeMap(const PrepareBeforeMap&) = delete;
-    PrepareBeforeMap& operator=(const PrepareBeforeMap&) = delete;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Polish || !watched->inherits("CvWindow")) return false;
-        auto* widget = static_cast<QWidget*>(watched);
-        widget->setAttribute(Qt::WA_ShowWithoutActivating);
-        widget->move(place_);
-        if (QWindow* native = widget->windowHandle()) {
-            native->setProperty("_q_showWithoutActivating", true);
-            // Told the window manager directly: the toolkit's own flags, set
-            // on the widget, would make the window anew, and set on its
-            // native window before the first map, they leave close requests
-            // unanswered.
-            platform::markAsUtility(native->winId());
-            platform::showWithoutFrame(native->winId());
-        }
-        return false;
-    }
-
-private:
-    QPoint place_;
-};
 
 // Only the stop control takes clicks. A window manager that copies the
 // client's input shape onto its own window around it learns of the shape
@@ -179,12 +144,23 @@ StatusWindow::StatusWindow(bool escGrabbed, const QRect& target)
     drawStopControl(picture_, stopControl);
     placedFrame_ = QSize(picture_.cols, picture_.rows);
     placedAt_ = placeFor(placedFrame_);
-    {
-        const PrepareBeforeMap quietly(placedAt_);
-        platform::openWindow(title);
-    }
-    window_ = platform::windowWidget(title);
+    // HighGUI shows a new window at once, and a window manager gives the
+    // focus to what is shown unless asked not to: what must hold from the
+    // first map on is set as HighGUI opens the window. Before its first
+    // picture HighGUI's window is smaller than the picture; placed for the
+    // picture's size, it grows within the screen.
+    platform::openAsQuietUtility(
+        [this]() -> unsigned long {
+            platform::openWindow(title);
+            window_ = platform::windowWidget(title);
+            return window_ ? window_->winId() : 0;
+        },
+        placedAt_.x(), placedAt_.y());
     if (!window_) return;
+    // The toolkit learns where the window is, and shows it again the same way.
+    window_->move(placedAt_);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    if (QWindow* native = window_->windowHandle()) native->setProperty("_q_showWithoutActivating", true);
     shapeWhenMapped_ = std::make_unique<ClickableStopControl>(window_);
     keepPlacedOnMove_ = std::make_unique<OnMove>(window_, [this] { keepPlaced(); });
     try {

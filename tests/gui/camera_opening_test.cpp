@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/capture_thread.h"
+#include "capture/capture_thread.h"
 #include "support/thread_count.h"
 #include "support/highgui_window.h"
 #include "support/synthetic_video.h"
@@ -114,7 +114,8 @@ public:
         log_->exposureSetAtSkip = exposureSet_;
         handedOut_ = delivered_;
     }
-    void setExposure(double) override { exposureSet_ = true; }
+    void setControls(const platform::CameraControls&) override { exposureSet_ = true; }
+    platform::ControlsAnswer controlsAnswer() const override { return {}; }
     void release() override {}
 
 private:

@@ -9,10 +9,11 @@
 #include <QPushButton>
 #include <opencv2/core.hpp>
 
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "support/tracking_fixture.h"
-#include "sharedmodules/exit.h"
+#include "shell/exit.h"
 #include "base/failure.h"
+#include "store/conf_file.h"
 #include "support/boxes.h"
 #include "support/highgui_window.h"
 #include "support/recording_mouse.h"
@@ -43,7 +44,7 @@ protected:
         EXPECT_TRUE(root->isVisible());
         EXPECT_EQ(highguiWindow("Corvana"), nullptr);
         EXPECT_FALSE(readPointer().leftDown);
-        EXPECT_FALSE(sharedmodules::quitRequested(root.get()));
+        EXPECT_FALSE(shell::quitRequested(root.get()));
     }
 };
 
@@ -150,13 +151,13 @@ TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
 }
 
 TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
-    sharedmodules::setAnswerer(nullptr);
+    shell::setAnswerer(nullptr);
     useScriptedCameras(root->devices(), {{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
     const auto seen = answerBoxes({QMessageBox::Ok});
     trackToTheEnd(root.get());
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, "Error");
-    EXPECT_EQ(seen->at(0).kind, sharedmodules::BoxKind::warning);
+    EXPECT_EQ(seen->at(0).kind, shell::BoxKind::warning);
     // Not the profile's fault: the user is not sent to calibrate.
     EXPECT_EQ(seen->at(0).text.rfind("Unexpected Error.\n\n", 0), 0u) << seen->at(0).text;
     EXPECT_EQ(seen->at(0).text.find("CALIBRATION"), std::string::npos) << seen->at(0).text;
@@ -258,15 +259,37 @@ TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
 
 namespace {
 
-// Tracking turns the camera's exposure down for the light; once, before the
-// first frame is read.
-TEST_F(Launcher, TheExposureIsSetBeforeTheFirstFrame) {
-    std::vector<double> exposuresAtFirstRead;
-    std::shared_ptr<CameraLog> log;
-    log = useScriptedCameras(root->devices(), {{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
+// Tracking runs the camera with the exposure corvana.conf keeps (10 ms when
+// it keeps none), set once, before the first frame is read.
+TEST_F(Launcher, TheCameraRunsWithTheKeptExposureFromTheFirstFrame) {
+    const struct {
+        const char* conf;
+        int exposure;
+    } cases[] = {{"", 100}, {"[camera]\nexposure=120\n", 120}};
+    for (const auto& c : cases) {
+        writeFile(store::confPath(), c.conf);
+        std::vector<int> exposuresAtFirstRead;
+        std::shared_ptr<CameraLog> log;
+        log = useScriptedCameras(root->devices(),
+                                 {{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
+        trackToTheEnd(root.get());
+        EXPECT_EQ(exposuresAtFirstRead, std::vector<int>{c.exposure}) << c.conf;
+        EXPECT_EQ(log->exposures, std::vector<int>{c.exposure}) << c.conf;
+    }
+}
+
+// A camera that will not be set keeps its own exposure, and the light is
+// followed all the same, without a word.
+TEST_F(Launcher, ACameraThatRefusesItsControlsIsTrackedAllTheSame) {
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {pause(5), pressKey(27)}}});
+    log->refuses = {platform::Control::exposure, platform::Control::whiteBalance, platform::Control::focus};
     trackToTheEnd(root.get());
-    EXPECT_EQ(exposuresAtFirstRead, std::vector<double>{-5});
-    EXPECT_EQ(log->exposures, std::vector<double>{-5});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_GE(log->reads, 6);
+    const QPoint at = readPointer().at, expected = screenOf({200, 200});
+    EXPECT_NEAR(at.x(), expected.x(), 5);
+    EXPECT_NEAR(at.y(), expected.y(), 5);
+    expectProgramGoesOn();
 }
 
 // A close request that reaches the main window while it is hidden for a run

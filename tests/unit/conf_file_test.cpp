@@ -42,6 +42,10 @@ TEST(ConfText, SaysInOneLineWhatIsWrong) {
         {"[pointer]\nsteadiness=abc\n", "the value \"abc\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
         {"[pointer]\nsteadiness=101\n", "the value \"101\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
         {"[pointer]\nsteadiness=-1\n", "the value \"-1\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
+        {"[camera]\nexposure=333\n", none()},
+        {"[camera]\nexposure=0\n", "the value \"0\" of 'camera/exposure' is not a whole number from 1 to 333"},
+        {"[camera]\nexposure=334\n", "the value \"334\" of 'camera/exposure' is not a whole number from 1 to 333"},
+        {"[camera]\nexposure=-5\n", "the value \"-5\" of 'camera/exposure' is not a whole number from 1 to 333"},
         {std::string(store::maxDataFileSize + 1, '\n'), "the file is larger than 64 KB"},
         {"[pointer]\nsteadiness 40\n", "line 2 is not a [section], a key=value line or a ';' comment"},
         {"[edges]\nleft=hover\nright=right-click\ntop=Double-Click\nbottom=middle-click\n", none()},
@@ -63,6 +67,7 @@ protected:
         settings.steadiness = 35;
         settings.edges = {store::EdgeAction::hover, store::EdgeAction::rightClick, store::EdgeAction::doubleClick,
                           store::EdgeAction::middleClick};
+        settings.exposure = 60;
         return settings;
     }
 };
@@ -200,6 +205,20 @@ TEST_F(ConfFile, ASaveKeepsEveryLineTheUserWrote) {
     EXPECT_EQ(store::writeSettings(settings), std::nullopt);
     EXPECT_EQ(readFile(store::confPath()), before + "\n[pointer]\nsteadiness=40\n");
     EXPECT_FALSE(fileExists(store::confPath() + ".bak"));
+}
+
+// The camera view keeps its exposure without a word to settings.txt, which
+// stays exactly as the user wrote it, letter case and all.
+TEST_F(ConfFile, TheExposureIsKeptInCorvanaConfAlone) {
+    const std::string userLines = "theme: DARK\nwsize: 1280\nhsize: 720\nstartup: true\nminimizeToTray: False";
+    writeFile(store::settingsPath(), userLines);
+    writeFile(store::confPath(), "; mine\n[camera]\npath=/dev/video2\n");
+    store::Settings settings = store::validateFiles(1280, 720).settings;
+    settings.exposure = 42;
+    EXPECT_EQ(store::writeConf(settings), std::nullopt);
+    EXPECT_EQ(readFile(store::settingsPath()), userLines);
+    EXPECT_EQ(readFile(store::confPath()), "; mine\n[camera]\npath=/dev/video2\nexposure=42\n");
+    EXPECT_EQ(store::validateFiles(1280, 720).settings.exposure, 42);
 }
 
 // A file that became unreadable after start-up (edited while the program
