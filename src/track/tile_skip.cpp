@@ -82,69 +82,93 @@ void listTilesOfCells(TileSkip& skip, const std::vector<cv::Rect>& cellsOfTile) 
     eachCell([&](int cell, size_t tile) { skip.cellTiles[next[cell]++] = static_cast<int32_t>(tile); });
 }
 
-// Each channel's smallest and largest value down the rows [y0, y1], sixteen
-// bytes at a time through all the rows, so each result is stored once. A
-// fresh frame is mostly not in the cache yet: the same columns of the next
-// cell's rows are asked for meanwhile.
-void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, uint8_t* lowest, uint8_t* highest) {
-    const int bytes = 3 * x1;
+// Per byte of a row, its pixel's blue less red (in the blue's place) and
+// green less red (in the green's), as steps, and red: each byte is blended
+// with its partner, two bytes on for blue, one on for green, itself for red.
+struct ChromaOf {
+    __m128i partnerTwo[3], partnerOne[3], itself[3];  // by the row's first byte's channel
+
+    ChromaOf() {
+        for (int first = 0; first < 3; ++first) {
+            alignas(16) uint8_t two[16], one[16], self[16];
+            for (int i = 0; i < 16; ++i) {
+                const int channel = (first + i) % 3;
+                two[i] = channel == 0 ? 0xFF : 0;
+                one[i] = channel == 1 ? 0xFF : 0;
+                self[i] = channel == 2 ? 0xFF : 0;
+            }
+            partnerTwo[first] = _mm_load_si128(reinterpret_cast<const __m128i*>(two));
+            partnerOne[first] = _mm_load_si128(reinterpret_cast<const __m128i*>(one));
+            itself[first] = _mm_load_si128(reinterpret_cast<const __m128i*>(self));
+        }
+    }
+    // The sixteen bytes from at, whose first byte is of channel `first`;
+    // reads two bytes past them.
+    __m128i operator()(const uint8_t* at, int first) const {
+        const __m128i all = _mm_set1_epi8(-1);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i one = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1)), all);
+        const __m128i two = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2)), all);
+        return _mm_or_si128(_mm_or_si128(_mm_and_si128(partnerTwo[first], _mm_avg_epu8(v, two)),
+                                         _mm_and_si128(partnerOne[first], _mm_avg_epu8(v, one))),
+                            _mm_and_si128(itself[first], v));
+    }
+};
+
+// One byte of what ChromaOf gives for the pixel at `pixel`: the average
+// rounds up, (a - red + 256) / 2.
+uint8_t chromaByte(const uint8_t* pixel, int channel) {
+    if (channel == 2) return pixel[2];
+    return static_cast<uint8_t>((pixel[channel] + 256 - pixel[2]) >> 1);
+}
+
+// Each channel's smallest and largest value down the rows [y0, y1], and the
+// same of the pixels' chroma bytes, sixteen bytes at a time through all the
+// rows, so each result is stored once. A fresh frame is mostly not in the
+// cache yet: the same columns of the next cell's rows are asked for
+// meanwhile.
+void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, TileSkip& skip) {
+    static const ChromaOf chromaOf;
+    uint8_t* lowest = skip.columnLowest.data();
+    uint8_t* highest = skip.columnHighest.data();
+    uint8_t* chromaLowest = skip.chromaLowest.data();
+    uint8_t* chromaHighest = skip.chromaHighest.data();
+    // The chroma reads two bytes further: not past the row's end.
+    const int bytes = 3 * x1, vectorEnd = std::min(bytes, 3 * frame.cols - 2);
     const uint8_t* first = frame.ptr<uint8_t>(y0);
     int k = 3 * x0;
-    for (; k + 16 <= bytes; k += 16) {
+    for (int channel = 0; k + 16 <= vectorEnd; k += 16, channel = (channel + 1) % 3) {
         __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)), hi = lo;
+        __m128i chromaLo = chromaOf(first + k, channel), chromaHi = chromaLo;
         for (int y = y0 + 1; y <= y1; ++y) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(frame.ptr<uint8_t>(y) + k));
+            const uint8_t* row = frame.ptr<uint8_t>(y) + k;
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+            const __m128i c = chromaOf(row, channel);
             if (y + TileSkip::cellSide < frame.rows)
                 _mm_prefetch(reinterpret_cast<const char*>(frame.ptr<uint8_t>(y + TileSkip::cellSide) + k), _MM_HINT_T0);
             lo = _mm_min_epu8(lo, v);
             hi = _mm_max_epu8(hi, v);
+            chromaLo = _mm_min_epu8(chromaLo, c);
+            chromaHi = _mm_max_epu8(chromaHi, c);
         }
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + k), lo);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(highest + k), hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaLowest + k), chromaLo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaHighest + k), chromaHi);
     }
     for (; k < bytes; ++k) {
+        const uint8_t* pixel = first + k - k % 3;
         lowest[k] = highest[k] = first[k];
+        chromaLowest[k] = chromaHighest[k] = chromaByte(pixel, k % 3);
         for (int y = y0 + 1; y <= y1; ++y) {
-            lowest[k] = std::min(lowest[k], frame.ptr<uint8_t>(y)[k]);
-            highest[k] = std::max(highest[k], frame.ptr<uint8_t>(y)[k]);
+            const uint8_t* row = frame.ptr<uint8_t>(y);
+            lowest[k] = std::min(lowest[k], row[k]);
+            highest[k] = std::max(highest[k], row[k]);
+            const uint8_t c = chromaByte(row + k - k % 3, k % 3);
+            chromaLowest[k] = std::min(chromaLowest[k], c);
+            chromaHighest[k] = std::max(chromaHighest[k], c);
         }
     }
-}
-
-// Blue less red and green less red, smallest and largest down the rows
-// [y0, y1], for the columns [x0, x1).
-void differenceExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, TileSkip& skip) {
-    int16_t* bLo = skip.blueLessRedLowest.data();
-    int16_t* bHi = skip.blueLessRedHighest.data();
-    int16_t* gLo = skip.greenLessRedLowest.data();
-    int16_t* gHi = skip.greenLessRedHighest.data();
-    const uint8_t* first = frame.ptr<uint8_t>(y0);
-    for (int x = x0; x < x1; ++x) {
-        bLo[x] = bHi[x] = static_cast<int16_t>(first[3 * x] - first[3 * x + 2]);
-        gLo[x] = gHi[x] = static_cast<int16_t>(first[3 * x + 1] - first[3 * x + 2]);
-    }
-    for (int y = y0 + 1; y <= y1; ++y) {
-        const uint8_t* p = frame.ptr<uint8_t>(y);
-        for (int x = x0; x < x1; ++x) {
-            const auto b = static_cast<int16_t>(p[3 * x] - p[3 * x + 2]);
-            const auto g = static_cast<int16_t>(p[3 * x + 1] - p[3 * x + 2]);
-            bLo[x] = std::min(bLo[x], b), bHi[x] = std::max(bHi[x], b);
-            gLo[x] = std::min(gLo[x], g), gHi[x] = std::max(gHi[x], g);
-        }
-    }
-}
-
-// Whether the cell's pixels [x0, x1], whose reds lie in red, may blend a
-// colour of the range, by their differences.
-bool differencesHot(const TileSkip& skip, int x0, int x1, int red[2]) {
-    int blueLessRed[2] = {INT_MAX, INT_MIN}, greenLessRed[2] = {INT_MAX, INT_MIN};
-    for (int x = x0; x <= x1; ++x) {
-        blueLessRed[0] = std::min<int>(blueLessRed[0], skip.blueLessRedLowest[x]);
-        blueLessRed[1] = std::max<int>(blueLessRed[1], skip.blueLessRedHighest[x]);
-        greenLessRed[0] = std::min<int>(greenLessRed[0], skip.greenLessRedLowest[x]);
-        greenLessRed[1] = std::max<int>(greenLessRed[1], skip.greenLessRedHighest[x]);
-    }
-    return skip.chroma.anyIn(blueLessRed, greenLessRed, red);
 }
 
 // Channels of five neighbouring pixels folded into the first pixel's place.
@@ -157,41 +181,54 @@ uint32_t foldFive(const uint8_t* pixels, Fold fold) {
     return static_cast<uint32_t>(_mm_cvtsi128_si32(m));
 }
 
-// Whether the cell at column `cell` may blend a colour of the range, from the
-// column extremes of its rows.
-bool cellHot(TileSkip& skip, const uint8_t* lowest, const uint8_t* highest, int cell) {
-    const int x0 = cell * TileSkip::cellSide, x1 = std::min(x0 + TileSkip::cellSide, skip.frameSize.width - 1);
-    uint32_t lo = 0, hi = 0;
+// The extremes of the cell's columns [x0, x1] from the column extremes of
+// its rows, as three bytes of a word each.
+inline void cellExtremes(const uint8_t* lowest, const uint8_t* highest, int x0, int x1, uint32_t& lo, uint32_t& hi) {
     if (x1 - x0 == TileSkip::cellSide) {
         lo = foldFive(lowest + 3 * x0, [](__m128i a, __m128i b) { return _mm_min_epu8(a, b); });
         hi = foldFive(highest + 3 * x0, [](__m128i a, __m128i b) { return _mm_max_epu8(a, b); });
-    } else {
-        for (int c = 0; c < 3; ++c) {
-            uint8_t l = 255, h = 0;
-            for (int x = x0; x <= x1; ++x) {
-                l = std::min(l, lowest[3 * x + c]);
-                h = std::max(h, highest[3 * x + c]);
-            }
-            lo |= static_cast<uint32_t>(l) << (8 * c);
-            hi |= static_cast<uint32_t>(h) << (8 * c);
-        }
+        return;
     }
-    const auto differencesSay = [&] {
-        int red[2] = {static_cast<int>(lo >> 16 & 0xFF), static_cast<int>(hi >> 16 & 0xFF)};
-        return differencesHot(skip, x0, x1, red);
-    };
-    // Neighbouring cells of an even scene mostly fall in the same colour
-    // cells: the last answer is then the answer.
+    lo = hi = 0;
+    for (int c = 0; c < 3; ++c) {
+        uint8_t l = 255, h = 0;
+        for (int x = x0; x <= x1; ++x) {
+            l = std::min(l, lowest[3 * x + c]);
+            h = std::max(h, highest[3 * x + c]);
+        }
+        lo |= static_cast<uint32_t>(l) << (8 * c);
+        hi |= static_cast<uint32_t>(h) << (8 * c);
+    }
+}
+
+// Whether the cell at column `cell` may blend a colour of the range, from the
+// column extremes of its rows. The differences are asked first: on a noisy
+// desktop they turn down most cells that the channels let through.
+// Neighbouring cells of an even scene mostly ask the same: the last answer
+// is then the answer.
+bool cellHot(TileSkip& skip, int cell) {
+    const int x0 = cell * TileSkip::cellSide, x1 = std::min(x0 + TileSkip::cellSide, skip.frameSize.width - 1);
+    uint32_t lo = 0, hi = 0;
+    uint8_t l[4], h[4];
+    cellExtremes(skip.chromaLowest.data(), skip.chromaHighest.data(), x0, x1, lo, hi);
+    const uint64_t chromaKey = (lo & 0xFFFFFFu) | static_cast<uint64_t>(hi & 0xFFFFFFu) << 32;
+    if (chromaKey != skip.lastChromaKey) {
+        std::memcpy(l, &lo, 4);
+        std::memcpy(h, &hi, 4);
+        skip.lastChromaKey = chromaKey;
+        skip.lastChromaHot = skip.chroma.anyIn(l, h);
+    }
+    if (!skip.lastChromaHot) return false;
+    cellExtremes(skip.columnLowest.data(), skip.columnHighest.data(), x0, x1, lo, hi);
     constexpr uint32_t cellBits = (0xFFu << ColourCells::colourShift & 0xFFu) * 0x010101u;
     const uint64_t key = (lo & cellBits) | static_cast<uint64_t>(hi & cellBits) << 32;
     if (key != skip.lastBoxKey) {
-        uint8_t l[4], h[4];
         std::memcpy(l, &lo, 4);
         std::memcpy(h, &hi, 4);
         skip.lastBoxKey = key;
         skip.lastBoxHot = skip.colours.anyIn(l, h);
     }
-    return skip.lastBoxHot && differencesSay();
+    return skip.lastBoxHot;
 }
 
 // The live tiles of each tile row as runs of square columns.
@@ -240,29 +277,33 @@ ColourCells colourCellsOf(const RangeTable& table) {
     return cells;
 }
 
-bool ChromaReds::anyIn(int blueLessRed[2], int greenLessRed[2], int red[2]) const {
-    // Each blended channel is rounded on its own: a difference may come out
-    // one beyond the pixels' own.
-    const auto bucketsOf = [](const int range[2], int& first, int& last) {
-        first = (std::max(range[0] - 1, -255) + 255) / step;
-        last = (std::min(range[1] + 1, 255) + 255) / step;
-    };
-    int b0 = 0, b1 = 0, g0 = 0, g1 = 0;
-    bucketsOf(blueLessRed, b0, b1);
-    bucketsOf(greenLessRed, g0, g1);
+bool ChromaReds::anyIn(const uint8_t lowest[3], const uint8_t highest[3]) const {
+    // A difference d is carried as the step of d + 1. Each blended channel
+    // is rounded on its own: a difference may come out one beyond the
+    // pixels' own, which is one step below the lowest byte and no step
+    // above the highest.
+    const int b0 = std::max(lowest[0] - 1, 0), b1 = highest[0];
+    const int g0 = std::max(lowest[1] - 1, 0), g1 = highest[1];
     if ((b1 - b0 + 1) * (g1 - g0 + 1) > widest) return true;
-    for (int b = b0; b <= b1; ++b)
-        for (int g = g0; g <= g1; ++g) {
+    // Eight greens of a blue at a time; the tables end in room for the last.
+    const __m128i redHighest = _mm_set1_epi16(highest[2]), redLowest = _mm_set1_epi16(lowest[2]);
+    for (int g = g0; g <= g1; g += 8) {
+        const __m128i lanes = _mm_cmplt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(g1 - g + 1));
+        for (int b = b0; b <= b1; ++b) {
             const size_t at = static_cast<size_t>(b) * buckets + g;
-            if (lowestRed[at] <= red[1] && highestRed[at] >= red[0]) return true;
+            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lowestRed.data() + at));
+            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(highestRed.data() + at));
+            const __m128i outside = _mm_or_si128(_mm_cmpgt_epi16(low, redHighest), _mm_cmplt_epi16(high, redLowest));
+            if (_mm_movemask_epi8(_mm_andnot_si128(outside, lanes))) return true;
         }
+    }
     return false;
 }
 
 ChromaReds chromaRedsOf(const RangeTable& table) {
     ChromaReds chroma;
-    chroma.lowestRed.assign(ChromaReds::buckets * ChromaReds::buckets, 256);
-    chroma.highestRed.assign(ChromaReds::buckets * ChromaReds::buckets, -1);
+    chroma.lowestRed.assign(ChromaReds::buckets * ChromaReds::buckets + 8, 256);
+    chroma.highestRed.assign(ChromaReds::buckets * ChromaReds::buckets + 8, -1);
     const uint32_t* word = table.words.data();
     for (int r = 0; r < 256; ++r)
         for (int g = 0; g < 256; ++g)
@@ -299,11 +340,8 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     skip.colours = colourCellsOf(table);
     skip.chroma = chromaRedsOf(table);
     // Room for the last cell's 16-byte load past the row's end.
-    skip.columnLowest.assign(3 * skip.frameSize.width + 16, 0);
-    skip.columnHighest.assign(3 * skip.frameSize.width + 16, 0);
-    for (auto* column : {&skip.blueLessRedLowest, &skip.blueLessRedHighest, &skip.greenLessRedLowest,
-                         &skip.greenLessRedHighest})
-        column->assign(skip.frameSize.width, 0);
+    for (auto* column : {&skip.columnLowest, &skip.columnHighest, &skip.chromaLowest, &skip.chromaHighest})
+        column->assign(3 * skip.frameSize.width + 16, 0);
     skip.live.assign(tiles, 0);
     skip.spans.reserve(tiles);
     skip.lastSpans.reserve(tiles);
@@ -322,10 +360,9 @@ void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     for (int cy = used.y; cy < used.br().y; ++cy, start += used.width) {
         const int y0 = cy * TileSkip::cellSide;
         const int y1 = std::min(y0 + TileSkip::cellSide, frame.rows - 1);
-        columnExtremes(frame, y0, y1, x0, x1, skip.columnLowest.data(), skip.columnHighest.data());
-        differenceExtremes(frame, y0, y1, x0, x1, skip);
+        columnExtremes(frame, y0, y1, x0, x1, skip);
         for (int cx = used.x; cx < used.br().x; ++cx) {
-            if (!cellHot(skip, skip.columnLowest.data(), skip.columnHighest.data(), cx)) continue;
+            if (!cellHot(skip, cx)) continue;
             const int32_t* tile = skip.cellTiles.data() + start[cx - used.x];
             for (const int32_t* last = skip.cellTiles.data() + start[cx - used.x + 1]; tile != last; ++tile)
                 skip.live[*tile] = 1;

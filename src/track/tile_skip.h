@@ -34,16 +34,18 @@ ColourCells colourCellsOf(const RangeTable& table);
 // and lowers all three channels together: on a noisy dark desktop the box of
 // channels reaches saturated colours while the differences stay narrow.
 // Kept per pair of differences (in steps of two): the reds of the range's
-// colours there, lowest and highest.
+// colours there, lowest and highest. A difference d is carried in a byte as
+// its step's number, (d + 256) / 2, which SSE2 forms in one instruction.
 struct ChromaReds {
     static constexpr int step = 2, buckets = 512 / step;
     // Boxes spanning more pairs than this are not looked into: yes.
     static constexpr int widest = 64;
-    std::vector<int16_t> lowestRed, highestRed;  // highest below lowest where none
+    // Highest below lowest where none; eight more at the end, read eight at a time.
+    std::vector<int16_t> lowestRed, highestRed;
 
-    bool anyIn(int blueLessRed[2], int greenLessRed[2], int red[2]) const;
+    // Each of the three: blue less red and green less red as steps, and red.
+    bool anyIn(const uint8_t lowest[3], const uint8_t highest[3]) const;
 };
-
 ChromaReds chromaRedsOf(const RangeTable& table);
 
 // Which 8 x 8 tiles of the square can hold a colour of the range in one
@@ -72,10 +74,13 @@ struct TileSkip {
     // Per frame, kept for the run.
     std::vector<uint8_t> live;  // per tile
     std::vector<uint8_t> columnLowest, columnHighest;
-    // Blue less red and green less red, smallest and largest down a column.
-    std::vector<int16_t> blueLessRedLowest, blueLessRedHighest, greenLessRedLowest, greenLessRedHighest;
+    // The same, down a column, of the pixels' blue less red and green less
+    // red (as steps) and red, in the channels' places.
+    std::vector<uint8_t> chromaLowest, chromaHighest;
     uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
     bool lastBoxHot = false;
+    uint64_t lastChromaKey = UINT64_MAX;  // the same for the differences
+    bool lastChromaHot = false;
     // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.
     std::vector<cv::Vec2i> spans;
     std::vector<int> spanStart;
