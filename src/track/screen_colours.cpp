@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include <emmintrin.h>
-#include <opencv2/imgproc.hpp>
 
 namespace track {
 namespace {
@@ -125,21 +124,33 @@ bool ScreenColours::fringe(const cv::Mat& lit, cv::Rect blob) {
     const cv::Rect grown = cv::Rect(blob.x - fringeReach, blob.y - fringeReach, blob.width + 2 * fringeReach,
                                     blob.height + 2 * fringeReach) &
                            cv::Rect({0, 0}, stayed.size());
-    screenStore.create(stayed.size(), CV_8UC1);
-    nearStore.create(stayed.size(), CV_8UC1);
-    cv::Mat screen(grown.size(), CV_8UC1, screenStore.data), near(grown.size(), CV_8UC1, nearStore.data);
-    // Pixels that became the screen's in this very frame are the blob's
-    // own: only those that were so before count.
-    cv::compare(stayed(grown), screenCount, screen, cv::CMP_GE);
-    screen.setTo(0, lit(grown));
-    if (cv::countNonZero(screen) == 0) return false;
-    cv::dilate(screen, near, cv::getStructuringElement(cv::MORPH_RECT, {2 * fringeReach + 1, 2 * fringeReach + 1}));
+    // The screen's pixels around the blob, summed from the box's corner, so
+    // that each blob pixel asks its square of side 2 fringeReach + 1 in four
+    // looks. Pixels that became the screen's in this very frame are the
+    // blob's own: only those that were so before count.
+    const int w = grown.width, h = grown.height;
+    screenSums.assign(static_cast<size_t>(w + 1) * (h + 1), 0);
+    const auto sumAt = [&](int x, int y) -> int32_t& { return screenSums[static_cast<size_t>(y) * (w + 1) + x]; };
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* k = stayed.ptr<uint8_t>(grown.y + y) + grown.x;
+        const uint8_t* l = lit.ptr<uint8_t>(grown.y + y) + grown.x;
+        int32_t row = 0;
+        for (int x = 0; x < w; ++x) {
+            row += k[x] >= screenCount && !l[x];
+            sumAt(x + 1, y + 1) = sumAt(x + 1, y) + row;
+        }
+    }
+    if (sumAt(w, h) == 0) return false;
     int all = 0, nearScreen = 0;
-    for (int y = blob.y; y < blob.br().y; ++y) {
-        const uint8_t* l = lit.ptr<uint8_t>(y);
-        const uint8_t* n = near.ptr<uint8_t>(y - grown.y) - grown.x;
-        for (int x = blob.x; x < blob.br().x; ++x)
-            if (l[x]) ++all, nearScreen += n[x] != 0;
+    for (int y = blob.y - grown.y; y < blob.br().y - grown.y; ++y) {
+        const uint8_t* l = lit.ptr<uint8_t>(grown.y + y) + grown.x;
+        const int top = std::max(y - fringeReach, 0), bottom = std::min(y + fringeReach + 1, h);
+        for (int x = blob.x - grown.x; x < blob.br().x - grown.x; ++x) {
+            if (!l[x]) continue;
+            const int left = std::max(x - fringeReach, 0), right = std::min(x + fringeReach + 1, w);
+            ++all;
+            nearScreen += sumAt(right, bottom) - sumAt(left, bottom) - sumAt(right, top) + sumAt(left, top) > 0;
+        }
     }
     return 4 * nearScreen >= 3 * all;
 }

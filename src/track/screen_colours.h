@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <opencv2/core/mat.hpp>
 
@@ -42,8 +44,8 @@ struct ScreenColours {
     std::optional<cv::Rect> lastLight;
     cv::Point streakStart;
     bool travelled = false;
-    // Square-sized stores; headers of a blob's size are laid over them.
-    cv::Mat screenStore, nearStore;
+    // Kept for the run: the screen's pixels around a blob, summed.
+    std::vector<int32_t> screenSums;
 
     void forget();
     // The pixels of `colour` within `region` that are not the screen's, into
