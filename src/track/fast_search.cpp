@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track/fast_search.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
+#include "track/light_core.h"
 
 namespace track {
 
@@ -46,6 +49,31 @@ cv::Mat warpedBox(FastSearch& fast, const cv::Mat& frame, cv::Rect box) {
         for (int x = 0; x < box.width; ++x) warpedPixel(frame, fast.maps, box.x + x, box.y + y, out + 3 * x);
     }
     return pixels;
+}
+
+bool mayHoldCore(const FastSearch& fast, const cv::Mat& frame, cv::Rect box) {
+    // The square's box is a four-sided figure on the frame, whose corners
+    // bound it; one pixel more each way for rounding, and one for the 2 x 2
+    // each pixel blends.
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (const cv::Point corner : {box.tl(), cv::Point(box.br().x - 1, box.y), cv::Point(box.x, box.br().y - 1),
+                                   cv::Point(box.br().x - 1, box.br().y - 1)}) {
+        const int16_t* xy = fast.maps.sourceXY.ptr<int16_t>(corner.y) + 2 * corner.x;
+        left = std::min<int>(left, xy[0]), right = std::max<int>(right, xy[0]);
+        top = std::min<int>(top, xy[1]), bottom = std::max<int>(bottom, xy[1]);
+    }
+    const cv::Rect read = cv::Rect(left - 1, top - 1, right - left + 4, bottom - top + 4) &
+                          cv::Rect({0, 0}, frame.size());
+    // A blended channel is no larger than the largest it blends, and black
+    // beyond the frame only lowers it.
+    uint8_t largest[3] = {0, 0, 0};
+    for (int y = read.y; y < read.br().y; ++y) {
+        const uint8_t* p = frame.ptr<uint8_t>(y) + 3 * read.x;
+        for (int x = 0; x < read.width; ++x, p += 3)
+            for (int c = 0; c < 3; ++c) largest[c] = std::max(largest[c], p[c]);
+    }
+    return std::min({largest[0], largest[1], largest[2]}) >= coreFaintest &&
+           std::max({largest[0], largest[1], largest[2]}) >= coreBrightest;
 }
 
 cv::Point brightestInBox(FastSearch& fast, const cv::Mat& frame, const cv::Mat& mask, cv::Rect box) {

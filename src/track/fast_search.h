@@ -46,6 +46,11 @@ struct FastSearch {
 // The warped pixels of a box of the square, in a header over blobStore.
 cv::Mat warpedBox(FastSearch& fast, const cv::Mat& frame, cv::Rect box);
 
+// False when no pixel of the box, warped, can be a pixel of a light's white
+// core (corePixel): none of the frame pixels it blends reach a core's
+// brightness in every channel. Such a box need not be warped to be looked at.
+bool mayHoldCore(const FastSearch& fast, const cv::Mat& frame, cv::Rect box);
+
 // Where the blurred grey masked square is brightest, as minMaxLoc over the
 // whole square would say, computed only around box: the masked picture is
 // black outside it, so the blur is zero more than two pixels away.

@@ -58,9 +58,12 @@ Light candidate(LightFinder& f, bool& several) {
 
 // The search with the core, on a colour mask whose set pixels, and the
 // screen's counts, lie within region. pixelsOf gives the warped pixels of a
-// box; brightestIn the brightness search over f.lit within a box.
-template <typename PixelsOf, typename BrightestIn>
-Light coreSearch(LightFinder& f, cv::Rect region, PixelsOf pixelsOf, BrightestIn brightestIn) {
+// box; mayHoldCore is false for a box that cannot hold a core pixel, which
+// is then not warped; brightestIn the brightness search over f.lit within a
+// box.
+template <typename PixelsOf, typename MayHoldCore, typename BrightestIn>
+Light coreSearch(LightFinder& f, cv::Rect region, PixelsOf pixelsOf, MayHoldCore mayHoldCore,
+                 BrightestIn brightestIn) {
     const cv::Rect box = f.screen.pass(f.mask, region, f.lit);
     f.contours.clear();
     if (!box.empty())
@@ -77,6 +80,7 @@ Light coreSearch(LightFinder& f, cv::Rect region, PixelsOf pixelsOf, BrightestIn
     Core best;
     size_t cored = f.blobs.size();
     for (size_t i = 0; i < f.blobs.size(); ++i) {
+        if (!mayHoldCore(f.blobs[i])) continue;
         const Core core = coreOf(pixelsOf(f.blobs[i]), f.blobs[i].tl());
         if (core.real() && core.area > best.area) best = core, cored = i;
     }
@@ -114,6 +118,7 @@ Light fastFindLight(LightFinder& f, const cv::Mat& frame) {
     if (f.core)
         return coreSearch(
             f, box | f.screen.counted, [&](cv::Rect r) { return warpedBox(f.fast, frame, r); },
+            [&](cv::Rect r) { return mayHoldCore(f.fast, frame, r); },
             [&](cv::Rect within) { return brightestInBox(f.fast, frame, f.lit, within); });
     f.contours.clear();
     if (!box.empty())
@@ -160,7 +165,7 @@ Light lightInSquare(LightFinder& f, const cv::Mat& square, const store::MaskPara
     calibrate::colourMask(f.hsv, maskparams, f.mask, f.maskPart);
     if (f.core)
         return coreSearch(
-            f, cv::Rect({0, 0}, square.size()), [&](cv::Rect r) { return square(r); },
+            f, cv::Rect({0, 0}, square.size()), [&](cv::Rect r) { return square(r); }, [](cv::Rect) { return true; },
             [&](cv::Rect) { return brightestSpot(f, square, f.lit); });
     cv::findContours(f.mask, f.contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     bool several = false;
