@@ -209,28 +209,6 @@ void maskSpan(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& tabl
     edgePixels(frame, maps, table, y, end, x1, row.mask);
 }
 
-// The maps of a square row, and its mask, are read only at its spans: bits of
-// rows far apart in memory that no prefetcher foresees, each a wait for
-// main memory. They are asked for some rows ahead instead.
-void fetchAhead(const WarpMaps& maps, const TileSkip& skip, const cv::Mat& mask, int y) {
-    constexpr int line = 64;
-    const int tileRow = y / TileSkip::tileSide;
-    const auto fetch = [](const void* first, const void* end) {
-        for (auto* at = static_cast<const char*>(first); at < static_cast<const char*>(end); at += line)
-            _mm_prefetch(at, _MM_HINT_T0);
-        _mm_prefetch(static_cast<const char*>(end) - 1, _MM_HINT_T0);
-    };
-    const int32_t* offsets = maps.offsets.ptr<int32_t>(y);
-    const uint16_t* fractions = maps.fractions.ptr<uint16_t>(y);
-    const uint8_t* maskRow = mask.ptr<uint8_t>(y);
-    for (int s = skip.spanStart[tileRow]; s < skip.spanStart[tileRow + 1]; ++s) {
-        const int x0 = skip.spans[s][0], x1 = skip.spans[s][1];
-        fetch(offsets + x0, offsets + x1);
-        fetch(fractions + x0, fractions + x1);
-        fetch(maskRow + x0, maskRow + x1);
-    }
-}
-
 }  // namespace
 
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
@@ -249,11 +227,7 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
     const bool kept = skip && skip->keptMask == mask.data;
     const cv::Vec2i wholeRow(0, square.width);
     Box box;
-    constexpr int rowsAhead = 6;
-    if (skip)
-        for (int y = 0; y < std::min(rowsAhead, square.height); ++y) fetchAhead(maps, *skip, mask, y);
     for (int y = 0; y < square.height; ++y) {
-        if (skip && y + rowsAhead < square.height) fetchAhead(maps, *skip, mask, y + rowsAhead);
         uint8_t* maskRow = mask.ptr<uint8_t>(y);
         const Row row{frame.data, frame.step, maps.offsets.ptr<int32_t>(y), maps.fractions.ptr<uint16_t>(y),
                       table.words.data(), maskRow};
