@@ -187,7 +187,7 @@ void tilePrePass(benchmark::State& state) {
     double worked = 0;
     size_t i = 0;
     for (auto _ : state) {
-        track::markLiveTiles(skip, scene.frames[i++ % scene.frames.size()]);
+        track::markLiveTiles(skip, scene.frames[i++ % scene.frames.size()], track::avx2Available());
         for (const cv::Vec2i& span : skip.spans) worked += span[1] - span[0];
     }
     state.counters["worked_share"] =

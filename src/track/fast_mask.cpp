@@ -220,7 +220,7 @@ cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& 
     if (skip) {
         std::swap(skip->spans, skip->lastSpans);
         std::swap(skip->spanStart, skip->lastSpanStart);
-        markLiveTiles(*skip, frame);
+        markLiveTiles(*skip, frame, kernel != MaskKernel::plain);
     }
     // A mask this skip left last frame is zero outside last frame's spans:
     // clearing those spans is enough. Any other mask is cleared in whole.

@@ -24,6 +24,7 @@ MaskKernel bestKernel();
 // warped picture. Returns the box around the set pixels, empty when none.
 // With skip, tiles this frame provably leaves without a colour of the range
 // are cleared without being worked; skip must be built for maps and table.
+// Its pre-pass reads the frame with AVX2 too unless the kernel is plain.
 // A mask skip wrote last (skip->keptMask) is taken to be as it left it:
 // whoever writes into it otherwise must set skip->keptMask to null.
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,

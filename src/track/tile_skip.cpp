@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 namespace track {
 namespace {
@@ -85,59 +85,107 @@ void listTilesOfCells(TileSkip& skip, const std::vector<cv::Rect>& cellsOfTile) 
 // Per byte of a row, its pixel's blue less red (in the blue's place) and
 // green less red (in the green's), as steps, and red: each byte is blended
 // with its partner, two bytes on for blue, one on for green, itself for red.
-struct ChromaOf {
-    __m128i partnerTwo[3], partnerOne[3], itself[3];  // by the row's first byte's channel
+// Which bytes take which, for a run of bytes starting at each channel.
+struct ChromaLanes {
+    alignas(32) uint8_t partnerTwo[3][32], partnerOne[3][32], itself[3][32];
 
-    ChromaOf() {
-        for (int first = 0; first < 3; ++first) {
-            alignas(16) uint8_t two[16], one[16], self[16];
-            for (int i = 0; i < 16; ++i) {
+    ChromaLanes() {
+        for (int first = 0; first < 3; ++first)
+            for (int i = 0; i < 32; ++i) {
                 const int channel = (first + i) % 3;
-                two[i] = channel == 0 ? 0xFF : 0;
-                one[i] = channel == 1 ? 0xFF : 0;
-                self[i] = channel == 2 ? 0xFF : 0;
+                partnerTwo[first][i] = channel == 0 ? 0xFF : 0;
+                partnerOne[first][i] = channel == 1 ? 0xFF : 0;
+                itself[first][i] = channel == 2 ? 0xFF : 0;
             }
-            partnerTwo[first] = _mm_load_si128(reinterpret_cast<const __m128i*>(two));
-            partnerOne[first] = _mm_load_si128(reinterpret_cast<const __m128i*>(one));
-            itself[first] = _mm_load_si128(reinterpret_cast<const __m128i*>(self));
-        }
-    }
-    // The sixteen bytes from at, whose first byte is of channel `first`;
-    // reads two bytes past them.
-    __m128i operator()(const uint8_t* at, int first) const {
-        const __m128i all = _mm_set1_epi8(-1);
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-        const __m128i one = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1)), all);
-        const __m128i two = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2)), all);
-        return _mm_or_si128(_mm_or_si128(_mm_and_si128(partnerTwo[first], _mm_avg_epu8(v, two)),
-                                         _mm_and_si128(partnerOne[first], _mm_avg_epu8(v, one))),
-                            _mm_and_si128(itself[first], v));
     }
 };
 
-// One byte of what ChromaOf gives for the pixel at `pixel`: the average
+const ChromaLanes chromaLanes;
+
+// The sixteen bytes from at, whose first byte is of channel `first`; reads
+// two bytes past them.
+__m128i chromaOf(const uint8_t* at, int first) {
+    const auto lanes = [&](const uint8_t (&mask)[3][32]) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(mask[first]));
+    };
+    const __m128i all = _mm_set1_epi8(-1);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i one = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1)), all);
+    const __m128i two = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 2)), all);
+    return _mm_or_si128(_mm_or_si128(_mm_and_si128(lanes(chromaLanes.partnerTwo), _mm_avg_epu8(v, two)),
+                                     _mm_and_si128(lanes(chromaLanes.partnerOne), _mm_avg_epu8(v, one))),
+                        _mm_and_si128(lanes(chromaLanes.itself), v));
+}
+
+// One byte of what chromaOf gives for the pixel at `pixel`: the average
 // rounds up, (a - red + 256) / 2.
 uint8_t chromaByte(const uint8_t* pixel, int channel) {
     if (channel == 2) return pixel[2];
     return static_cast<uint8_t>((pixel[channel] + 256 - pixel[2]) >> 1);
 }
 
+// Where the column extremes of rows [y0, y1] go.
+struct Extremes {
+    uint8_t *lowest, *highest, *chromaLowest, *chromaHighest;
+};
+
+#define CORVANA_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+CORVANA_AVX2 __m256i load32(const uint8_t* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); }
+
+// chromaOf for 32 bytes.
+CORVANA_AVX2 __m256i chromaOf32(const uint8_t* at, int first) {
+    const __m256i all = _mm256_set1_epi8(-1);
+    const __m256i v = load32(at), one = _mm256_xor_si256(load32(at + 1), all), two = _mm256_xor_si256(load32(at + 2), all);
+    return _mm256_or_si256(
+        _mm256_or_si256(_mm256_and_si256(load32(chromaLanes.partnerTwo[first]), _mm256_avg_epu8(v, two)),
+                        _mm256_and_si256(load32(chromaLanes.partnerOne[first]), _mm256_avg_epu8(v, one))),
+        _mm256_and_si256(load32(chromaLanes.itself[first]), v));
+}
+
+// The same as the sixteen-byte loop of columnExtremes, 32 bytes at a time,
+// from byte k while a whole 32 fit before end. Returns the byte it stopped at.
+__attribute__((target("avx2"))) int columnExtremesAvx2(const cv::Mat& frame, int y0, int y1, int k, int end,
+                                                       const Extremes& out) {
+    for (; k + 32 <= end; k += 32) {
+        const int channel = k % 3;
+        const uint8_t* first = frame.ptr<uint8_t>(y0) + k;
+        __m256i lo = load32(first), hi = lo, chromaLo = chromaOf32(first, channel), chromaHi = chromaLo;
+        for (int y = y0 + 1; y <= y1; ++y) {
+            const uint8_t* row = frame.ptr<uint8_t>(y) + k;
+            const __m256i v = load32(row), c = chromaOf32(row, channel);
+            if (y + TileSkip::cellSide < frame.rows)
+                _mm_prefetch(reinterpret_cast<const char*>(frame.ptr<uint8_t>(y + TileSkip::cellSide) + k), _MM_HINT_T0);
+            lo = _mm256_min_epu8(lo, v);
+            hi = _mm256_max_epu8(hi, v);
+            chromaLo = _mm256_min_epu8(chromaLo, c);
+            chromaHi = _mm256_max_epu8(chromaHi, c);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.lowest + k), lo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.highest + k), hi);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.chromaLowest + k), chromaLo);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.chromaHighest + k), chromaHi);
+    }
+    // Dirty upper halves would slow the SSE code that follows.
+    _mm256_zeroupper();
+    return k;
+}
+
 // Each channel's smallest and largest value down the rows [y0, y1], and the
-// same of the pixels' chroma bytes, sixteen bytes at a time through all the
-// rows, so each result is stored once. A fresh frame is mostly not in the
-// cache yet: the same columns of the next cell's rows are asked for
-// meanwhile.
-void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, TileSkip& skip) {
-    static const ChromaOf chromaOf;
-    uint8_t* lowest = skip.columnLowest.data();
-    uint8_t* highest = skip.columnHighest.data();
-    uint8_t* chromaLowest = skip.chromaLowest.data();
-    uint8_t* chromaHighest = skip.chromaHighest.data();
+// same of the pixels' chroma bytes, sixteen (or with avx2, 32) bytes at a
+// time through all the rows, so each result is stored once. A fresh frame is
+// mostly not in the cache yet: the same columns of the next cell's rows are
+// asked for meanwhile.
+void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, TileSkip& skip, bool avx2) {
+    const Extremes out{skip.columnLowest.data(), skip.columnHighest.data(), skip.chromaLowest.data(),
+                       skip.chromaHighest.data()};
     // The chroma reads two bytes further: not past the row's end.
     const int bytes = 3 * x1, vectorEnd = std::min(bytes, 3 * frame.cols - 2);
     const uint8_t* first = frame.ptr<uint8_t>(y0);
     int k = 3 * x0;
-    for (int channel = 0; k + 16 <= vectorEnd; k += 16, channel = (channel + 1) % 3) {
+    if (avx2) k = columnExtremesAvx2(frame, y0, y1, k, vectorEnd, out);
+    for (; k + 16 <= vectorEnd; k += 16) {
+        const int channel = k % 3;
         __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + k)), hi = lo;
         __m128i chromaLo = chromaOf(first + k, channel), chromaHi = chromaLo;
         for (int y = y0 + 1; y <= y1; ++y) {
@@ -151,22 +199,22 @@ void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, TileSk
             chromaLo = _mm_min_epu8(chromaLo, c);
             chromaHi = _mm_max_epu8(chromaHi, c);
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowest + k), lo);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(highest + k), hi);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaLowest + k), chromaLo);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(chromaHighest + k), chromaHi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.lowest + k), lo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.highest + k), hi);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.chromaLowest + k), chromaLo);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.chromaHighest + k), chromaHi);
     }
     for (; k < bytes; ++k) {
         const uint8_t* pixel = first + k - k % 3;
-        lowest[k] = highest[k] = first[k];
-        chromaLowest[k] = chromaHighest[k] = chromaByte(pixel, k % 3);
+        out.lowest[k] = out.highest[k] = first[k];
+        out.chromaLowest[k] = out.chromaHighest[k] = chromaByte(pixel, k % 3);
         for (int y = y0 + 1; y <= y1; ++y) {
             const uint8_t* row = frame.ptr<uint8_t>(y);
-            lowest[k] = std::min(lowest[k], row[k]);
-            highest[k] = std::max(highest[k], row[k]);
+            out.lowest[k] = std::min(out.lowest[k], row[k]);
+            out.highest[k] = std::max(out.highest[k], row[k]);
             const uint8_t c = chromaByte(row + k - k % 3, k % 3);
-            chromaLowest[k] = std::min(chromaLowest[k], c);
-            chromaHighest[k] = std::max(chromaHighest[k], c);
+            out.chromaLowest[k] = std::min(out.chromaLowest[k], c);
+            out.chromaHighest[k] = std::max(out.chromaHighest[k], c);
         }
     }
 }
@@ -350,7 +398,7 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     return skip;
 }
 
-void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
+void markLiveTiles(TileSkip& skip, const cv::Mat& frame, bool avx2) {
     CV_Assert(frame.size() == skip.frameSize && frame.type() == CV_8UC3);
     skip.live = skip.alwaysLive;
     const cv::Rect& used = skip.usedCells;
@@ -360,7 +408,7 @@ void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     for (int cy = used.y; cy < used.br().y; ++cy, start += used.width) {
         const int y0 = cy * TileSkip::cellSide;
         const int y1 = std::min(y0 + TileSkip::cellSide, frame.rows - 1);
-        columnExtremes(frame, y0, y1, x0, x1, skip);
+        columnExtremes(frame, y0, y1, x0, x1, skip, avx2);
         for (int cx = used.x; cx < used.br().x; ++cx) {
             if (!cellHot(skip, cx)) continue;
             const int32_t* tile = skip.cellTiles.data() + start[cx - used.x];

@@ -94,7 +94,8 @@ struct TileSkip {
 
 TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table);
 
-// Works out this frame's spans of tiles that may hold a colour of the range.
-void markLiveTiles(TileSkip& skip, const cv::Mat& frame);
+// Works out this frame's spans of tiles that may hold a colour of the range;
+// with avx2 (which the CPU must have), twice as many bytes at a time.
+void markLiveTiles(TileSkip& skip, const cv::Mat& frame, bool avx2);
 
 }  // namespace track
