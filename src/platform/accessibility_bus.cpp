@@ -14,8 +14,9 @@ namespace {
 const QString busService = QStringLiteral("org.a11y.Bus");
 // The name Qt's bridge gives its connection to the accessibility bus.
 const QString bridgeConnection = QStringLiteral("a11y");
-// The launcher answers at once; this only bounds a launcher that hangs.
-const int addressWaitMs = 3000;
+// The launcher answers once its bus is up, at once or after starting it on a
+// busy machine; the bound is only for a launcher that hangs.
+const int addressWaitMs = 10000;
 
 // Qt 5.15's bridge, made while the accessibility bus is already up (the bus
 // started first, or on demand before the first widget), asks the launcher for
