@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/command_line.h"
+#include "gui/language.h"
 #include "gui/startup.h"
 #include "platform/button_guardian.h"
 #include "platform/devices.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     // the first window can map, only to offer GL child widgets it never gets.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
+    const gui::Translation translation(gui::desktopLanguages(), platform::translationDir());
     if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
     return gui::mainWin(platform::realDevices(gui::startChoicesOf(line)));
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibrate/mask.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/frame_feed.h"
 #include "platform/keys.h"
 #include "platform/window_keys.h"
+#include "track/picture_text.h"
 
 namespace calibrate {
 namespace {
@@ -44,25 +46,25 @@ constexpr size_t recentCount = 7;
 // webcam, time to bring the light onto the screen and hold it still.
 constexpr int learningFrames = 90;
 
-const char* const tuningGuide =
+const char* const tuningGuide = QT_TRANSLATE_NOOP("MaskWindows",
     "Move the trackbars until only the light stays in 'Windows'.\n"
     "To learn the light's colour: keep the light off the screen and press 'L', then hold the light still on "
     "the screen while this window counts down.\n"
-    "'ENTER' saves the mask, 'ESC' gives up.";
+    "'ENTER' saves the mask, 'ESC' gives up.");
 
 std::string learningGuide(int framesLeft) {
-    return "Hold the light still on the screen: its colour is learned in " + std::to_string(framesLeft) +
-           " frames.\n'ENTER' learns it at once, 'ESC' gives up.";
+    return QCoreApplication::translate("MaskWindows", "Hold the light still on the screen: its colour is learned in %1 frames.\n"
+                                       "'ENTER' learns it at once, 'ESC' gives up.")
+        .arg(framesLeft)
+        .toStdString();
 }
 
 // While the light's colour is learned, the preview is the plain picture with
 // what to do and the frames left written across it.
 void showLearning(const cv::Mat& square, int framesLeft, int previewSide, PreviewBuffers& buffers) {
     cv::resize(square, buffers.shown, cv::Size(previewSide, previewSide), 0, 0, cv::INTER_AREA);
-    const std::string text = "hold the light still on the screen: " + std::to_string(framesLeft);
-    const cv::Point at(10, 30);
-    cv::putText(buffers.shown, text, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(0), 4);
-    cv::putText(buffers.shown, text, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(255), 1);
+    const QString text = QCoreApplication::translate("MaskWindows", "hold the light still on the screen: %1").arg(framesLeft);
+    track::writeText(buffers.shown, text, cv::Point(10, 30), {0.6, Qt::white, Qt::black});
     platform::openWindow(previewWindow);
     cv::imshow(previewWindow, buffers.shown);
 }
@@ -99,7 +101,7 @@ int openTrackbars(Dialogue& dialogue) {
         const auto& bound = i < 3 ? startBounds.lower : startBounds.upper;
         cv::setTrackbarPos(trackbars[i], trackbarWindow, bound[i % 3]);
     }
-    showGuide(trackbarWindow, tuningGuide);
+    showGuide(trackbarWindow, QCoreApplication::translate("MaskWindows", tuningGuide).toStdString());
     widenTrackbars(trackbarWindow);
     platform::openWindow(previewWindow);
     const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
@@ -182,7 +184,7 @@ void MaskCreation::takeFrame(const cv::Mat& frame) {
 void MaskCreation::learn() {
     learnFrom(screen_, square_, dialogue_, hsv_, preview_);
     screen_.release();
-    showGuide(trackbarWindow, tuningGuide);
+    showGuide(trackbarWindow, QCoreApplication::translate("MaskWindows", tuningGuide).toStdString());
 }
 
 void MaskCreation::actOn(int key) {

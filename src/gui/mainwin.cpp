@@ -36,7 +36,6 @@ namespace gui {
 namespace {
 
 const char* const versionText = "v1.0";
-const char* const creditText = "Made by the Corvana team";
 const QSize logoSize(360, 72);
 
 // A picture that cannot be loaded is reported, and the window goes on without it.
@@ -60,7 +59,7 @@ QWidget* frame(QWidget* parent, const char* name, const QString& background) {
     return f;
 }
 
-QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, Pad pad, IPad ipad,
+QPushButton* sidebarButton(QWidget* parent, const char* name, const QString& text, Pad pad, IPad ipad,
                            const Palette& color) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -91,7 +90,7 @@ QWidget* MainWindow::buildSidebar() {
     QObject::connect(span, &QPushButton::clicked, this, [this] { if (leaveSettings()) showHome(); });
     place(grid, span, 0, 0, centred);
 
-    QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
+    QPushButton* start = sidebarButton(sidebar, "start", QCoreApplication::translate("MainWindow", ">> START"), {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
         if (leaveSettings())
             if (Vision* seeing = vision()) seeing->startTracking(this, files_.settings, devices_);
@@ -99,18 +98,18 @@ QWidget* MainWindow::buildSidebar() {
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
-        sidebarButton(sidebar, "calibration", ">> CALIBRATION", {0, 0, 10, 10}, {50, 0}, color);
+        sidebarButton(sidebar, "calibration", QCoreApplication::translate("MainWindow", ">> CALIBRATION"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(calibration, &QPushButton::clicked, this, [this] {
         if (leaveSettings())
             if (Vision* seeing = vision()) seeing->startCalibration(*this);
     });
     place(grid, calibration, 2, 0, fill);
 
-    QPushButton* settings = sidebarButton(sidebar, "settings", ">> SETTINGS", {0, 0, 30, 30}, {}, color);
+    QPushButton* settings = sidebarButton(sidebar, "settings", QCoreApplication::translate("MainWindow", ">> SETTINGS"), {0, 0, 30, 30}, {}, color);
     QObject::connect(settings, &QPushButton::clicked, this, [this] { if (leaveSettings()) showSettings(); });
     place(grid, settings, 3, 0, fill);
 
-    QPushButton* howtouse = sidebarButton(sidebar, "howtouse", ">> MORE INFO", {0, 0, 10, 10}, {50, 0}, color);
+    QPushButton* howtouse = sidebarButton(sidebar, "howtouse", QCoreApplication::translate("MainWindow", ">> MORE INFO"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(howtouse, &QPushButton::clicked, this, [this] { if (leaveSettings()) showMoreInfo(); });
     place(grid, howtouse, 4, 0, fill);
 
@@ -123,7 +122,7 @@ QWidget* MainWindow::buildBottomLeft() {
     QWidget* bottomleft = frame(content_, "bottomleft", color.p);
     auto* grid = static_cast<QGridLayout*>(bottomleft->layout());
 
-    auto* credit = new QPushButton(creditText, bottomleft);
+    auto* credit = new QPushButton(QCoreApplication::translate("MainWindow", "Made by the Corvana team"), bottomleft);
     credit->setObjectName("credit");
     credit->setFont(uiFont(7));
     plainClickable(credit);
@@ -150,7 +149,7 @@ void MainWindow::buildMainPanel() {
     home_ = new HomePage(pages_);
     pages_->addWidget(home_);
 
-    auto* notice = new QLabel("Calibration in progress...");
+    auto* notice = new QLabel(QCoreApplication::translate("MainWindow", "Calibration in progress..."));
     notice->setObjectName("calibrateLbl");
     notice->setFont(uiFont(22, true));
     notice->setStyleSheet(QString("QLabel { background: %1; color: %2; %3 }")

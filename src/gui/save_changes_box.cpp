@@ -3,6 +3,7 @@
 #include "gui/save_changes_box.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QMessageBox>
@@ -12,8 +13,6 @@
 namespace gui {
 namespace {
 
-const char* const title = "Unsaved Changes";
-const char* const text = "Save changes?";
 
 // A screen reader goes through the buttons in the order they were made, the
 // standard buttons' own (Save, Cancel, Discard), while the box shows them
@@ -29,8 +28,10 @@ void readInTheOrderShown(QMessageBox& box) {
 }  // namespace
 
 SaveChoice askSaveChanges() {
+    const QString title = QCoreApplication::translate("SaveChangesBox", "Unsaved Changes");
+    const QString text = QCoreApplication::translate("SaveChangesBox", "Save changes?");
     if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer())
-        return answerer(title, text, sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard;
+        return answerer(title.toStdString(), text.toStdString(), sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard;
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

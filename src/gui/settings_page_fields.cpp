@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -52,10 +53,11 @@ std::string listWord(const QComboBox* list) { return list->currentData().toStrin
 // the page does not lose it.
 void keepSavedChoice(QComboBox* list, const std::string& saved, bool present) {
     if (!saved.empty() && !present)
-        list->addItem(QString::fromStdString(saved + " \u2014 not connected"), QString::fromStdString(saved));
+        list->addItem(QCoreApplication::translate("Settings", "%1 \u2014 not connected").arg(QString::fromStdString(saved)),
+                      QString::fromStdString(saved));
 }
 
-QString sliderText(int value) { return value == 0 ? QString("off") : QString::number(value); }
+QString sliderText(int value) { return value == 0 ? QCoreApplication::translate("Settings", "off") : QString::number(value); }
 
 }  // namespace
 
@@ -82,7 +84,7 @@ void SettingsPage::addField(const store::SettingEntry& entry, const Palette& col
 SettingsPage::Field SettingsPage::checkBoxField(const store::SettingEntry& entry, const Palette& color) {
     // The first box's wide right pad sets the column's width.
     const Pad pad = nextRow_ == 1 ? Pad{50, 0, 147, 25} : Pad{50, 0, 25, 25};
-    QCheckBox* box = checkBox(frame_, entry.widgetName, entry.label, color, pad);
+    QCheckBox* box = checkBox(frame_, entry.widgetName, QCoreApplication::translate("Settings", entry.label), color, pad);
     place(grid_, box, nextRow_++, 0, west);
     QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
     const std::string ticked = entry.words[0], unticked = entry.words[1];
@@ -95,7 +97,7 @@ SettingsPage::Field SettingsPage::numberField(const store::SettingEntry& entry, 
     QWidget* row = resGrid_->parentWidget();
     // The first field keeps the room before the second's label.
     const Pad pad = resFields_.empty() ? Pad{0, 20, 0, 0} : Pad{0, 0, 0, 0};
-    QLabel* label = fieldLabel(row, entry.labelName, entry.label, color);
+    QLabel* label = fieldLabel(row, entry.labelName, QCoreApplication::translate("Settings", entry.label), color);
     QLineEdit* field = numberEntry(row, entry.widgetName, color, pad);
     resFields_.push_back(label);
     resFields_.push_back(field);
@@ -104,7 +106,7 @@ SettingsPage::Field SettingsPage::numberField(const store::SettingEntry& entry, 
 }
 
 QGridLayout* SettingsPage::rowOfItsOwn(const store::SettingEntry& entry, const Palette& color) {
-    QGridLayout* row = choiceRow(frame_, entry.rowName, entry.label, color);
+    QGridLayout* row = choiceRow(frame_, entry.rowName, QCoreApplication::translate("Settings", entry.label), color);
     place(grid_, row->parentWidget(), nextRow_++, 0, west);
     return row;
 }
@@ -113,13 +115,13 @@ QGridLayout* SettingsPage::rowOfItsOwn(const store::SettingEntry& entry, const P
 SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
-    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
+    if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
     place(row, list, 0, 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this,
                      [this, list] { onScreenChosen(listWord(list)); });
     const auto refill = [this, list, &entry] {
         list->clear();
-        list->addItem("Whole desktop, from its top-left corner", QString());
+        list->addItem(QCoreApplication::translate("Settings", "Whole desktop, from its top-left corner"), QString());
         const std::vector<platform::ScreenInfo> screens = platform::listScreens();
         for (const platform::ScreenInfo& screen : screens)
             list->addItem(QString::fromStdString(platform::describeScreen(screen, screens)),
@@ -135,10 +137,10 @@ SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, 
 SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
-    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
-    list->setPlaceholderText("camera device 0");
+    if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
+    list->setPlaceholderText(QCoreApplication::translate("Settings", "camera device 0"));
     place(row, list, 0, 1, west);
-    QPushButton* view = textButton(row->parentWidget(), "cameraView", "Camera view", color, {0, 0, 0, 0});
+    QPushButton* view = textButton(row->parentWidget(), "cameraView", QCoreApplication::translate("Settings", "Camera view"), color, {0, 0, 0, 0});
     place(row, view, 0, 2, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
@@ -152,14 +154,14 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
         // page says; the saved choice stays for the starts without one.
         list->setEnabled(chosen_.camera.empty());
         if (!chosen_.camera.empty()) {
-            list->addItem(QString::fromStdString(platform::cameraName(cameras, chosen_.camera) + " (from " +
-                                                 chosen_.cameraFrom + ")"),
+            list->addItem(QCoreApplication::translate("Settings", "%1 (from %2)").arg(QString::fromStdString(platform::cameraName(cameras, chosen_.camera)),
+                                                  QString::fromStdString(chosen_.cameraFrom)),
                           QString::fromStdString(saved));
         } else {
             for (const platform::CameraInfo& camera : cameras)
                 list->addItem(QString::fromStdString(camera.name), QString::fromStdString(camera.path));
             keepSavedChoice(list, saved, platform::cameraPresent(cameras, saved));
-            if (list->count() == 0) list->addItem(platform::noCameraFound, QString());
+            if (list->count() == 0) list->addItem(QCoreApplication::translate("Settings", platform::noCameraFound), QString());
         }
         wideEnoughForItems(list, px(listWidth));
     };
@@ -173,7 +175,7 @@ SettingsPage::Field SettingsPage::sliderField(const store::SettingEntry& entry, 
     auto* slider = named(new QSlider(Qt::Horizontal, row->parentWidget()), entry.widgetName);
     slider->setRange(0, entry.maximum);
     slider->setMinimumWidth(px(300));
-    if (entry.accessibleName) slider->setAccessibleName(entry.accessibleName);
+    if (entry.accessibleName) slider->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
     place(row, slider, 0, 1, west);
     QLabel* shown = valueLabel(row->parentWidget(), (std::string(entry.widgetName) + "Value").c_str(), color);
     place(row, shown, 0, 2, west);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <opencv2/imgproc.hpp>
 
 #include "track/camera_view.h"
@@ -20,12 +21,18 @@ TEST(CameraView, TellsHowMuchOfThePictureTheScreenFills) {
         // Only what lies inside the picture counts.
         {{{-320, 0}, {320, 0}, {-320, 480}, {320, 480}}, "The screen fills 50 % of the camera picture"},
     };
-    for (const auto& c : cases) EXPECT_EQ(track::fillLine(track::screenShare(c.corners, {640, 480})), c.line);
+    for (const auto& c : cases) EXPECT_EQ(track::fillLine(track::screenShare(c.corners, {640, 480})).toStdString(), c.line);
 }
 
 // A screen seen at a slant with a blue light on it: the view tints the
 // light's pixels and leaves the screen's own alone.
 TEST(CameraView, TintsTheMatchingPixelsAndDrawsOnACopy) {
+    // The view's lines are written in Qt's fonts, which need a GUI
+    // application; the offscreen platform needs no display.
+    int argc = 3;
+    char name[] = "unit_tests", option[] = "-platform", platform[] = "offscreen";
+    char* argv[] = {name, option, platform, nullptr};
+    const QGuiApplication application(argc, argv);
     cv::Mat frame(480, 640, CV_8UC3, cv::Scalar(30, 30, 30));
     const store::Corners corners = {{150, 90}, {520, 120}, {130, 400}, {540, 380}};
     const std::vector<std::vector<cv::Point>> outline = {{corners[0], corners[1], corners[3], corners[2]}};

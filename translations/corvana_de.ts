@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>AccessibleNames</name>
+        <message>
+            <source>Home</source>
+            <translation>Startseite</translation>
+        </message>
+        <message>
+            <source>Made by the Corvana team: open the authors' page</source>
+            <translation>Vom Corvana-Team: die Seite der Autoren öffnen</translation>
+        </message>
+        <message>
+            <source>Save settings</source>
+            <translation>Einstellungen speichern</translation>
+        </message>
+        <message>
+            <source>Set the default settings</source>
+            <translation>Standardeinstellungen setzen</translation>
+        </message>
+        <message>
+            <source>Width in pixels</source>
+            <translation>Breite in Pixeln</translation>
+        </message>
+        <message>
+            <source>Height in pixels</source>
+            <translation>Höhe in Pixeln</translation>
+        </message>
+        <message>
+            <source>Open the authors' page</source>
+            <translation>Die Seite der Autoren öffnen</translation>
+        </message>
+        <message>
+            <source>Open the project's page</source>
+            <translation>Die Projektseite öffnen</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationCheck</name>
+        <message>
+            <source>There are %1 corners, not four.</source>
+            <translation>Es sind %1 Ecken, nicht vier.</translation>
+        </message>
+        <message>
+            <source>Two corners are the same point.</source>
+            <translation>Zwei Ecken sind derselbe Punkt.</translation>
+        </message>
+        <message>
+            <source>Three corners lie on one line.</source>
+            <translation>Drei Ecken liegen auf einer Linie.</translation>
+        </message>
+        <message>
+            <source>The outline of the corners crosses itself or bends inwards.</source>
+            <translation>Der Umriss der Ecken kreuzt sich selbst oder knickt nach innen ein.</translation>
+        </message>
+        <message>
+            <source>The lower %1 bound is %2, outside 0 to %3.</source>
+            <translation>Die untere %1-Grenze ist %2, außerhalb von 0 bis %3.</translation>
+        </message>
+        <message>
+            <source>The upper %1 bound is %2, outside 0 to %3.</source>
+            <translation>Die obere %1-Grenze ist %2, außerhalb von 0 bis %3.</translation>
+        </message>
+        <message>
+            <source>The lower %1 bound (%2) lies above the upper %1 bound (%3), so the colour range matches nothing.</source>
+            <translation>Die untere %1-Grenze (%2) liegt über der oberen %1-Grenze (%3), daher passt der Farbbereich auf nichts.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraView</name>
+        <message>
+            <source>The screen fills %1 % of the camera picture: move the camera closer</source>
+            <translation>Der Bildschirm füllt %1 % des Kamerabilds: die Kamera näher heranbringen</translation>
+        </message>
+        <message>
+            <source>The screen fills %1 % of the camera picture</source>
+            <translation>Der Bildschirm füllt %1 % des Kamerabilds</translation>
+        </message>
+        <message>
+            <source>%1 frames per second</source>
+            <translation>%1 Bilder pro Sekunde</translation>
+        </message>
+        <message>
+            <source>No calibration yet: the outline shows once one is saved</source>
+            <translation>Noch keine Kalibrierung: der Umriss erscheint, sobald eine gespeichert ist</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>Getting started. Your light is the mouse: a webcam watches the screen and the pointer follows. 1. &gt;&gt; CALIBRATION: click the four corners of your screen in the camera picture, then choose the light's colour. 2. &gt;&gt; START: move the light over the screen: the mouse follows it and holds the left button down (drag mode). 3. Hold still to switch: keep the light still for a moment to switch between drag and draw mode. A voice says which. ESC stops tracking from any window on X11; so does the tray's "Stop tracking". On Wayland: ESC while a Corvana window has the focus, the tray's "Stop tracking", or the desktop's sharing indicator.</source>
+            <translation>Erste Schritte. Ihr Licht ist die Maus: eine Webcam sieht den Bildschirm, der Zeiger folgt. 1. &gt;&gt; KALIBRIERUNG: Klicken Sie im Kamerabild die vier Ecken Ihres Bildschirms an, dann wählen Sie die Lichtfarbe. 2. &gt;&gt; START: Führen Sie das Licht über den Bildschirm: die Maus folgt und hält die linke Taste gedrückt (Ziehen). 3. Stillhalten zum Wechseln: Halten Sie das Licht kurz still, um zwischen Ziehen und Zeichnen zu wechseln. Eine Stimme sagt es an. ESC beendet die Verfolgung aus jedem Fenster unter X11, ebenso „Verfolgung beenden“ im Systembereich. Unter Wayland: ESC, solange ein Corvana-Fenster den Fokus hat, „Verfolgung beenden“ oder die Freigabeanzeige.</translation>
+        </message>
+        <message>
+            <source>Getting started</source>
+            <translation>Erste Schritte</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>&gt;&gt; START</source>
+            <translation>&gt;&gt; START</translation>
+        </message>
+        <message>
+            <source>&gt;&gt; CALIBRATION</source>
+            <translation>&gt;&gt; KALIBRIERUNG</translation>
+        </message>
+        <message>
+            <source>&gt;&gt; SETTINGS</source>
+            <translation>&gt;&gt; EINSTELLUNGEN</translation>
+        </message>
+        <message>
+            <source>&gt;&gt; MORE INFO</source>
+            <translation>&gt;&gt; MEHR INFOS</translation>
+        </message>
+        <message>
+            <source>Made by the Corvana team</source>
+            <translation>Vom Corvana-Team</translation>
+        </message>
+        <message>
+            <source>Calibration in progress...</source>
+            <translation>Kalibrierung läuft …</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskWindows</name>
+        <message>
+            <source>Move the trackbars until only the light stays in 'Windows'.
+To learn the light's colour: keep the light off the screen and press 'L', then hold the light still on the screen while this window counts down.
+'ENTER' saves the mask, 'ESC' gives up.</source>
+            <translation>Die Schieberegler verschieben, bis in 'Windows' nur noch das Licht bleibt.
+Um die Farbe des Lichts zu lernen: das Licht vom Bildschirm fernhalten und 'L' drücken, dann das Licht ruhig auf den Bildschirm halten, während dieses Fenster herunterzählt.
+'ENTER' speichert die Maske, 'ESC' bricht ab.</translation>
+        </message>
+        <message>
+            <source>Hold the light still on the screen: its colour is learned in %1 frames.
+'ENTER' learns it at once, 'ESC' gives up.</source>
+            <translation>Das Licht ruhig auf den Bildschirm halten: seine Farbe wird in %1 Bildern gelernt.
+'ENTER' lernt sie sofort, 'ESC' bricht ab.</translation>
+        </message>
+        <message>
+            <source>hold the light still on the screen: %1</source>
+            <translation>Licht ruhig auf den Bildschirm halten: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoreInfoPage</name>
+        <message>
+            <source>Corvana %1
+
+Turns a display into a touch surface with a webcam and a coloured light.
+
+Free software: you may share and change it under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Its source code is on the project's page, %2.</source>
+            <translation>Corvana %1
+
+Macht einen Bildschirm mit einer Webcam und einem farbigen Licht zu einer Touch-Oberfläche.
+
+Freie Software: Sie dürfen sie unter der GNU General Public License, Version 3 oder neuer (GPL-3.0-or-later), weitergeben und verändern.
+
+Ihr Quellcode ist auf der Projektseite, %2.</translation>
+        </message>
+        <message>
+            <source>No web browser opened. The address, to copy:
+%1</source>
+            <translation>Es hat sich kein Webbrowser geöffnet. Die Adresse zum Kopieren:
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Run</name>
+        <message>
+            <source>The corners of the profile lie outside the camera picture (%1 x %2); calibrate again with this camera.</source>
+            <translation>Die Ecken des Profils liegen außerhalb des Kamerabilds (%1 x %2); mit dieser Kamera neu kalibrieren.</translation>
+        </message>
+        <message>
+            <source>The corners of the profile cannot be used: %1</source>
+            <translation>Die Ecken des Profils sind nicht verwendbar: %1</translation>
+        </message>
+        <message>
+            <source>The corners of the profile give no usable mapping of the camera picture.</source>
+            <translation>Die Ecken des Profils ergeben keine brauchbare Abbildung des Kamerabilds.</translation>
+        </message>
+        <message>
+            <source>Unexpected Error.
+
+%1</source>
+            <translation>Unerwarteter Fehler.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RunChoices</name>
+        <message>
+            <source>The monitor "%1" chosen for tracking is not connected (the monitors now are %2).
+Connect it, or choose another monitor on the settings page.</source>
+            <translation>Der für die Verfolgung gewählte Monitor „%1“ ist nicht angeschlossen (angeschlossen sind jetzt %2).
+Schließen Sie ihn an oder wählen Sie auf der Einstellungsseite einen anderen Monitor.</translation>
+        </message>
+        <message>
+            <source>The camera chosen on the settings page (%1) is not connected.
+Connect it, or choose another camera on the settings page.</source>
+            <translation>Die auf der Einstellungsseite gewählte Kamera (%1) ist nicht angeschlossen.
+Schließen Sie sie an oder wählen Sie auf der Einstellungsseite eine andere Kamera.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveChangesBox</name>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Ungespeicherte Änderungen</translation>
+        </message>
+        <message>
+            <source>Save changes?</source>
+            <translation>Änderungen speichern?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenFinder</name>
+        <message>
+            <source>The screen was not found in the camera picture. Point the camera at the whole screen and press 'A' again, or click the four corners.</source>
+            <translation>Der Bildschirm wurde im Kamerabild nicht gefunden. Richten Sie die Kamera auf den ganzen Bildschirm und drücken Sie erneut 'A', oder klicken Sie die vier Ecken an.</translation>
+        </message>
+        <message>
+            <source>The screen is too small in the camera picture to find its corners. Bring the camera closer and press 'A' again, or click the four corners.</source>
+            <translation>Der Bildschirm ist im Kamerabild zu klein, um seine Ecken zu finden. Bringen Sie die Kamera näher heran und drücken Sie erneut 'A', oder klicken Sie die vier Ecken an.</translation>
+        </message>
+        <message>
+            <source>The screen looks too dark in the camera picture to find it. Turn the screen brighter and press 'A' again, or click the four corners.</source>
+            <translation>Der Bildschirm wirkt im Kamerabild zu dunkel, um ihn zu finden. Stellen Sie den Bildschirm heller und drücken Sie erneut 'A', oder klicken Sie die vier Ecken an.</translation>
+        </message>
+        <message>
+            <source>The camera sees the screen turned on its side or upside down, and Corvana maps it only upright. Turn the camera and press 'A' again.</source>
+            <translation>Die Kamera sieht den Bildschirm seitlich gedreht oder auf dem Kopf, und Corvana bildet ihn nur aufrecht ab. Drehen Sie die Kamera und drücken Sie erneut 'A'.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Settings</name>
+        <message>
+            <source>SETTINGS</source>
+            <translation>EINSTELLUNGEN</translation>
+        </message>
+        <message>
+            <source>Change resolution</source>
+            <translation>Auflösung ändern</translation>
+        </message>
+        <message>
+            <source>%1 — not connected</source>
+            <translation>%1 — nicht angeschlossen</translation>
+        </message>
+        <message>
+            <source>off</source>
+            <translation>aus</translation>
+        </message>
+        <message>
+            <source>Whole desktop, from its top-left corner</source>
+            <translation>Ganzer Desktop, ab der oberen linken Ecke</translation>
+        </message>
+        <message>
+            <source>camera device 0</source>
+            <translation>Kameragerät 0</translation>
+        </message>
+        <message>
+            <source>Camera view</source>
+            <translation>Kameraansicht</translation>
+        </message>
+        <message>
+            <source>%1 (from %2)</source>
+            <translation>%1 (aus %2)</translation>
+        </message>
+        <message>
+            <source>No camera found</source>
+            <translation>Keine Kamera gefunden</translation>
+        </message>
+        <message>
+            <source>Enables dark mode - requires restart</source>
+            <translation>Aktiviert den dunklen Modus – erfordert Neustart</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Breite:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Höhe:</translation>
+        </message>
+        <message>
+            <source>Run on startup using saved profile - requires restart</source>
+            <translation>Beim Start mit gespeichertem Profil ausführen – erfordert Neustart</translation>
+        </message>
+        <message>
+            <source>Minimize to system tray when closed - requires restart</source>
+            <translation>Beim Schließen in den Systembereich minimieren – erfordert Neustart</translation>
+        </message>
+        <message>
+            <source>Monitor:</source>
+            <translation>Monitor:</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>Monitor</translation>
+        </message>
+        <message>
+            <source>Camera:</source>
+            <translation>Kamera:</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Kamera</translation>
+        </message>
+        <message>
+            <source>Steadiness:</source>
+            <translation>Stabilität:</translation>
+        </message>
+        <message>
+            <source>Pointer steadiness</source>
+            <translation>Stabilität des Zeigers</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatusWindow</name>
+        <message>
+            <source>Stop tracking</source>
+            <translation>Verfolgung beenden</translation>
+        </message>
+        <message>
+            <source>Press ESC to stop tracking</source>
+            <translation>Mit ESC die Verfolgung beenden</translation>
+        </message>
+        <message>
+            <source>ESC is taken by another program:</source>
+            <translation>ESC ist von einem anderen Programm belegt:</translation>
+        </message>
+        <message>
+            <source>click Stop tracking below or</source>
+            <translation>unten auf Verfolgung beenden klicken oder</translation>
+        </message>
+        <message>
+            <source>use the tray's Stop tracking.</source>
+            <translation>Verfolgung beenden im Systembereich.</translation>
+        </message>
+        <message>
+            <source>Opening the camera...</source>
+            <translation>Kamera wird geöffnet …</translation>
+        </message>
+        <message>
+            <source>Mode: DRAW</source>
+            <translation>Modus: ZEICHNEN</translation>
+        </message>
+        <message>
+            <source>Mode: DRAG</source>
+            <translation>Modus: ZIEHEN</translation>
+        </message>
+        <message>
+            <source>Light: seen</source>
+            <translation>Licht: gesehen</translation>
+        </message>
+        <message>
+            <source>Light: not seen</source>
+            <translation>Licht: nicht gesehen</translation>
+        </message>
+    </context>
+    <context>
+        <name>sharedmodules::Tray</name>
+        <message>
+            <source>Quit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Anzeigen</translation>
+        </message>
+        <message>
+            <source>Stop tracking</source>
+            <translation>Verfolgung beenden</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,382 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+    <context>
+        <name>AccessibleNames</name>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Made by the Corvana team: open the authors' page</source>
+            <translation>Hecho por el equipo de Corvana: abrir la página de los autores</translation>
+        </message>
+        <message>
+            <source>Save settings</source>
+            <translation>Guardar los ajustes</translation>
+        </message>
+        <message>
+            <source>Set the default settings</source>
+            <translation>Restablecer los ajustes predeterminados</translation>
+        </message>
+        <message>
+            <source>Width in pixels</source>
+            <translation>Anchura en píxeles</translation>
+        </message>
+        <message>
+            <source>Height in pixels</source>
+            <translation>Altura en píxeles</translation>
+        </message>
+        <message>
+            <source>Open the authors' page</source>
+            <translation>Abrir la página de los autores</translation>
+        </message>
+        <message>
+            <source>Open the project's page</source>
+            <translation>Abrir la página del proyecto</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationCheck</name>
+        <message>
+            <source>There are %1 corners, not four.</source>
+            <translation>Hay %1 esquinas, no cuatro.</translation>
+        </message>
+        <message>
+            <source>Two corners are the same point.</source>
+            <translation>Dos esquinas son el mismo punto.</translation>
+        </message>
+        <message>
+            <source>Three corners lie on one line.</source>
+            <translation>Tres esquinas están en una misma línea.</translation>
+        </message>
+        <message>
+            <source>The outline of the corners crosses itself or bends inwards.</source>
+            <translation>El contorno de las esquinas se cruza consigo mismo o se dobla hacia dentro.</translation>
+        </message>
+        <message>
+            <source>The lower %1 bound is %2, outside 0 to %3.</source>
+            <translation>El límite inferior de %1 es %2, fuera de 0 a %3.</translation>
+        </message>
+        <message>
+            <source>The upper %1 bound is %2, outside 0 to %3.</source>
+            <translation>El límite superior de %1 es %2, fuera de 0 a %3.</translation>
+        </message>
+        <message>
+            <source>The lower %1 bound (%2) lies above the upper %1 bound (%3), so the colour range matches nothing.</source>
+            <translation>El límite inferior de %1 (%2) está por encima del límite superior de %1 (%3), así que el rango de color no coincide con nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraView</name>
+        <message>
+            <source>The screen fills %1 % of the camera picture: move the camera closer</source>
+            <translation>La pantalla ocupa el %1 % de la imagen de la cámara: acerque la cámara</translation>
+        </message>
+        <message>
+            <source>The screen fills %1 % of the camera picture</source>
+            <translation>La pantalla ocupa el %1 % de la imagen de la cámara</translation>
+        </message>
+        <message>
+            <source>%1 frames per second</source>
+            <translation>%1 fotogramas por segundo</translation>
+        </message>
+        <message>
+            <source>No calibration yet: the outline shows once one is saved</source>
+            <translation>Aún no hay calibración: el contorno aparece en cuanto se guarde una</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>Getting started. Your light is the mouse: a webcam watches the screen and the pointer follows. 1. &gt;&gt; CALIBRATION: click the four corners of your screen in the camera picture, then choose the light's colour. 2. &gt;&gt; START: move the light over the screen: the mouse follows it and holds the left button down (drag mode). 3. Hold still to switch: keep the light still for a moment to switch between drag and draw mode. A voice says which. ESC stops tracking from any window on X11; so does the tray's "Stop tracking". On Wayland: ESC while a Corvana window has the focus, the tray's "Stop tracking", or the desktop's sharing indicator.</source>
+            <translation>Primeros pasos. Su luz es el ratón: una webcam mira la pantalla y el puntero la sigue. 1. &gt;&gt; CALIBRACIÓN: haga clic en las cuatro esquinas de su pantalla en la imagen de la cámara y elija el color de la luz. 2. &gt;&gt; INICIAR: mueva la luz por la pantalla: el ratón la sigue y mantiene pulsado el botón izquierdo (arrastrar). 3. Quieta para cambiar: mantenga la luz quieta un momento para cambiar entre arrastrar y dibujar. Una voz dice cuál. ESC detiene el seguimiento desde cualquier ventana en X11; también "Detener el seguimiento" de la bandeja. En Wayland: ESC mientras una ventana de Corvana tiene el foco, "Detener el seguimiento" o el indicador de compartir.</translation>
+        </message>
+        <message>
+            <source>Getting started</source>
+            <translation>Primeros pasos</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>&gt;&gt; START</source>
+            <translation>&gt;&gt; INICIAR</translation>
+        </message>
+        <message>
+            <source>&gt;&gt; CALIBRATION</source>
+            <translation>&gt;&gt; CALIBRACIÓN</translation>
+        </message>
+        <message>
+            <source>&gt;&gt; SETTINGS</source>
+            <translation>&gt;&gt; AJUSTES</translation>
+        </message>
+        <message>
+            <source>&gt;&gt; MORE INFO</source>
+            <translation>&gt;&gt; MÁS INFORMACIÓN</translation>
+        </message>
+        <message>
+            <source>Made by the Corvana team</source>
+            <translation>Hecho por el equipo de Corvana</translation>
+        </message>
+        <message>
+            <source>Calibration in progress...</source>
+            <translation>Calibración en curso…</translation>
+        </message>
+    </context>
+    <context>
+        <name>MaskWindows</name>
+        <message>
+            <source>Move the trackbars until only the light stays in 'Windows'.
+To learn the light's colour: keep the light off the screen and press 'L', then hold the light still on the screen while this window counts down.
+'ENTER' saves the mask, 'ESC' gives up.</source>
+            <translation>Mueva los controles deslizantes hasta que solo la luz quede en 'Windows'.
+Para aprender el color de la luz: mantenga la luz fuera de la pantalla y pulse 'L'; luego mantenga la luz quieta sobre la pantalla mientras esta ventana cuenta hacia atrás.
+'INTRO' guarda la máscara, 'ESC' cancela.</translation>
+        </message>
+        <message>
+            <source>Hold the light still on the screen: its colour is learned in %1 frames.
+'ENTER' learns it at once, 'ESC' gives up.</source>
+            <translation>Mantenga la luz quieta sobre la pantalla: su color se aprende en %1 fotogramas.
+'INTRO' lo aprende al instante, 'ESC' cancela.</translation>
+        </message>
+        <message>
+            <source>hold the light still on the screen: %1</source>
+            <translation>mantenga la luz quieta sobre la pantalla: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MoreInfoPage</name>
+        <message>
+            <source>Corvana %1
+
+Turns a display into a touch surface with a webcam and a coloured light.
+
+Free software: you may share and change it under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+Its source code is on the project's page, %2.</source>
+            <translation>Corvana %1
+
+Convierte una pantalla en una superficie táctil con una webcam y una luz de color.
+
+Software libre: puede compartirlo y modificarlo según la Licencia Pública General de GNU, versión 3 o posterior (GPL-3.0-or-later).
+
+Su código fuente está en la página del proyecto, %2.</translation>
+        </message>
+        <message>
+            <source>No web browser opened. The address, to copy:
+%1</source>
+            <translation>No se abrió ningún navegador web. La dirección, para copiarla:
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Run</name>
+        <message>
+            <source>The corners of the profile lie outside the camera picture (%1 x %2); calibrate again with this camera.</source>
+            <translation>Las esquinas del perfil quedan fuera de la imagen de la cámara (%1 x %2); vuelva a calibrar con esta cámara.</translation>
+        </message>
+        <message>
+            <source>The corners of the profile cannot be used: %1</source>
+            <translation>Las esquinas del perfil no se pueden usar: %1</translation>
+        </message>
+        <message>
+            <source>The corners of the profile give no usable mapping of the camera picture.</source>
+            <translation>Las esquinas del perfil no dan una correspondencia utilizable de la imagen de la cámara.</translation>
+        </message>
+        <message>
+            <source>Unexpected Error.
+
+%1</source>
+            <translation>Error inesperado.
+
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RunChoices</name>
+        <message>
+            <source>The monitor "%1" chosen for tracking is not connected (the monitors now are %2).
+Connect it, or choose another monitor on the settings page.</source>
+            <translation>El monitor «%1» elegido para el seguimiento no está conectado (ahora los monitores son %2).
+Conéctelo o elija otro monitor en la página de ajustes.</translation>
+        </message>
+        <message>
+            <source>The camera chosen on the settings page (%1) is not connected.
+Connect it, or choose another camera on the settings page.</source>
+            <translation>La cámara elegida en la página de ajustes (%1) no está conectada.
+Conéctela o elija otra cámara en la página de ajustes.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveChangesBox</name>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation>Cambios sin guardar</translation>
+        </message>
+        <message>
+            <source>Save changes?</source>
+            <translation>¿Guardar los cambios?</translation>
+        </message>
+    </context>
+    <context>
+        <name>ScreenFinder</name>
+        <message>
+            <source>The screen was not found in the camera picture. Point the camera at the whole screen and press 'A' again, or click the four corners.</source>
+            <translation>No se encontró la pantalla en la imagen de la cámara. Apunte la cámara a toda la pantalla y pulse 'A' de nuevo, o haga clic en las cuatro esquinas.</translation>
+        </message>
+        <message>
+            <source>The screen is too small in the camera picture to find its corners. Bring the camera closer and press 'A' again, or click the four corners.</source>
+            <translation>La pantalla es demasiado pequeña en la imagen de la cámara para encontrar sus esquinas. Acerque la cámara y pulse 'A' de nuevo, o haga clic en las cuatro esquinas.</translation>
+        </message>
+        <message>
+            <source>The screen looks too dark in the camera picture to find it. Turn the screen brighter and press 'A' again, or click the four corners.</source>
+            <translation>La pantalla se ve demasiado oscura en la imagen de la cámara para encontrarla. Suba el brillo de la pantalla y pulse 'A' de nuevo, o haga clic en las cuatro esquinas.</translation>
+        </message>
+        <message>
+            <source>The camera sees the screen turned on its side or upside down, and Corvana maps it only upright. Turn the camera and press 'A' again.</source>
+            <translation>La cámara ve la pantalla girada de lado o boca abajo, y Corvana solo la asigna en posición vertical. Gire la cámara y pulse 'A' de nuevo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Settings</name>
+        <message>
+            <source>SETTINGS</source>
+            <translation>AJUSTES</translation>
+        </message>
+        <message>
+            <source>Change resolution</source>
+            <translation>Cambiar la resolución</translation>
+        </message>
+        <message>
+            <source>%1 — not connected</source>
+            <translation>%1 — no conectado</translation>
+        </message>
+        <message>
+            <source>off</source>
+            <translation>desactivado</translation>
+        </message>
+        <message>
+            <source>Whole desktop, from its top-left corner</source>
+            <translation>Todo el escritorio, desde su esquina superior izquierda</translation>
+        </message>
+        <message>
+            <source>camera device 0</source>
+            <translation>dispositivo de cámara 0</translation>
+        </message>
+        <message>
+            <source>Camera view</source>
+            <translation>Vista de la cámara</translation>
+        </message>
+        <message>
+            <source>%1 (from %2)</source>
+            <translation>%1 (desde %2)</translation>
+        </message>
+        <message>
+            <source>No camera found</source>
+            <translation>No se encontró ninguna cámara</translation>
+        </message>
+        <message>
+            <source>Enables dark mode - requires restart</source>
+            <translation>Activa el modo oscuro - requiere reiniciar</translation>
+        </message>
+        <message>
+            <source>Width:</source>
+            <translation>Anchura:</translation>
+        </message>
+        <message>
+            <source>Height:</source>
+            <translation>Altura:</translation>
+        </message>
+        <message>
+            <source>Run on startup using saved profile - requires restart</source>
+            <translation>Ejecutar al inicio con el perfil guardado - requiere reiniciar</translation>
+        </message>
+        <message>
+            <source>Minimize to system tray when closed - requires restart</source>
+            <translation>Minimizar en la bandeja del sistema al cerrar - requiere reiniciar</translation>
+        </message>
+        <message>
+            <source>Monitor:</source>
+            <translation>Monitor:</translation>
+        </message>
+        <message>
+            <source>Monitor</source>
+            <translation>Monitor</translation>
+        </message>
+        <message>
+            <source>Camera:</source>
+            <translation>Cámara:</translation>
+        </message>
+        <message>
+            <source>Camera</source>
+            <translation>Cámara</translation>
+        </message>
+        <message>
+            <source>Steadiness:</source>
+            <translation>Estabilidad:</translation>
+        </message>
+        <message>
+            <source>Pointer steadiness</source>
+            <translation>Estabilidad del puntero</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatusWindow</name>
+        <message>
+            <source>Stop tracking</source>
+            <translation>Detener el seguimiento</translation>
+        </message>
+        <message>
+            <source>Press ESC to stop tracking</source>
+            <translation>Pulse ESC para detener el seguimiento</translation>
+        </message>
+        <message>
+            <source>ESC is taken by another program:</source>
+            <translation>ESC lo usa otro programa:</translation>
+        </message>
+        <message>
+            <source>click Stop tracking below or</source>
+            <translation>pulse Detener el seguimiento abajo o</translation>
+        </message>
+        <message>
+            <source>use the tray's Stop tracking.</source>
+            <translation>use Detener el seguimiento de la bandeja.</translation>
+        </message>
+        <message>
+            <source>Opening the camera...</source>
+            <translation>Abriendo la cámara…</translation>
+        </message>
+        <message>
+            <source>Mode: DRAW</source>
+            <translation>Modo: DIBUJAR</translation>
+        </message>
+        <message>
+            <source>Mode: DRAG</source>
+            <translation>Modo: ARRASTRAR</translation>
+        </message>
+        <message>
+            <source>Light: seen</source>
+            <translation>Luz: vista</translation>
+        </message>
+        <message>
+            <source>Light: not seen</source>
+            <translation>Luz: no vista</translation>
+        </message>
+    </context>
+    <context>
+        <name>sharedmodules::Tray</name>
+        <message>
+            <source>Quit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Show</source>
+            <translation>Mostrar</translation>
+        </message>
+        <message>
+            <source>Stop tracking</source>
+            <translation>Detener el seguimiento</translation>
+        </message>
+    </context>
+</TS>
