@@ -68,6 +68,108 @@
         </message>
     </context>
     <context>
+        <name>CameraProblem</name>
+        <message>
+            <source>camera device 0</source>
+            <translation>Kameragerät 0</translation>
+        </message>
+        <message>
+            <source>camera device %1</source>
+            <translation>Kameragerät %1</translation>
+        </message>
+        <message>
+            <source>camera "%1"</source>
+            <translation>Kamera „%1“</translation>
+        </message>
+        <message>
+            <source>Corvana may not open the camera %1: your user is not in the "video" group.
+Add it with the command
+    sudo adduser $USER video
+then log out and in again, and click %2 again.</source>
+            <translation>Corvana darf die Kamera %1 nicht öffnen: Ihr Benutzer ist nicht in der Gruppe „video“.
+Fügen Sie ihn mit dem Befehl
+    sudo adduser $USER video
+hinzu, melden Sie sich ab und wieder an und klicken Sie erneut auf %2.</translation>
+        </message>
+        <message>
+            <source>The camera %1 is in use by another program.
+Close that program, then click %2 again.</source>
+            <translation>Die Kamera %1 wird von einem anderen Programm benutzt.
+Schließen Sie dieses Programm und klicken Sie dann erneut auf %2.</translation>
+        </message>
+        <message>
+            <source>%1 is not a camera: it gives no video.</source>
+            <translation>%1 ist keine Kamera: es liefert kein Video.</translation>
+        </message>
+        <message>
+            <source>%1 is not a camera picture (a camera's other device node); choose the camera itself.</source>
+            <translation>%1 liefert kein Kamerabild (ein weiterer Geräteknoten einer Kamera); wählen Sie die Kamera selbst.</translation>
+        </message>
+        <message>
+            <source>There is no camera %1 any more: it was unplugged.</source>
+            <translation>Die Kamera %1 ist nicht mehr da: sie wurde abgesteckt.</translation>
+        </message>
+        <message>
+            <source>There is no camera number %1 (%2).
+Connect the camera, then click %3 again.</source>
+            <translation>Es gibt keine Kamera Nummer %1 (%2).
+Schließen Sie die Kamera an und klicken Sie dann erneut auf %3.</translation>
+        </message>
+        <message>
+            <source>There is no camera %1.
+Connect the camera, then click %2 again.</source>
+            <translation>Es gibt keine Kamera %1.
+Schließen Sie die Kamera an und klicken Sie dann erneut auf %2.</translation>
+        </message>
+        <message>
+            <source>The %1 gave no picture.
+Check that it is connected and not in use by another program, then click %2 again.</source>
+            <translation>%1 hat kein Bild geliefert.
+Prüfen Sie, ob das Gerät angeschlossen ist und von keinem anderen Programm benutzt wird, und klicken Sie dann erneut auf %2.</translation>
+        </message>
+        <message>
+            <source>Corvana may not look into the folder of "%1".</source>
+            <translation>Corvana darf nicht in den Ordner von „%1“ schauen.</translation>
+        </message>
+        <message>
+            <source>Corvana may not read the file "%1".</source>
+            <translation>Corvana darf die Datei „%1“ nicht lesen.</translation>
+        </message>
+        <message>
+            <source>The file "%1" is empty: it holds no video.</source>
+            <translation>Die Datei „%1“ ist leer: sie enthält kein Video.</translation>
+        </message>
+        <message>
+            <source>The file "%1" is not a video that Corvana can read.</source>
+            <translation>Die Datei „%1“ ist kein Video, das Corvana lesen kann.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraSource</name>
+        <message>
+            <source>
+Corvana opens a camera by its number (0, 1, ...) or its device (/dev/video0), a video file, or a stream at an http://, https:// or rtsp:// address.</source>
+            <translation>
+Corvana öffnet eine Kamera über ihre Nummer (0, 1, ...) oder ihr Gerät (/dev/video0), eine Videodatei oder einen Stream unter einer http://-, https://- oder rtsp://-Adresse.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder, not a video.</source>
+            <translation>„%1“ ist ein Ordner, kein Video.</translation>
+        </message>
+        <message>
+            <source>"%1" is neither a camera nor a video file.</source>
+            <translation>„%1“ ist weder eine Kamera noch eine Videodatei.</translation>
+        </message>
+        <message>
+            <source>Corvana does not open "%1": it takes no such address.</source>
+            <translation>Corvana öffnet „%1“ nicht: solche Adressen nimmt es nicht an.</translation>
+        </message>
+        <message>
+            <source>There is no camera or video file "%1".</source>
+            <translation>Es gibt keine Kamera und keine Videodatei „%1“.</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraView</name>
         <message>
             <source>The screen fills %1 % of the camera picture: move the camera closer</source>
@@ -168,6 +270,21 @@ Ihr Quellcode ist auf der Projektseite, %2.</translation>
 %1</source>
             <translation>Es hat sich kein Webbrowser geöffnet. Die Adresse zum Kopieren:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mouse</name>
+        <message>
+            <source>(DISPLAY is not set)</source>
+            <translation>(DISPLAY ist nicht gesetzt)</translation>
+        </message>
+        <message>
+            <source>Cannot open the X display %1 to move the mouse.</source>
+            <translation>Die X-Anzeige %1 lässt sich nicht öffnen, um die Maus zu bewegen.</translation>
+        </message>
+        <message>
+            <source>The X display %1 has no XTest extension, so the mouse cannot be moved.</source>
+            <translation>Die X-Anzeige %1 hat keine XTest-Erweiterung, daher lässt sich die Maus nicht bewegen.</translation>
         </message>
     </context>
     <context>
@@ -319,6 +436,45 @@ Schließen Sie sie an oder wählen Sie auf der Einstellungsseite eine andere Kam
         <message>
             <source>Pointer steadiness</source>
             <translation>Stabilität des Zeigers</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sound</name>
+        <message>
+            <source>The sound file %1 is missing.</source>
+            <translation>Die Tondatei %1 fehlt.</translation>
+        </message>
+        <message>
+            <source>Cannot start the MP3 decoder: %1</source>
+            <translation>Der MP3-Decoder kann nicht gestartet werden: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read the sound file %1: %2</source>
+            <translation>Die Tondatei %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>The sound file %1 is not an MP3 file: %2</source>
+            <translation>Die Tondatei %1 ist keine MP3-Datei: %2</translation>
+        </message>
+        <message>
+            <source>Cannot start the sound output.</source>
+            <translation>Die Tonausgabe kann nicht gestartet werden.</translation>
+        </message>
+        <message>
+            <source>No sound device could be opened with %1: %2</source>
+            <translation>Mit %1 ließ sich kein Tongerät öffnen: %2</translation>
+        </message>
+        <message>
+            <source>The sound device cannot play %1: %2</source>
+            <translation>Das Tongerät kann %1 nicht abspielen: %2</translation>
+        </message>
+        <message>
+            <source>The sound device stopped playing %1: %2</source>
+            <translation>Das Tongerät hat aufgehört, %1 abzuspielen: %2</translation>
+        </message>
+        <message>
+            <source>The sound file %1 is damaged: %2</source>
+            <translation>Die Tondatei %1 ist beschädigt: %2</translation>
         </message>
     </context>
     <context>

@@ -68,6 +68,108 @@
         </message>
     </context>
     <context>
+        <name>CameraProblem</name>
+        <message>
+            <source>camera device 0</source>
+            <translation>dispositivo de cámara 0</translation>
+        </message>
+        <message>
+            <source>camera device %1</source>
+            <translation>dispositivo de cámara %1</translation>
+        </message>
+        <message>
+            <source>camera "%1"</source>
+            <translation>cámara «%1»</translation>
+        </message>
+        <message>
+            <source>Corvana may not open the camera %1: your user is not in the "video" group.
+Add it with the command
+    sudo adduser $USER video
+then log out and in again, and click %2 again.</source>
+            <translation>Corvana no tiene permiso para abrir la cámara %1: su usuario no está en el grupo «video».
+Añádalo con la orden
+    sudo adduser $USER video
+luego cierre la sesión, vuelva a entrar y haga clic de nuevo en %2.</translation>
+        </message>
+        <message>
+            <source>The camera %1 is in use by another program.
+Close that program, then click %2 again.</source>
+            <translation>La cámara %1 la está usando otro programa.
+Cierre ese programa y haga clic de nuevo en %2.</translation>
+        </message>
+        <message>
+            <source>%1 is not a camera: it gives no video.</source>
+            <translation>%1 no es una cámara: no da vídeo.</translation>
+        </message>
+        <message>
+            <source>%1 is not a camera picture (a camera's other device node); choose the camera itself.</source>
+            <translation>%1 no es una imagen de cámara (otro nodo de dispositivo de una cámara); elija la cámara misma.</translation>
+        </message>
+        <message>
+            <source>There is no camera %1 any more: it was unplugged.</source>
+            <translation>Ya no está la cámara %1: se ha desconectado.</translation>
+        </message>
+        <message>
+            <source>There is no camera number %1 (%2).
+Connect the camera, then click %3 again.</source>
+            <translation>No hay ninguna cámara número %1 (%2).
+Conecte la cámara y haga clic de nuevo en %3.</translation>
+        </message>
+        <message>
+            <source>There is no camera %1.
+Connect the camera, then click %2 again.</source>
+            <translation>No hay ninguna cámara %1.
+Conecte la cámara y haga clic de nuevo en %2.</translation>
+        </message>
+        <message>
+            <source>The %1 gave no picture.
+Check that it is connected and not in use by another program, then click %2 again.</source>
+            <translation>No llegó ninguna imagen de %1.
+Compruebe que el dispositivo está conectado y que ningún otro programa lo usa, y haga clic de nuevo en %2.</translation>
+        </message>
+        <message>
+            <source>Corvana may not look into the folder of "%1".</source>
+            <translation>Corvana no tiene permiso para mirar en la carpeta de «%1».</translation>
+        </message>
+        <message>
+            <source>Corvana may not read the file "%1".</source>
+            <translation>Corvana no tiene permiso para leer el archivo «%1».</translation>
+        </message>
+        <message>
+            <source>The file "%1" is empty: it holds no video.</source>
+            <translation>El archivo «%1» está vacío: no contiene ningún vídeo.</translation>
+        </message>
+        <message>
+            <source>The file "%1" is not a video that Corvana can read.</source>
+            <translation>El archivo «%1» no es un vídeo que Corvana pueda leer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraSource</name>
+        <message>
+            <source>
+Corvana opens a camera by its number (0, 1, ...) or its device (/dev/video0), a video file, or a stream at an http://, https:// or rtsp:// address.</source>
+            <translation>
+Corvana abre una cámara por su número (0, 1, ...) o su dispositivo (/dev/video0), un archivo de vídeo o una emisión en una dirección http://, https:// o rtsp://.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder, not a video.</source>
+            <translation>«%1» es una carpeta, no un vídeo.</translation>
+        </message>
+        <message>
+            <source>"%1" is neither a camera nor a video file.</source>
+            <translation>«%1» no es ni una cámara ni un archivo de vídeo.</translation>
+        </message>
+        <message>
+            <source>Corvana does not open "%1": it takes no such address.</source>
+            <translation>Corvana no abre «%1»: no admite ese tipo de dirección.</translation>
+        </message>
+        <message>
+            <source>There is no camera or video file "%1".</source>
+            <translation>No hay ninguna cámara ni archivo de vídeo «%1».</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraView</name>
         <message>
             <source>The screen fills %1 % of the camera picture: move the camera closer</source>
@@ -168,6 +270,21 @@ Su código fuente está en la página del proyecto, %2.</translation>
 %1</source>
             <translation>No se abrió ningún navegador web. La dirección, para copiarla:
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mouse</name>
+        <message>
+            <source>(DISPLAY is not set)</source>
+            <translation>(DISPLAY no está definido)</translation>
+        </message>
+        <message>
+            <source>Cannot open the X display %1 to move the mouse.</source>
+            <translation>No se puede abrir la pantalla X %1 para mover el ratón.</translation>
+        </message>
+        <message>
+            <source>The X display %1 has no XTest extension, so the mouse cannot be moved.</source>
+            <translation>La pantalla X %1 no tiene la extensión XTest, así que no se puede mover el ratón.</translation>
         </message>
     </context>
     <context>
@@ -319,6 +436,45 @@ Conéctela o elija otra cámara en la página de ajustes.</translation>
         <message>
             <source>Pointer steadiness</source>
             <translation>Estabilidad del puntero</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sound</name>
+        <message>
+            <source>The sound file %1 is missing.</source>
+            <translation>Falta el archivo de sonido %1.</translation>
+        </message>
+        <message>
+            <source>Cannot start the MP3 decoder: %1</source>
+            <translation>No se puede iniciar el decodificador MP3: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read the sound file %1: %2</source>
+            <translation>No se puede leer el archivo de sonido %1: %2</translation>
+        </message>
+        <message>
+            <source>The sound file %1 is not an MP3 file: %2</source>
+            <translation>El archivo de sonido %1 no es un archivo MP3: %2</translation>
+        </message>
+        <message>
+            <source>Cannot start the sound output.</source>
+            <translation>No se puede iniciar la salida de sonido.</translation>
+        </message>
+        <message>
+            <source>No sound device could be opened with %1: %2</source>
+            <translation>No se pudo abrir ningún dispositivo de sonido con %1: %2</translation>
+        </message>
+        <message>
+            <source>The sound device cannot play %1: %2</source>
+            <translation>El dispositivo de sonido no puede reproducir %1: %2</translation>
+        </message>
+        <message>
+            <source>The sound device stopped playing %1: %2</source>
+            <translation>El dispositivo de sonido dejó de reproducir %1: %2</translation>
+        </message>
+        <message>
+            <source>The sound file %1 is damaged: %2</source>
+            <translation>El archivo de sonido %1 está dañado: %2</translation>
         </message>
     </context>
     <context>

@@ -68,6 +68,108 @@
         </message>
     </context>
     <context>
+        <name>CameraProblem</name>
+        <message>
+            <source>camera device 0</source>
+            <translation>périphérique caméra 0</translation>
+        </message>
+        <message>
+            <source>camera device %1</source>
+            <translation>périphérique caméra %1</translation>
+        </message>
+        <message>
+            <source>camera "%1"</source>
+            <translation>caméra « %1 »</translation>
+        </message>
+        <message>
+            <source>Corvana may not open the camera %1: your user is not in the "video" group.
+Add it with the command
+    sudo adduser $USER video
+then log out and in again, and click %2 again.</source>
+            <translation>Corvana n'a pas le droit d'ouvrir la caméra %1 : votre utilisateur n'est pas dans le groupe « video ».
+Ajoutez-le avec la commande
+    sudo adduser $USER video
+puis fermez la session, rouvrez-la et cliquez de nouveau sur %2.</translation>
+        </message>
+        <message>
+            <source>The camera %1 is in use by another program.
+Close that program, then click %2 again.</source>
+            <translation>La caméra %1 est utilisée par un autre programme.
+Fermez ce programme, puis cliquez de nouveau sur %2.</translation>
+        </message>
+        <message>
+            <source>%1 is not a camera: it gives no video.</source>
+            <translation>%1 n'est pas une caméra : il ne donne aucune vidéo.</translation>
+        </message>
+        <message>
+            <source>%1 is not a camera picture (a camera's other device node); choose the camera itself.</source>
+            <translation>%1 n'est pas une image de caméra (un autre nœud de périphérique d'une caméra) ; choisissez la caméra elle-même.</translation>
+        </message>
+        <message>
+            <source>There is no camera %1 any more: it was unplugged.</source>
+            <translation>La caméra %1 n'est plus là : elle a été débranchée.</translation>
+        </message>
+        <message>
+            <source>There is no camera number %1 (%2).
+Connect the camera, then click %3 again.</source>
+            <translation>Il n'y a pas de caméra numéro %1 (%2).
+Branchez la caméra, puis cliquez de nouveau sur %3.</translation>
+        </message>
+        <message>
+            <source>There is no camera %1.
+Connect the camera, then click %2 again.</source>
+            <translation>Il n'y a pas de caméra %1.
+Branchez la caméra, puis cliquez de nouveau sur %2.</translation>
+        </message>
+        <message>
+            <source>The %1 gave no picture.
+Check that it is connected and not in use by another program, then click %2 again.</source>
+            <translation>Aucune image n'est venue de %1.
+Vérifiez que l'appareil est branché et qu'aucun autre programme ne l'utilise, puis cliquez de nouveau sur %2.</translation>
+        </message>
+        <message>
+            <source>Corvana may not look into the folder of "%1".</source>
+            <translation>Corvana n'a pas le droit de regarder dans le dossier de « %1 ».</translation>
+        </message>
+        <message>
+            <source>Corvana may not read the file "%1".</source>
+            <translation>Corvana n'a pas le droit de lire le fichier « %1 ».</translation>
+        </message>
+        <message>
+            <source>The file "%1" is empty: it holds no video.</source>
+            <translation>Le fichier « %1 » est vide : il ne contient aucune vidéo.</translation>
+        </message>
+        <message>
+            <source>The file "%1" is not a video that Corvana can read.</source>
+            <translation>Le fichier « %1 » n'est pas une vidéo que Corvana sait lire.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraSource</name>
+        <message>
+            <source>
+Corvana opens a camera by its number (0, 1, ...) or its device (/dev/video0), a video file, or a stream at an http://, https:// or rtsp:// address.</source>
+            <translation>
+Corvana ouvre une caméra par son numéro (0, 1, ...) ou son périphérique (/dev/video0), un fichier vidéo, ou un flux à une adresse http://, https:// ou rtsp://.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder, not a video.</source>
+            <translation>« %1 » est un dossier, pas une vidéo.</translation>
+        </message>
+        <message>
+            <source>"%1" is neither a camera nor a video file.</source>
+            <translation>« %1 » n'est ni une caméra ni un fichier vidéo.</translation>
+        </message>
+        <message>
+            <source>Corvana does not open "%1": it takes no such address.</source>
+            <translation>Corvana n'ouvre pas « %1 » : il n'accepte pas ce genre d'adresse.</translation>
+        </message>
+        <message>
+            <source>There is no camera or video file "%1".</source>
+            <translation>Il n'y a ni caméra ni fichier vidéo « %1 ».</translation>
+        </message>
+    </context>
+    <context>
         <name>CameraView</name>
         <message>
             <source>The screen fills %1 % of the camera picture: move the camera closer</source>
@@ -168,6 +270,21 @@ Son code source se trouve sur la page du projet, %2.</translation>
 %1</source>
             <translation>Aucun navigateur web ne s'est ouvert. L'adresse, à copier :
 %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Mouse</name>
+        <message>
+            <source>(DISPLAY is not set)</source>
+            <translation>(DISPLAY n'est pas défini)</translation>
+        </message>
+        <message>
+            <source>Cannot open the X display %1 to move the mouse.</source>
+            <translation>Impossible d'ouvrir l'affichage X %1 pour déplacer la souris.</translation>
+        </message>
+        <message>
+            <source>The X display %1 has no XTest extension, so the mouse cannot be moved.</source>
+            <translation>L'affichage X %1 n'a pas l'extension XTest : la souris ne peut pas être déplacée.</translation>
         </message>
     </context>
     <context>
@@ -319,6 +436,45 @@ Branchez-la ou choisissez une autre caméra dans les paramètres.</translation>
         <message>
             <source>Pointer steadiness</source>
             <translation>Stabilité du pointeur</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sound</name>
+        <message>
+            <source>The sound file %1 is missing.</source>
+            <translation>Le fichier son %1 est absent.</translation>
+        </message>
+        <message>
+            <source>Cannot start the MP3 decoder: %1</source>
+            <translation>Impossible de démarrer le décodeur MP3 : %1</translation>
+        </message>
+        <message>
+            <source>Cannot read the sound file %1: %2</source>
+            <translation>Impossible de lire le fichier son %1 : %2</translation>
+        </message>
+        <message>
+            <source>The sound file %1 is not an MP3 file: %2</source>
+            <translation>Le fichier son %1 n'est pas un fichier MP3 : %2</translation>
+        </message>
+        <message>
+            <source>Cannot start the sound output.</source>
+            <translation>Impossible de démarrer la sortie audio.</translation>
+        </message>
+        <message>
+            <source>No sound device could be opened with %1: %2</source>
+            <translation>Aucun périphérique audio n'a pu être ouvert avec %1 : %2</translation>
+        </message>
+        <message>
+            <source>The sound device cannot play %1: %2</source>
+            <translation>Le périphérique audio ne peut pas lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>The sound device stopped playing %1: %2</source>
+            <translation>Le périphérique audio a cessé de lire %1 : %2</translation>
+        </message>
+        <message>
+            <source>The sound file %1 is damaged: %2</source>
+            <translation>Le fichier son %1 est endommagé : %2</translation>
         </message>
     </context>
     <context>

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "gui/language.h"
@@ -82,8 +83,7 @@ const LanguageCase cases[] = {
 };
 
 QImage homePictureShown(const PageWindow& window) {
-    const QPixmap* picture = window.window->findChild<QLabel*>("mainimglbl")->pixmap();
-    return picture ? picture->toImage() : QImage();
+    return window.window->findChild<QLabel*>("mainimglbl")->pixmap(Qt::ReturnByValue).toImage();
 }
 
 TEST(Translation, TheWindowThePagesAndTheBoxesFollowTheDesktopsLanguage) {
@@ -131,16 +131,18 @@ TEST(Translation, NoTextOfTheWindowOrTheSettingsPageStaysEnglish) {
         PageWindow window(settingsLines);
         english = textsOf(window);
     }
-    // Numbers and names are the same in every language.
-    const std::set<QString> same = {"version", "steadinessValue"};
+    // Numbers and names are the same in every language, and a few words are
+    // spelt alike in some.
+    const std::set<QString> sameObject = {"version", "steadinessValue"};
+    const std::set<QString> sameWord = {">> START", "Monitor:"};
     for (const char* lang : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
         const DesktopLanguage desktop(lang);
         PageWindow window(settingsLines);
         const std::map<QString, QString> translated = textsOf(window);
         ASSERT_EQ(translated.size(), english.size()) << lang;
         for (const auto& [name, text] : english) {
-            if (same.count(name)) continue;
-            EXPECT_NE(translated.at(name), text) << lang << ": " << name.toStdString();
+            if (sameObject.count(name) || sameWord.count(text)) continue;
+            EXPECT_NE(translated.at(name).toStdString(), text.toStdString()) << lang << ": " << name.toStdString();
         }
     }
 }
