@@ -288,6 +288,89 @@ Ihr Quellcode ist auf der Projektseite, %2.</translation>
         </message>
     </context>
     <context>
+        <name>Portal</name>
+        <message>
+            <source>The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.</source>
+            <translation>Der Desktop hat die Fernsteuerungssitzung von Corvana geschlossen, daher lässt sich der Zeiger nicht mehr bewegen.</translation>
+        </message>
+        <message>
+            <source>No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so Corvana cannot move the pointer on this Wayland desktop. Install xdg-desktop-portal and your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).</source>
+            <translation>Auf dem Sitzungsbus antwortet kein Desktop-Portal (org.freedesktop.portal.Desktop), daher kann Corvana den Zeiger auf diesem Wayland-Desktop nicht bewegen. Installieren Sie xdg-desktop-portal und das Portal Ihres Desktops (xdg-desktop-portal-gnome oder xdg-desktop-portal-kde).</translation>
+        </message>
+        <message>
+            <source>The desktop portal has no RemoteDesktop interface, so it cannot let Corvana move the pointer. Install your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).</source>
+            <translation>Das Desktop-Portal hat keine RemoteDesktop-Schnittstelle, daher kann es Corvana den Zeiger nicht bewegen lassen. Installieren Sie das Portal Ihres Desktops (xdg-desktop-portal-gnome oder xdg-desktop-portal-kde).</translation>
+        </message>
+        <message>
+            <source>while asking for its RemoteDesktop version</source>
+            <translation>beim Erfragen seiner RemoteDesktop-Version</translation>
+        </message>
+        <message>
+            <source>Cannot save the desktop's permission in %1: %2</source>
+            <translation>Die Erlaubnis des Desktops kann nicht in %1 gespeichert werden: %2</translation>
+        </message>
+        <message>
+            <source>There is no D-Bus session bus, so the desktop portal cannot be asked to move the pointer.</source>
+            <translation>Es gibt keinen D-Bus-Sitzungsbus, daher kann das Desktop-Portal nicht gebeten werden, den Zeiger zu bewegen.</translation>
+        </message>
+        <message>
+            <source>while creating the remote-control session</source>
+            <translation>beim Anlegen der Fernsteuerungssitzung</translation>
+        </message>
+        <message>
+            <source>The desktop portal created a remote-control session but did not say which.</source>
+            <translation>Das Desktop-Portal hat eine Fernsteuerungssitzung angelegt, aber nicht gesagt, welche.</translation>
+        </message>
+        <message>
+            <source>while choosing the pointer to control</source>
+            <translation>bei der Wahl des zu steuernden Zeigers</translation>
+        </message>
+        <message>
+            <source>while choosing the screen</source>
+            <translation>bei der Wahl des Bildschirms</translation>
+        </message>
+        <message>
+            <source>while asking you to allow control of the pointer</source>
+            <translation>bei der Frage an Sie, die Steuerung des Zeigers zu erlauben</translation>
+        </message>
+        <message>
+            <source>The desktop allowed no control of the pointer, so Corvana cannot move it.</source>
+            <translation>Der Desktop hat keine Steuerung des Zeigers erlaubt, daher kann Corvana ihn nicht bewegen.</translation>
+        </message>
+        <message>
+            <source>The desktop shared no screen, and the pointer cannot be placed without one.</source>
+            <translation>Der Desktop hat keinen Bildschirm freigegeben, und ohne einen lässt sich der Zeiger nicht platzieren.</translation>
+        </message>
+        <message>
+            <source>while moving the pointer</source>
+            <translation>beim Bewegen des Zeigers</translation>
+        </message>
+        <message>
+            <source>The desktop portal left the session bus %1: %2</source>
+            <translation>Das Desktop-Portal hat den Sitzungsbus verlassen, %1: %2</translation>
+        </message>
+        <message>
+            <source>The desktop portal failed %1: %2</source>
+            <translation>Das Desktop-Portal ist gescheitert, %1: %2</translation>
+        </message>
+        <message>
+            <source>The desktop portal left the session bus %1.</source>
+            <translation>Das Desktop-Portal hat den Sitzungsbus verlassen, %1.</translation>
+        </message>
+        <message>
+            <source>The desktop gave no answer within %1 seconds %2.</source>
+            <translation>Der Desktop hat innerhalb von %1 Sekunden keine Antwort gegeben, %2.</translation>
+        </message>
+        <message>
+            <source>The request was refused %1: Corvana may not control the pointer of this desktop.</source>
+            <translation>Die Anfrage wurde abgelehnt, %1: Corvana darf den Zeiger dieses Desktops nicht steuern.</translation>
+        </message>
+        <message>
+            <source>The desktop ended the request %1 without granting control of the pointer.</source>
+            <translation>Der Desktop hat die Anfrage %1 beendet, ohne die Steuerung des Zeigers zu erlauben.</translation>
+        </message>
+    </context>
+    <context>
         <name>Run</name>
         <message>
             <source>The corners of the profile lie outside the camera picture (%1 x %2); calibrate again with this camera.</source>
@@ -518,6 +601,175 @@ Schließen Sie sie an oder wählen Sie auf der Einstellungsseite eine andere Kam
         <message>
             <source>Light: not seen</source>
             <translation>Licht: nicht gesehen</translation>
+        </message>
+    </context>
+    <context>
+        <name>Store</name>
+        <message>
+            <source>the file is larger than 64 KB</source>
+            <translation>die Datei ist größer als 64 KB</translation>
+        </message>
+        <message>
+            <source>
+Corvana keeps its settings and profile there; --config-dir names another.</source>
+            <translation>
+Corvana legt dort seine Einstellungen und sein Profil ab; --config-dir nennt einen anderen Ordner.</translation>
+        </message>
+        <message>
+            <source>Cannot create the configuration folder %1: %2.</source>
+            <translation>Der Konfigurationsordner %1 kann nicht angelegt werden: %2.</translation>
+        </message>
+        <message>
+            <source>a file of that name is in the way</source>
+            <translation>eine Datei dieses Namens steht im Weg</translation>
+        </message>
+        <message>
+            <source>Cannot write in the configuration folder %1: %2.</source>
+            <translation>Im Konfigurationsordner %1 kann nicht geschrieben werden: %2.</translation>
+        </message>
+        <message>
+            <source>line %1 is empty</source>
+            <translation>Zeile %1 ist leer</translation>
+        </message>
+        <message>
+            <source>line %1 holds neither "points: " nor "maskparams: "</source>
+            <translation>Zeile %1 enthält weder "points: " noch "maskparams: "</translation>
+        </message>
+        <message>
+            <source>the file has 1 line instead of 2</source>
+            <translation>die Datei hat 1 Zeile statt 2</translation>
+        </message>
+        <message>
+            <source>the file has %1 lines instead of 2</source>
+            <translation>die Datei hat %1 Zeilen statt 2</translation>
+        </message>
+        <message>
+            <source>Line %1 of the profile, %2, has no colon; expected "points: ..." or "maskparams: ...".</source>
+            <translation>Zeile %1 des Profils, %2, hat keinen Doppelpunkt; erwartet wird "points: ..." oder "maskparams: ...".</translation>
+        </message>
+        <message>
+            <source>The profile has no "%1" line; expected a line "%1: ...".</source>
+            <translation>Das Profil hat keine Zeile "%1"; erwartet wird eine Zeile "%1: ...".</translation>
+        </message>
+        <message>
+            <source>Cannot read the corner text of the profile: %1.</source>
+            <translation>Der Eckentext des Profils ist nicht lesbar: %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read the corner text of the profile: corner %1 is %2; expected a pair [x, y] of whole numbers.</source>
+            <translation>Der Eckentext des Profils ist nicht lesbar: Ecke %1 ist %2; erwartet wird ein Paar [x, y] ganzer Zahlen.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: %1.</source>
+            <translation>Der Grenzentext des Profils ist nicht lesbar: %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: it holds 1 item; expected a lower and an upper bound.</source>
+            <translation>Der Grenzentext des Profils ist nicht lesbar: er enthält 1 Eintrag; erwartet werden eine untere und eine obere Grenze.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: it holds %1 items; expected a lower and an upper bound.</source>
+            <translation>Der Grenzentext des Profils ist nicht lesbar: er enthält %1 Einträge; erwartet werden eine untere und eine obere Grenze.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: the lower bound is %1; expected three whole numbers (H, S, V) from 0 to 255.</source>
+            <translation>Der Grenzentext des Profils ist nicht lesbar: die untere Grenze ist %1; erwartet werden drei ganze Zahlen (H, S, V) von 0 bis 255.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: the upper bound is %1; expected three whole numbers (H, S, V) from 0 to 255.</source>
+            <translation>Der Grenzentext des Profils ist nicht lesbar: die obere Grenze ist %1; erwartet werden drei ganze Zahlen (H, S, V) von 0 bis 255.</translation>
+        </message>
+        <message>
+            <source>Cannot replace the old backup %1: %2</source>
+            <translation>Die alte Sicherung %1 kann nicht ersetzt werden: %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the old text of %1 in %2: %3</source>
+            <translation>Der alte Text von %1 kann nicht in %2 aufbewahrt werden: %3</translation>
+        </message>
+        <message>
+            <source>dark or light</source>
+            <translation>dark oder light</translation>
+        </message>
+        <message>
+            <source>a whole number of pixels</source>
+            <translation>eine ganze Zahl von Pixeln</translation>
+        </message>
+        <message>
+            <source>true or false</source>
+            <translation>true oder false</translation>
+        </message>
+        <message>
+            <source>a monitor's name</source>
+            <translation>der Name eines Monitors</translation>
+        </message>
+        <message>
+            <source>a camera's device path</source>
+            <translation>der Gerätepfad einer Kamera</translation>
+        </message>
+        <message>
+            <source>a whole number from 0 to 100</source>
+            <translation>eine ganze Zahl von 0 bis 100</translation>
+        </message>
+        <message>
+            <source>the value %1 of '%2' is not %3</source>
+            <translation>der Wert %1 von '%2' ist nicht %3</translation>
+        </message>
+        <message>
+            <source>The settings file %1 has no %2 value.</source>
+            <translation>Die Einstellungsdatei %1 hat keinen %2-Wert.</translation>
+        </message>
+        <message>
+            <source>The %1 value "%2" in %3 is not a whole number.</source>
+            <translation>Der %1-Wert "%2" in %3 ist keine ganze Zahl.</translation>
+        </message>
+        <message>
+            <source>The %1 value "%2" in %3 is too large.</source>
+            <translation>Der %1-Wert "%2" in %3 ist zu groß.</translation>
+        </message>
+        <message>
+            <source>line %1 holds only blanks</source>
+            <translation>Zeile %1 enthält nur Leerzeichen</translation>
+        </message>
+        <message>
+            <source>line %1 has no colon</source>
+            <translation>Zeile %1 hat keinen Doppelpunkt</translation>
+        </message>
+        <message>
+            <source>line %1 begins with %2, which is not one of the five keys</source>
+            <translation>Zeile %1 beginnt mit %2, das keiner der fünf Schlüssel ist</translation>
+        </message>
+        <message>
+            <source>the key '%1' appears more than once</source>
+            <translation>der Schlüssel '%1' kommt mehr als einmal vor</translation>
+        </message>
+        <message>
+            <source>the key '%1' is missing</source>
+            <translation>der Schlüssel '%1' fehlt</translation>
+        </message>
+        <message>
+            <source>Cannot read the file %1: %2</source>
+            <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+        </message>
+        <message>
+            <source>it is a folder, not a file</source>
+            <translation>sie ist ein Ordner, keine Datei</translation>
+        </message>
+        <message>
+            <source>it is a named pipe, not a regular file</source>
+            <translation>sie ist eine benannte Pipe, keine gewöhnliche Datei</translation>
+        </message>
+        <message>
+            <source>it is a device, not a regular file</source>
+            <translation>sie ist ein Gerät, keine gewöhnliche Datei</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>sie ist keine gewöhnliche Datei</translation>
+        </message>
+        <message>
+            <source>Cannot write the file %1: %2</source>
+            <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
         </message>
     </context>
     <context>

@@ -288,6 +288,89 @@ Su código fuente está en la página del proyecto, %2.</translation>
         </message>
     </context>
     <context>
+        <name>Portal</name>
+        <message>
+            <source>The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.</source>
+            <translation>El escritorio cerró la sesión de control remoto de Corvana, así que ya no se puede mover el puntero.</translation>
+        </message>
+        <message>
+            <source>No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so Corvana cannot move the pointer on this Wayland desktop. Install xdg-desktop-portal and your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).</source>
+            <translation>Ningún portal del escritorio responde en el bus de sesión (org.freedesktop.portal.Desktop), así que Corvana no puede mover el puntero en este escritorio Wayland. Instale xdg-desktop-portal y el portal de su escritorio (xdg-desktop-portal-gnome o xdg-desktop-portal-kde).</translation>
+        </message>
+        <message>
+            <source>The desktop portal has no RemoteDesktop interface, so it cannot let Corvana move the pointer. Install your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).</source>
+            <translation>El portal del escritorio no tiene la interfaz RemoteDesktop, así que no puede dejar que Corvana mueva el puntero. Instale el portal de su escritorio (xdg-desktop-portal-gnome o xdg-desktop-portal-kde).</translation>
+        </message>
+        <message>
+            <source>while asking for its RemoteDesktop version</source>
+            <translation>al preguntar su versión de RemoteDesktop</translation>
+        </message>
+        <message>
+            <source>Cannot save the desktop's permission in %1: %2</source>
+            <translation>No se puede guardar el permiso del escritorio en %1: %2</translation>
+        </message>
+        <message>
+            <source>There is no D-Bus session bus, so the desktop portal cannot be asked to move the pointer.</source>
+            <translation>No hay bus de sesión D-Bus, así que no se puede pedir al portal del escritorio que mueva el puntero.</translation>
+        </message>
+        <message>
+            <source>while creating the remote-control session</source>
+            <translation>al crear la sesión de control remoto</translation>
+        </message>
+        <message>
+            <source>The desktop portal created a remote-control session but did not say which.</source>
+            <translation>El portal del escritorio creó una sesión de control remoto pero no dijo cuál.</translation>
+        </message>
+        <message>
+            <source>while choosing the pointer to control</source>
+            <translation>al elegir el puntero que controlar</translation>
+        </message>
+        <message>
+            <source>while choosing the screen</source>
+            <translation>al elegir la pantalla</translation>
+        </message>
+        <message>
+            <source>while asking you to allow control of the pointer</source>
+            <translation>al pedirle que permita controlar el puntero</translation>
+        </message>
+        <message>
+            <source>The desktop allowed no control of the pointer, so Corvana cannot move it.</source>
+            <translation>El escritorio no permitió controlar el puntero, así que Corvana no puede moverlo.</translation>
+        </message>
+        <message>
+            <source>The desktop shared no screen, and the pointer cannot be placed without one.</source>
+            <translation>El escritorio no compartió ninguna pantalla, y sin una no se puede colocar el puntero.</translation>
+        </message>
+        <message>
+            <source>while moving the pointer</source>
+            <translation>al mover el puntero</translation>
+        </message>
+        <message>
+            <source>The desktop portal left the session bus %1: %2</source>
+            <translation>El portal del escritorio abandonó el bus de sesión %1: %2</translation>
+        </message>
+        <message>
+            <source>The desktop portal failed %1: %2</source>
+            <translation>El portal del escritorio falló %1: %2</translation>
+        </message>
+        <message>
+            <source>The desktop portal left the session bus %1.</source>
+            <translation>El portal del escritorio abandonó el bus de sesión %1.</translation>
+        </message>
+        <message>
+            <source>The desktop gave no answer within %1 seconds %2.</source>
+            <translation>El escritorio no respondió en %1 segundos %2.</translation>
+        </message>
+        <message>
+            <source>The request was refused %1: Corvana may not control the pointer of this desktop.</source>
+            <translation>La solicitud fue rechazada %1: Corvana no puede controlar el puntero de este escritorio.</translation>
+        </message>
+        <message>
+            <source>The desktop ended the request %1 without granting control of the pointer.</source>
+            <translation>El escritorio terminó la solicitud %1 sin conceder el control del puntero.</translation>
+        </message>
+    </context>
+    <context>
         <name>Run</name>
         <message>
             <source>The corners of the profile lie outside the camera picture (%1 x %2); calibrate again with this camera.</source>
@@ -518,6 +601,175 @@ Conéctela o elija otra cámara en la página de ajustes.</translation>
         <message>
             <source>Light: not seen</source>
             <translation>Luz: no vista</translation>
+        </message>
+    </context>
+    <context>
+        <name>Store</name>
+        <message>
+            <source>the file is larger than 64 KB</source>
+            <translation>el archivo ocupa más de 64 KB</translation>
+        </message>
+        <message>
+            <source>
+Corvana keeps its settings and profile there; --config-dir names another.</source>
+            <translation>
+Corvana guarda allí sus ajustes y su perfil; --config-dir indica otra carpeta.</translation>
+        </message>
+        <message>
+            <source>Cannot create the configuration folder %1: %2.</source>
+            <translation>No se puede crear la carpeta de configuración %1: %2.</translation>
+        </message>
+        <message>
+            <source>a file of that name is in the way</source>
+            <translation>un archivo con ese nombre lo impide</translation>
+        </message>
+        <message>
+            <source>Cannot write in the configuration folder %1: %2.</source>
+            <translation>No se puede escribir en la carpeta de configuración %1: %2.</translation>
+        </message>
+        <message>
+            <source>line %1 is empty</source>
+            <translation>la línea %1 está vacía</translation>
+        </message>
+        <message>
+            <source>line %1 holds neither "points: " nor "maskparams: "</source>
+            <translation>la línea %1 no contiene ni "points: " ni "maskparams: "</translation>
+        </message>
+        <message>
+            <source>the file has 1 line instead of 2</source>
+            <translation>el archivo tiene 1 línea en lugar de 2</translation>
+        </message>
+        <message>
+            <source>the file has %1 lines instead of 2</source>
+            <translation>el archivo tiene %1 líneas en lugar de 2</translation>
+        </message>
+        <message>
+            <source>Line %1 of the profile, %2, has no colon; expected "points: ..." or "maskparams: ...".</source>
+            <translation>La línea %1 del perfil, %2, no tiene dos puntos; se espera "points: ..." o "maskparams: ...".</translation>
+        </message>
+        <message>
+            <source>The profile has no "%1" line; expected a line "%1: ...".</source>
+            <translation>El perfil no tiene ninguna línea "%1"; se espera una línea "%1: ...".</translation>
+        </message>
+        <message>
+            <source>Cannot read the corner text of the profile: %1.</source>
+            <translation>No se puede leer el texto de las esquinas del perfil: %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read the corner text of the profile: corner %1 is %2; expected a pair [x, y] of whole numbers.</source>
+            <translation>No se puede leer el texto de las esquinas del perfil: la esquina %1 es %2; se espera un par [x, y] de números enteros.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: %1.</source>
+            <translation>No se puede leer el texto de los límites del perfil: %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: it holds 1 item; expected a lower and an upper bound.</source>
+            <translation>No se puede leer el texto de los límites del perfil: contiene 1 elemento; se esperan un límite inferior y uno superior.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: it holds %1 items; expected a lower and an upper bound.</source>
+            <translation>No se puede leer el texto de los límites del perfil: contiene %1 elementos; se esperan un límite inferior y uno superior.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: the lower bound is %1; expected three whole numbers (H, S, V) from 0 to 255.</source>
+            <translation>No se puede leer el texto de los límites del perfil: el límite inferior es %1; se esperan tres números enteros (H, S, V) de 0 a 255.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: the upper bound is %1; expected three whole numbers (H, S, V) from 0 to 255.</source>
+            <translation>No se puede leer el texto de los límites del perfil: el límite superior es %1; se esperan tres números enteros (H, S, V) de 0 a 255.</translation>
+        </message>
+        <message>
+            <source>Cannot replace the old backup %1: %2</source>
+            <translation>No se puede reemplazar la copia de seguridad anterior %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the old text of %1 in %2: %3</source>
+            <translation>No se puede guardar el texto anterior de %1 en %2: %3</translation>
+        </message>
+        <message>
+            <source>dark or light</source>
+            <translation>dark o light</translation>
+        </message>
+        <message>
+            <source>a whole number of pixels</source>
+            <translation>un número entero de píxeles</translation>
+        </message>
+        <message>
+            <source>true or false</source>
+            <translation>true o false</translation>
+        </message>
+        <message>
+            <source>a monitor's name</source>
+            <translation>el nombre de un monitor</translation>
+        </message>
+        <message>
+            <source>a camera's device path</source>
+            <translation>la ruta de dispositivo de una cámara</translation>
+        </message>
+        <message>
+            <source>a whole number from 0 to 100</source>
+            <translation>un número entero de 0 a 100</translation>
+        </message>
+        <message>
+            <source>the value %1 of '%2' is not %3</source>
+            <translation>el valor %1 de '%2' no es %3</translation>
+        </message>
+        <message>
+            <source>The settings file %1 has no %2 value.</source>
+            <translation>El archivo de ajustes %1 no tiene valor %2.</translation>
+        </message>
+        <message>
+            <source>The %1 value "%2" in %3 is not a whole number.</source>
+            <translation>El valor %1 "%2" en %3 no es un número entero.</translation>
+        </message>
+        <message>
+            <source>The %1 value "%2" in %3 is too large.</source>
+            <translation>El valor %1 "%2" en %3 es demasiado grande.</translation>
+        </message>
+        <message>
+            <source>line %1 holds only blanks</source>
+            <translation>la línea %1 solo contiene espacios</translation>
+        </message>
+        <message>
+            <source>line %1 has no colon</source>
+            <translation>la línea %1 no tiene dos puntos</translation>
+        </message>
+        <message>
+            <source>line %1 begins with %2, which is not one of the five keys</source>
+            <translation>la línea %1 empieza por %2, que no es ninguna de las cinco claves</translation>
+        </message>
+        <message>
+            <source>the key '%1' appears more than once</source>
+            <translation>la clave '%1' aparece más de una vez</translation>
+        </message>
+        <message>
+            <source>the key '%1' is missing</source>
+            <translation>falta la clave '%1'</translation>
+        </message>
+        <message>
+            <source>Cannot read the file %1: %2</source>
+            <translation>No se puede leer el archivo %1: %2</translation>
+        </message>
+        <message>
+            <source>it is a folder, not a file</source>
+            <translation>es una carpeta, no un archivo</translation>
+        </message>
+        <message>
+            <source>it is a named pipe, not a regular file</source>
+            <translation>es una tubería con nombre, no un archivo normal</translation>
+        </message>
+        <message>
+            <source>it is a device, not a regular file</source>
+            <translation>es un dispositivo, no un archivo normal</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>no es un archivo normal</translation>
+        </message>
+        <message>
+            <source>Cannot write the file %1: %2</source>
+            <translation>No se puede escribir el archivo %1: %2</translation>
         </message>
     </context>
     <context>

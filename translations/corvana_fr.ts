@@ -288,6 +288,89 @@ Son code source se trouve sur la page du projet, %2.</translation>
         </message>
     </context>
     <context>
+        <name>Portal</name>
+        <message>
+            <source>The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.</source>
+            <translation>Le bureau a fermé la session de contrôle à distance de Corvana : le pointeur ne peut plus être déplacé.</translation>
+        </message>
+        <message>
+            <source>No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so Corvana cannot move the pointer on this Wayland desktop. Install xdg-desktop-portal and your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).</source>
+            <translation>Aucun portail de bureau ne répond sur le bus de session (org.freedesktop.portal.Desktop) : Corvana ne peut pas déplacer le pointeur sur ce bureau Wayland. Installez xdg-desktop-portal et le portail de votre bureau (xdg-desktop-portal-gnome ou xdg-desktop-portal-kde).</translation>
+        </message>
+        <message>
+            <source>The desktop portal has no RemoteDesktop interface, so it cannot let Corvana move the pointer. Install your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).</source>
+            <translation>Le portail du bureau n'a pas d'interface RemoteDesktop : il ne peut pas laisser Corvana déplacer le pointeur. Installez le portail de votre bureau (xdg-desktop-portal-gnome ou xdg-desktop-portal-kde).</translation>
+        </message>
+        <message>
+            <source>while asking for its RemoteDesktop version</source>
+            <translation>en demandant sa version de RemoteDesktop</translation>
+        </message>
+        <message>
+            <source>Cannot save the desktop's permission in %1: %2</source>
+            <translation>Impossible d'enregistrer l'autorisation du bureau dans %1 : %2</translation>
+        </message>
+        <message>
+            <source>There is no D-Bus session bus, so the desktop portal cannot be asked to move the pointer.</source>
+            <translation>Il n'y a pas de bus de session D-Bus : impossible de demander au portail du bureau de déplacer le pointeur.</translation>
+        </message>
+        <message>
+            <source>while creating the remote-control session</source>
+            <translation>en créant la session de contrôle à distance</translation>
+        </message>
+        <message>
+            <source>The desktop portal created a remote-control session but did not say which.</source>
+            <translation>Le portail du bureau a créé une session de contrôle à distance sans dire laquelle.</translation>
+        </message>
+        <message>
+            <source>while choosing the pointer to control</source>
+            <translation>en choisissant le pointeur à contrôler</translation>
+        </message>
+        <message>
+            <source>while choosing the screen</source>
+            <translation>en choisissant l'écran</translation>
+        </message>
+        <message>
+            <source>while asking you to allow control of the pointer</source>
+            <translation>en vous demandant d'autoriser le contrôle du pointeur</translation>
+        </message>
+        <message>
+            <source>The desktop allowed no control of the pointer, so Corvana cannot move it.</source>
+            <translation>Le bureau n'a autorisé aucun contrôle du pointeur : Corvana ne peut pas le déplacer.</translation>
+        </message>
+        <message>
+            <source>The desktop shared no screen, and the pointer cannot be placed without one.</source>
+            <translation>Le bureau n'a partagé aucun écran, et le pointeur ne peut pas être placé sans écran.</translation>
+        </message>
+        <message>
+            <source>while moving the pointer</source>
+            <translation>en déplaçant le pointeur</translation>
+        </message>
+        <message>
+            <source>The desktop portal left the session bus %1: %2</source>
+            <translation>Le portail du bureau a quitté le bus de session %1 : %2</translation>
+        </message>
+        <message>
+            <source>The desktop portal failed %1: %2</source>
+            <translation>Le portail du bureau a échoué %1 : %2</translation>
+        </message>
+        <message>
+            <source>The desktop portal left the session bus %1.</source>
+            <translation>Le portail du bureau a quitté le bus de session %1.</translation>
+        </message>
+        <message>
+            <source>The desktop gave no answer within %1 seconds %2.</source>
+            <translation>Le bureau n'a pas répondu en %1 secondes %2.</translation>
+        </message>
+        <message>
+            <source>The request was refused %1: Corvana may not control the pointer of this desktop.</source>
+            <translation>La demande a été refusée %1 : Corvana n'a pas le droit de contrôler le pointeur de ce bureau.</translation>
+        </message>
+        <message>
+            <source>The desktop ended the request %1 without granting control of the pointer.</source>
+            <translation>Le bureau a mis fin à la demande %1 sans accorder le contrôle du pointeur.</translation>
+        </message>
+    </context>
+    <context>
         <name>Run</name>
         <message>
             <source>The corners of the profile lie outside the camera picture (%1 x %2); calibrate again with this camera.</source>
@@ -518,6 +601,175 @@ Branchez-la ou choisissez une autre caméra dans les paramètres.</translation>
         <message>
             <source>Light: not seen</source>
             <translation>Lumière : non vue</translation>
+        </message>
+    </context>
+    <context>
+        <name>Store</name>
+        <message>
+            <source>the file is larger than 64 KB</source>
+            <translation>le fichier dépasse 64 Ko</translation>
+        </message>
+        <message>
+            <source>
+Corvana keeps its settings and profile there; --config-dir names another.</source>
+            <translation>
+Corvana y garde ses paramètres et son profil ; --config-dir en désigne un autre.</translation>
+        </message>
+        <message>
+            <source>Cannot create the configuration folder %1: %2.</source>
+            <translation>Impossible de créer le dossier de configuration %1 : %2.</translation>
+        </message>
+        <message>
+            <source>a file of that name is in the way</source>
+            <translation>un fichier de ce nom est en travers</translation>
+        </message>
+        <message>
+            <source>Cannot write in the configuration folder %1: %2.</source>
+            <translation>Impossible d'écrire dans le dossier de configuration %1 : %2.</translation>
+        </message>
+        <message>
+            <source>line %1 is empty</source>
+            <translation>la ligne %1 est vide</translation>
+        </message>
+        <message>
+            <source>line %1 holds neither "points: " nor "maskparams: "</source>
+            <translation>la ligne %1 ne contient ni "points: " ni "maskparams: "</translation>
+        </message>
+        <message>
+            <source>the file has 1 line instead of 2</source>
+            <translation>le fichier a 1 ligne au lieu de 2</translation>
+        </message>
+        <message>
+            <source>the file has %1 lines instead of 2</source>
+            <translation>le fichier a %1 lignes au lieu de 2</translation>
+        </message>
+        <message>
+            <source>Line %1 of the profile, %2, has no colon; expected "points: ..." or "maskparams: ...".</source>
+            <translation>La ligne %1 du profil, %2, n'a pas de deux-points ; "points: ..." ou "maskparams: ..." est attendu.</translation>
+        </message>
+        <message>
+            <source>The profile has no "%1" line; expected a line "%1: ...".</source>
+            <translation>Le profil n'a pas de ligne "%1" ; une ligne "%1: ..." est attendue.</translation>
+        </message>
+        <message>
+            <source>Cannot read the corner text of the profile: %1.</source>
+            <translation>Impossible de lire le texte des coins du profil : %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read the corner text of the profile: corner %1 is %2; expected a pair [x, y] of whole numbers.</source>
+            <translation>Impossible de lire le texte des coins du profil : le coin %1 est %2 ; une paire [x, y] de nombres entiers est attendue.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: %1.</source>
+            <translation>Impossible de lire le texte des bornes du profil : %1.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: it holds 1 item; expected a lower and an upper bound.</source>
+            <translation>Impossible de lire le texte des bornes du profil : il contient 1 élément ; une borne inférieure et une borne supérieure sont attendues.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: it holds %1 items; expected a lower and an upper bound.</source>
+            <translation>Impossible de lire le texte des bornes du profil : il contient %1 éléments ; une borne inférieure et une borne supérieure sont attendues.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: the lower bound is %1; expected three whole numbers (H, S, V) from 0 to 255.</source>
+            <translation>Impossible de lire le texte des bornes du profil : la borne inférieure est %1 ; trois nombres entiers (H, S, V) de 0 à 255 sont attendus.</translation>
+        </message>
+        <message>
+            <source>Cannot read the bounds text of the profile: the upper bound is %1; expected three whole numbers (H, S, V) from 0 to 255.</source>
+            <translation>Impossible de lire le texte des bornes du profil : la borne supérieure est %1 ; trois nombres entiers (H, S, V) de 0 à 255 sont attendus.</translation>
+        </message>
+        <message>
+            <source>Cannot replace the old backup %1: %2</source>
+            <translation>Impossible de remplacer l'ancienne sauvegarde %1 : %2</translation>
+        </message>
+        <message>
+            <source>Cannot keep the old text of %1 in %2: %3</source>
+            <translation>Impossible de garder l'ancien texte de %1 dans %2 : %3</translation>
+        </message>
+        <message>
+            <source>dark or light</source>
+            <translation>dark ou light</translation>
+        </message>
+        <message>
+            <source>a whole number of pixels</source>
+            <translation>un nombre entier de pixels</translation>
+        </message>
+        <message>
+            <source>true or false</source>
+            <translation>true ou false</translation>
+        </message>
+        <message>
+            <source>a monitor's name</source>
+            <translation>le nom d'un écran</translation>
+        </message>
+        <message>
+            <source>a camera's device path</source>
+            <translation>le chemin de périphérique d'une caméra</translation>
+        </message>
+        <message>
+            <source>a whole number from 0 to 100</source>
+            <translation>un nombre entier de 0 à 100</translation>
+        </message>
+        <message>
+            <source>the value %1 of '%2' is not %3</source>
+            <translation>la valeur %1 de '%2' n'est pas %3</translation>
+        </message>
+        <message>
+            <source>The settings file %1 has no %2 value.</source>
+            <translation>Le fichier de paramètres %1 n'a pas de valeur %2.</translation>
+        </message>
+        <message>
+            <source>The %1 value "%2" in %3 is not a whole number.</source>
+            <translation>La valeur %1 "%2" dans %3 n'est pas un nombre entier.</translation>
+        </message>
+        <message>
+            <source>The %1 value "%2" in %3 is too large.</source>
+            <translation>La valeur %1 "%2" dans %3 est trop grande.</translation>
+        </message>
+        <message>
+            <source>line %1 holds only blanks</source>
+            <translation>la ligne %1 ne contient que des blancs</translation>
+        </message>
+        <message>
+            <source>line %1 has no colon</source>
+            <translation>la ligne %1 n'a pas de deux-points</translation>
+        </message>
+        <message>
+            <source>line %1 begins with %2, which is not one of the five keys</source>
+            <translation>la ligne %1 commence par %2, qui n'est pas l'une des cinq clés</translation>
+        </message>
+        <message>
+            <source>the key '%1' appears more than once</source>
+            <translation>la clé '%1' apparaît plus d'une fois</translation>
+        </message>
+        <message>
+            <source>the key '%1' is missing</source>
+            <translation>la clé '%1' manque</translation>
+        </message>
+        <message>
+            <source>Cannot read the file %1: %2</source>
+            <translation>Impossible de lire le fichier %1 : %2</translation>
+        </message>
+        <message>
+            <source>it is a folder, not a file</source>
+            <translation>c'est un dossier, pas un fichier</translation>
+        </message>
+        <message>
+            <source>it is a named pipe, not a regular file</source>
+            <translation>c'est un tube nommé, pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>it is a device, not a regular file</source>
+            <translation>c'est un périphérique, pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>it is not a regular file</source>
+            <translation>ce n'est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>Cannot write the file %1: %2</source>
+            <translation>Impossible d'écrire le fichier %1 : %2</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal_mouse.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -26,8 +27,8 @@ constexpr int leftButton = 272;
 constexpr uint persistingVersion = 2;
 constexpr uint persistUntilRevoked = 2;
 
-const char* const closedText =
-    "The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.";
+const char* const closedText = QT_TRANSLATE_NOOP(
+    "Portal", "The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.");
 
 // The description calls it an object path; xdg-desktop-portal 1.16 sends a
 // plain string.
@@ -70,16 +71,16 @@ uint remoteDesktopVersion(QDBusConnection& bus) {
         return reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
     const QString error = reply.errorName();
     if (error == "org.freedesktop.DBus.Error.ServiceUnknown" || error == "org.freedesktop.DBus.Error.NameHasNoOwner")
-        throw base::Failure(
-            "No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so Corvana cannot move "
-            "the pointer on this Wayland desktop. Install xdg-desktop-portal and your desktop's portal "
-            "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde).");
+        throw base::Failure(QCoreApplication::translate("Portal", "No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so "
+                                                        "Corvana cannot move the pointer on this Wayland desktop. "
+                                                        "Install xdg-desktop-portal and your desktop's portal "
+                                                        "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde).").toStdString());
     if (error == "org.freedesktop.DBus.Error.InvalidArgs" || error == "org.freedesktop.DBus.Error.UnknownInterface" ||
         error == "org.freedesktop.DBus.Error.UnknownProperty" || error == "org.freedesktop.DBus.Error.UnknownMethod")
-        throw base::Failure(
-            "The desktop portal has no RemoteDesktop interface, so it cannot let Corvana move the pointer. "
-            "Install your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).");
-    failPortalCall(reply, "asking for its RemoteDesktop version");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal has no RemoteDesktop interface, so it cannot let "
+                                                        "Corvana move the pointer. Install your desktop's portal "
+                                                        "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde).").toStdString());
+    failPortalCall(reply, QCoreApplication::translate("Portal", "while asking for its RemoteDesktop version").toStdString());
 }
 
 QString readToken(const QString& path) {
@@ -97,8 +98,9 @@ void writeToken(const QString& path, const QString& token) {
     QSaveFile file(path);
     // Unbuffered, so a full disk is reported instead of an empty file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(token.toUtf8()) < 0 || !file.commit())
-        throw base::Failure("Cannot save the desktop's permission in " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+        throw base::Failure(QCoreApplication::translate("Portal", "Cannot save the desktop's permission in %1: %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
 }
 
 }  // namespace
@@ -127,18 +129,19 @@ PortalMouse::~PortalMouse() {
 void PortalMouse::open(int screenWidth, int screenHeight) {
     QDBusConnection& bus = setup_.bus;
     if (!bus.isConnected())
-        throw base::Failure("There is no D-Bus session bus, so the desktop portal cannot be asked to move "
-                             "the pointer.");
+        throw base::Failure(QCoreApplication::translate("Portal", "There is no D-Bus session bus, so the desktop portal cannot be asked "
+                                                        "to move the pointer.").toStdString());
     const uint version = remoteDesktopVersion(bus);
 
     // The session's path is made from this token: one per run of the process.
     static int sessions = 0;
     const QVariantMap sessionOptions{{"session_handle_token", QString("corvana%1").arg(++sessions)}};
     const QVariantMap created = askPortal(bus, remoteDesktopInterface, "CreateSession", {}, sessionOptions,
-                                          setup_.stepTimeout, "creating the remote-control session");
+                                          setup_.stepTimeout,
+                                          QCoreApplication::translate("Portal", "while creating the remote-control session").toStdString());
     session_ = sessionHandle(created.value("session_handle"));
     if (session_.isEmpty())
-        throw base::Failure("The desktop portal created a remote-control session but did not say which.");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal created a remote-control session but did not say which.").toStdString());
     bus.connect(portalService, session_, sessionInterface, "Closed", watch_.get(),
                 SLOT(sessionClosed(QVariantMap)));
     const QDBusObjectPath session(session_);
@@ -153,18 +156,21 @@ void PortalMouse::open(int screenWidth, int screenHeight) {
         if (!token.isEmpty()) deviceOptions["restore_token"] = token;
     }
     askPortal(bus, remoteDesktopInterface, "SelectDevices", {QVariant::fromValue(session)}, deviceOptions,
-              setup_.stepTimeout, "choosing the pointer to control");
+              setup_.stepTimeout,
+              QCoreApplication::translate("Portal", "while choosing the pointer to control").toStdString());
     // Absolute motion is relative to a shared screen.
     askPortal(bus, screenCastInterface, "SelectSources", {QVariant::fromValue(session)},
-              {{"types", monitorSource}, {"multiple", false}}, setup_.stepTimeout, "choosing the screen");
+              {{"types", monitorSource}, {"multiple", false}}, setup_.stepTimeout,
+              QCoreApplication::translate("Portal", "while choosing the screen").toStdString());
     const QVariantMap started = askPortal(bus, remoteDesktopInterface, "Start", {QVariant::fromValue(session), ""},
-                                          {}, setup_.answerTimeout, "asking you to allow control of the pointer");
-    if (watch_->closed) throw base::Failure(closedText);
+                                          {}, setup_.answerTimeout,
+                                          QCoreApplication::translate("Portal", "while asking you to allow control of the pointer").toStdString());
+    if (watch_->closed) throw base::Failure(QCoreApplication::translate("Portal", closedText).toStdString());
     if (!(started.value("devices").toUInt() & pointerDevice))
-        throw base::Failure("The desktop allowed no control of the pointer, so Corvana cannot move it.");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop allowed no control of the pointer, so Corvana cannot move it.").toStdString());
     SharedScreen screen;
     if (!firstStream(started.value("streams"), screen))
-        throw base::Failure("The desktop shared no screen, and the pointer cannot be placed without one.");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop shared no screen, and the pointer cannot be placed without one.").toStdString());
     if (persisting && !setup_.restoreTokenFile.isEmpty())
         writeToken(setup_.restoreTokenFile, started.value("restore_token").toString());
 
@@ -204,7 +210,7 @@ void PortalMouse::button(bool down) {
 void PortalMouse::failIfEnded() const {
     // A refusal after the desktop closed the session says less than the
     // closing itself.
-    if (watch_->closed) throw base::Failure(closedText);
+    if (watch_->closed) throw base::Failure(QCoreApplication::translate("Portal", closedText).toStdString());
     if (!watch_->failure.empty()) throw base::Failure(watch_->failure);
 }
 
@@ -218,7 +224,7 @@ void PortalMouse::notify(const char* method, QVariantList arguments) {
     // fails by the timeout.
     if (!setup_.bus.callWithCallback(call, watch_.get(), nullptr, SLOT(callFailed(QDBusError)),
                                      static_cast<int>(setup_.stepTimeout.count())))
-        failPortalCall(QDBusMessage::createError(setup_.bus.lastError()), "moving the pointer");
+        failPortalCall(QDBusMessage::createError(setup_.bus.lastError()), QCoreApplication::translate("Portal", "while moving the pointer").toStdString());
 }
 
 void PortalMouse::closeQuietly() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal_request.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -71,13 +72,18 @@ void ResponseWait::serviceGone() {
 void SessionWatch::sessionClosed(const QVariantMap&) { closed = true; }
 
 void SessionWatch::callFailed(const QDBusError& error) {
-    if (failure.empty()) failure = portalCallFailure(error.name(), error.message(), "moving the pointer");
+    if (failure.empty()) 
+        failure = portalCallFailure(error.name(), error.message(), QCoreApplication::translate("Portal", "while moving the pointer").toStdString());
 }
 
 std::string portalCallFailure(const QString& errorName, const QString& errorMessage, const std::string& step) {
-    const std::string detail = errorMessage.toStdString();
-    if (portalIsGone(errorName)) return "The desktop portal left the session bus while " + step + ": " + detail;
-    return "The desktop portal failed while " + step + ": " + detail;
+    if (portalIsGone(errorName))
+        return QCoreApplication::translate("Portal", "The desktop portal left the session bus %1: %2")
+            .arg(QString::fromStdString(step), errorMessage)
+            .toStdString();
+    return QCoreApplication::translate("Portal", "The desktop portal failed %1: %2")
+        .arg(QString::fromStdString(step), errorMessage)
+        .toStdString();
 }
 
 void failPortalCall(const QDBusMessage& reply, const std::string& step) {
@@ -122,20 +128,28 @@ QVariantMap askPortal(const QDBusConnection& connection, const char* interface, 
     if (elsewhere) listen(bus, handle, wait, false);
 
     if (wait.portalGone && !wait.answered)
-        throw base::Failure("The desktop portal left the session bus while " + step + ".");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal left the session bus %1.")
+                                .arg(QString::fromStdString(step))
+                                .toStdString());
     if (!wait.answered) {
         bus.call(QDBusMessage::createMethodCall(portalService, elsewhere ? handle : predicted, requestInterface,
                                                 "Close"),
                  QDBus::NoBlock);
-        throw base::Failure("The desktop gave no answer within " + seconds(timeout) + " seconds while " + step +
-                             ".");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop gave no answer within %1 seconds %2.")
+                                .arg(QString::fromStdString(seconds(timeout)), QString::fromStdString(step))
+                                .toStdString());
     }
     if (wait.response == 1)
-        throw base::Failure("The request was refused while " + step +
-                             ": Corvana may not control the pointer of this desktop.");
+        throw base::Failure(QCoreApplication::translate(
+                                "Portal", "The request was refused %1: Corvana may not control the pointer of this desktop.")
+                                .arg(QString::fromStdString(step))
+                                .toStdString());
     if (wait.response != 0)
-        throw base::Failure("The desktop ended the request while " + step +
-                             " without granting control of the pointer.");
+        throw base::Failure(QCoreApplication::translate("Portal",
+                                                        "The desktop ended the request %1 without granting control "
+                                                        "of the pointer.")
+                                .arg(QString::fromStdString(step))
+                                .toStdString());
     return wait.results;
 }
 

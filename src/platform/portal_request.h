@@ -55,7 +55,9 @@ public slots:
 // (the options gain a handle_token), and runs a nested event loop until the
 // Response, the portal's leaving, or the timeout. The GUI stays responsive
 // meanwhile; the caller blocks input to its own windows. Throws
-// base::Failure naming the step for an error, a refusal or no answer.
+// base::Failure naming the step for an error, a refusal or no answer. The
+// step is said as the failure puts it, translated: "while choosing the
+// screen".
 QVariantMap askPortal(const QDBusConnection& bus, const char* interface, const char* method,
                       QVariantList arguments, QVariantMap options, std::chrono::milliseconds timeout,
                       const std::string& step);

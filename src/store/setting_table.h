@@ -54,6 +54,10 @@ std::vector<const SettingEntry*> entriesOf(SettingFile file);
 // know, in any letter case, reads as the default.
 std::string spelled(const SettingEntry& entry, const std::string& word);
 
+// What a wrong value in a file is told as, in the user's language: "the value
+// "x" of 'theme' is not dark or light".
+std::string valueProblem(const std::string& value, const SettingEntry& entry);
+
 // The strength of the pointer smoothing, 0 (off) to this.
 constexpr int maxSteadiness = 100;
 
