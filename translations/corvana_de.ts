@@ -439,6 +439,33 @@ Schließen Sie sie an oder wählen Sie auf der Einstellungsseite eine andere Kam
         </message>
     </context>
     <context>
+        <name>Screens</name>
+        <message>
+            <source>right of %1</source>
+            <translation>rechts von %1</translation>
+        </message>
+        <message>
+            <source>left of %1</source>
+            <translation>links von %1</translation>
+        </message>
+        <message>
+            <source>below %1</source>
+            <translation>unter %1</translation>
+        </message>
+        <message>
+            <source>above %1</source>
+            <translation>über %1</translation>
+        </message>
+        <message>
+            <source>overlapping %1</source>
+            <translation>überlappt %1</translation>
+        </message>
+        <message>
+            <source>primary</source>
+            <translation>Hauptmonitor</translation>
+        </message>
+    </context>
+    <context>
         <name>Settings</name>
         <message>
             <source>SETTINGS</source>
@@ -519,6 +546,79 @@ Schließen Sie sie an oder wählen Sie auf der Einstellungsseite eine andere Kam
         <message>
             <source>Pointer steadiness</source>
             <translation>Stabilität des Zeigers</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleInstance</name>
+        <message>
+            <source>Corvana cannot make its socket %1: %2.</source>
+            <translation>Corvana kann seinen Socket %1 nicht anlegen: %2.</translation>
+        </message>
+        <message>
+            <source>Corvana may not write in its configuration folder %1, so it cannot make its lock file there.
+Check the folder's owner and permissions.</source>
+            <translation>Corvana darf nicht in seinen Konfigurationsordner %1 schreiben und kann dort daher seine Sperrdatei nicht anlegen.
+Prüfen Sie Eigentümer und Rechte des Ordners.</translation>
+        </message>
+        <message>
+            <source>Corvana could not make its lock file in the configuration folder %1.</source>
+            <translation>Corvana konnte seine Sperrdatei im Konfigurationsordner %1 nicht anlegen.</translation>
+        </message>
+        <message>
+            <source>Corvana could not make its lock file in the configuration folder %1: %2.</source>
+            <translation>Corvana konnte seine Sperrdatei im Konfigurationsordner %1 nicht anlegen: %2.</translation>
+        </message>
+        <message>
+            <source>The socket %1 is answered by a process whose account the system does not name.</source>
+            <translation>Am Socket %1 antwortet ein Prozess, dessen Konto das System nicht nennt.</translation>
+        </message>
+        <message>
+            <source>The socket %1 is answered by another account (user id %2).</source>
+            <translation>Am Socket %1 antwortet ein anderes Konto (Benutzerkennung %2).</translation>
+        </message>
+        <message>
+            <source>Corvana cannot use the folder %1 for its socket: %2.</source>
+            <translation>Corvana kann den Ordner %1 nicht für seinen Socket nutzen: %2.</translation>
+        </message>
+        <message>
+            <source>it is a symbolic link</source>
+            <translation>er ist eine symbolische Verknüpfung</translation>
+        </message>
+        <message>
+            <source>it is not a folder</source>
+            <translation>er ist kein Ordner</translation>
+        </message>
+        <message>
+            <source>it belongs to another account (user id %1)</source>
+            <translation>er gehört einem anderen Konto (Benutzerkennung %1)</translation>
+        </message>
+        <message>
+            <source>other accounts may use it</source>
+            <translation>andere Konten dürfen ihn benutzen</translation>
+        </message>
+        <message>
+            <source>Corvana does not trust the folder %1 with its socket: %2.</source>
+            <translation>Corvana vertraut dem Ordner %1 seinen Socket nicht an: %2.</translation>
+        </message>
+        <message>
+            <source>a socket of another account (user id %1)</source>
+            <translation>einen Socket eines anderen Kontos (Benutzerkennung %1)</translation>
+        </message>
+        <message>
+            <source>a symbolic link</source>
+            <translation>eine symbolische Verknüpfung</translation>
+        </message>
+        <message>
+            <source>a folder</source>
+            <translation>einen Ordner</translation>
+        </message>
+        <message>
+            <source>a file</source>
+            <translation>eine Datei</translation>
+        </message>
+        <message>
+            <source>The place of Corvana's socket, %1, is taken by %2; Corvana leaves it alone.</source>
+            <translation>Der Platz des Sockets von Corvana, %1, ist belegt durch %2; Corvana lässt ihn unangetastet.</translation>
         </message>
     </context>
     <context>

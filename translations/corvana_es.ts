@@ -439,6 +439,33 @@ Conéctela o elija otra cámara en la página de ajustes.</translation>
         </message>
     </context>
     <context>
+        <name>Screens</name>
+        <message>
+            <source>right of %1</source>
+            <translation>a la derecha de %1</translation>
+        </message>
+        <message>
+            <source>left of %1</source>
+            <translation>a la izquierda de %1</translation>
+        </message>
+        <message>
+            <source>below %1</source>
+            <translation>debajo de %1</translation>
+        </message>
+        <message>
+            <source>above %1</source>
+            <translation>encima de %1</translation>
+        </message>
+        <message>
+            <source>overlapping %1</source>
+            <translation>se solapa con %1</translation>
+        </message>
+        <message>
+            <source>primary</source>
+            <translation>principal</translation>
+        </message>
+    </context>
+    <context>
         <name>Settings</name>
         <message>
             <source>SETTINGS</source>
@@ -519,6 +546,79 @@ Conéctela o elija otra cámara en la página de ajustes.</translation>
         <message>
             <source>Pointer steadiness</source>
             <translation>Estabilidad del puntero</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleInstance</name>
+        <message>
+            <source>Corvana cannot make its socket %1: %2.</source>
+            <translation>Corvana no puede crear su socket %1: %2.</translation>
+        </message>
+        <message>
+            <source>Corvana may not write in its configuration folder %1, so it cannot make its lock file there.
+Check the folder's owner and permissions.</source>
+            <translation>Corvana no tiene permiso para escribir en su carpeta de configuración %1, así que no puede crear allí su archivo de bloqueo.
+Compruebe el propietario y los permisos de la carpeta.</translation>
+        </message>
+        <message>
+            <source>Corvana could not make its lock file in the configuration folder %1.</source>
+            <translation>Corvana no pudo crear su archivo de bloqueo en la carpeta de configuración %1.</translation>
+        </message>
+        <message>
+            <source>Corvana could not make its lock file in the configuration folder %1: %2.</source>
+            <translation>Corvana no pudo crear su archivo de bloqueo en la carpeta de configuración %1: %2.</translation>
+        </message>
+        <message>
+            <source>The socket %1 is answered by a process whose account the system does not name.</source>
+            <translation>En el socket %1 responde un proceso cuya cuenta el sistema no indica.</translation>
+        </message>
+        <message>
+            <source>The socket %1 is answered by another account (user id %2).</source>
+            <translation>En el socket %1 responde otra cuenta (id de usuario %2).</translation>
+        </message>
+        <message>
+            <source>Corvana cannot use the folder %1 for its socket: %2.</source>
+            <translation>Corvana no puede usar la carpeta %1 para su socket: %2.</translation>
+        </message>
+        <message>
+            <source>it is a symbolic link</source>
+            <translation>es un enlace simbólico</translation>
+        </message>
+        <message>
+            <source>it is not a folder</source>
+            <translation>no es una carpeta</translation>
+        </message>
+        <message>
+            <source>it belongs to another account (user id %1)</source>
+            <translation>pertenece a otra cuenta (id de usuario %1)</translation>
+        </message>
+        <message>
+            <source>other accounts may use it</source>
+            <translation>otras cuentas pueden usarla</translation>
+        </message>
+        <message>
+            <source>Corvana does not trust the folder %1 with its socket: %2.</source>
+            <translation>Corvana no confía su socket a la carpeta %1: %2.</translation>
+        </message>
+        <message>
+            <source>a socket of another account (user id %1)</source>
+            <translation>un socket de otra cuenta (id de usuario %1)</translation>
+        </message>
+        <message>
+            <source>a symbolic link</source>
+            <translation>un enlace simbólico</translation>
+        </message>
+        <message>
+            <source>a folder</source>
+            <translation>una carpeta</translation>
+        </message>
+        <message>
+            <source>a file</source>
+            <translation>un archivo</translation>
+        </message>
+        <message>
+            <source>The place of Corvana's socket, %1, is taken by %2; Corvana leaves it alone.</source>
+            <translation>El lugar del socket de Corvana, %1, lo ocupa %2; Corvana no lo toca.</translation>
         </message>
     </context>
     <context>

@@ -439,6 +439,33 @@ Branchez-la ou choisissez une autre caméra dans les paramètres.</translation>
         </message>
     </context>
     <context>
+        <name>Screens</name>
+        <message>
+            <source>right of %1</source>
+            <translation>à droite de %1</translation>
+        </message>
+        <message>
+            <source>left of %1</source>
+            <translation>à gauche de %1</translation>
+        </message>
+        <message>
+            <source>below %1</source>
+            <translation>au-dessous de %1</translation>
+        </message>
+        <message>
+            <source>above %1</source>
+            <translation>au-dessus de %1</translation>
+        </message>
+        <message>
+            <source>overlapping %1</source>
+            <translation>chevauche %1</translation>
+        </message>
+        <message>
+            <source>primary</source>
+            <translation>principal</translation>
+        </message>
+    </context>
+    <context>
         <name>Settings</name>
         <message>
             <source>SETTINGS</source>
@@ -519,6 +546,79 @@ Branchez-la ou choisissez une autre caméra dans les paramètres.</translation>
         <message>
             <source>Pointer steadiness</source>
             <translation>Stabilité du pointeur</translation>
+        </message>
+    </context>
+    <context>
+        <name>SingleInstance</name>
+        <message>
+            <source>Corvana cannot make its socket %1: %2.</source>
+            <translation>Corvana ne peut pas créer son socket %1 : %2.</translation>
+        </message>
+        <message>
+            <source>Corvana may not write in its configuration folder %1, so it cannot make its lock file there.
+Check the folder's owner and permissions.</source>
+            <translation>Corvana n'a pas le droit d'écrire dans son dossier de configuration %1 et ne peut donc pas y créer son fichier de verrou.
+Vérifiez le propriétaire et les droits du dossier.</translation>
+        </message>
+        <message>
+            <source>Corvana could not make its lock file in the configuration folder %1.</source>
+            <translation>Corvana n'a pas pu créer son fichier de verrou dans le dossier de configuration %1.</translation>
+        </message>
+        <message>
+            <source>Corvana could not make its lock file in the configuration folder %1: %2.</source>
+            <translation>Corvana n'a pas pu créer son fichier de verrou dans le dossier de configuration %1 : %2.</translation>
+        </message>
+        <message>
+            <source>The socket %1 is answered by a process whose account the system does not name.</source>
+            <translation>Le socket %1 est tenu par un processus dont le système ne nomme pas le compte.</translation>
+        </message>
+        <message>
+            <source>The socket %1 is answered by another account (user id %2).</source>
+            <translation>Le socket %1 est tenu par un autre compte (identifiant utilisateur %2).</translation>
+        </message>
+        <message>
+            <source>Corvana cannot use the folder %1 for its socket: %2.</source>
+            <translation>Corvana ne peut pas utiliser le dossier %1 pour son socket : %2.</translation>
+        </message>
+        <message>
+            <source>it is a symbolic link</source>
+            <translation>c'est un lien symbolique</translation>
+        </message>
+        <message>
+            <source>it is not a folder</source>
+            <translation>ce n'est pas un dossier</translation>
+        </message>
+        <message>
+            <source>it belongs to another account (user id %1)</source>
+            <translation>il appartient à un autre compte (identifiant utilisateur %1)</translation>
+        </message>
+        <message>
+            <source>other accounts may use it</source>
+            <translation>d'autres comptes peuvent l'utiliser</translation>
+        </message>
+        <message>
+            <source>Corvana does not trust the folder %1 with its socket: %2.</source>
+            <translation>Corvana ne confie pas son socket au dossier %1 : %2.</translation>
+        </message>
+        <message>
+            <source>a socket of another account (user id %1)</source>
+            <translation>un socket d'un autre compte (identifiant utilisateur %1)</translation>
+        </message>
+        <message>
+            <source>a symbolic link</source>
+            <translation>un lien symbolique</translation>
+        </message>
+        <message>
+            <source>a folder</source>
+            <translation>un dossier</translation>
+        </message>
+        <message>
+            <source>a file</source>
+            <translation>un fichier</translation>
+        </message>
+        <message>
+            <source>The place of Corvana's socket, %1, is taken by %2; Corvana leaves it alone.</source>
+            <translation>L'emplacement du socket de Corvana, %1, est occupé par %2 ; Corvana n'y touche pas.</translation>
         </message>
     </context>
     <context>
