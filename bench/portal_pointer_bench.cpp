@@ -14,6 +14,7 @@
 #include "platform/portal_mouse.h"
 #include "platform/portal_request.h"
 #include "support/fake_portal.h"
+#include "support/opened_portal_mouse.h"
 #include "support/private_bus.h"
 
 namespace {
@@ -38,7 +39,8 @@ void BM_PortalPointerMove(benchmark::State& state) {
     FakePortal portal(bus.address());
     platform::PortalSetup setup;
     setup.bus = bus.connect("bench");
-    platform::PortalMouse mouse(1920, 1080, setup);
+    const std::shared_ptr<platform::PortalMouse> opened = openedPortalMouse(1920, 1080, setup);
+    platform::PortalMouse& mouse = *opened;
     const QString session = sessionOf(portal);
     int step = 0;
     for (auto _ : state) {

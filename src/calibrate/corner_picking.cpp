@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibrate/corner_picking.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <functional>
 #include <cmath>
@@ -99,11 +101,34 @@ Calibrating::~Calibrating() {
 void Calibrating::selectPoints() {
     guarded([this] {
         cap_ = openCamera_();
-        dialogue_.explainPicking();
-        feed_ = std::make_unique<platform::FrameFeed>(
-            *cap_, [this](const std::string& failure) { guarded([this, failure] { cameraEnded(failure); }); });
-        feed_->handTo([this](const cv::Mat& frame) { guarded([this, &frame] { pickFrame(frame); }); });
+        dialogue_.explainPicking(onAnswer([this] {
+            feed_ = std::make_unique<platform::FrameFeed>(
+                *cap_, [this](const std::string& failure) { guarded([this, failure] { cameraEnded(failure); }); });
+            pick();
+        }));
     });
+}
+
+void Calibrating::pick() {
+    feed_->handTo([this](const cv::Mat& frame) { guarded([this, &frame] { pickFrame(frame); }); });
+}
+
+// No frame is taken while a box is up: the calibration goes on once it is
+// answered, unless it ended or went meanwhile.
+std::function<void()> Calibrating::onAnswer(std::function<void()> step) {
+    if (feed_) feed_->handTo({});
+    const QPointer<Calibrating> self = this;
+    return [self, step] {
+        if (self && !self->over_) self->guarded(step);
+    };
+}
+
+std::function<void(bool yes)> Calibrating::onYesNo(std::function<void(bool yes)> step) {
+    if (feed_) feed_->handTo({});
+    const QPointer<Calibrating> self = this;
+    return [self, step](bool yes) {
+        if (self && !self->over_) self->guarded([&] { step(yes); });
+    };
 }
 
 // The first frame only puts the window up; from the next on the corners
@@ -145,9 +170,11 @@ void Calibrating::actOn(int key, cv::Mat& frame) {
             return;
         }
         // Refused corners cost only new clicks: the window comes back empty.
-        dialogue_.cornersRefused();
-        points_.clear();
-        raise_ = true;
+        dialogue_.cornersRefused(onAnswer([this] {
+            points_.clear();
+            raise_ = true;
+            pick();
+        }));
     }
 }
 
@@ -158,12 +185,12 @@ void Calibrating::lookFrame(const cv::Mat& frame) {
     const auto found = findScreen(look_->views());
     look_.reset();
     if (const auto* problem = std::get_if<ScreenProblem>(&found)) {
-        dialogue_.screenNotFound(*problem);
-    } else {
-        points_ = cornersOf(std::get<ScreenOutline>(found));
-        for (const cv::Point& corner : points_) echo(corner);
+        dialogue_.screenNotFound(*problem, onAnswer([this] { pick(); }));
+        return;
     }
-    feed_->handTo([this](const cv::Mat& seen) { guarded([this, &seen] { pickFrame(seen); }); });
+    points_ = cornersOf(std::get<ScreenOutline>(found));
+    for (const cv::Point& corner : points_) echo(corner);
+    pick();
 }
 
 void Calibrating::startMask() {
@@ -182,24 +209,36 @@ void Calibrating::maskDone(std::optional<store::MaskParams> maskparams) {
         return;
     }
     const BoundsJudgement judgement = judgeBounds(*maskparams, square_);
-    bool usable = true;
     if (judgement.problem) {
-        dialogue_.boundsRefused(*judgement.problem);
-        usable = false;
-    } else if (judgement.widePercent) {
-        usable = dialogue_.keepWideBounds(*judgement.widePercent);
-    }
-    if (!usable) {
-        platform::closeAllWindows();
-        startMask();
+        dialogue_.boundsRefused(*judgement.problem, onAnswer([this] { maskAgain(); }));
         return;
     }
-    CalibrationOutcome outcome;
-    if (dialogue_.saveProfile())
-        outcome.calibration = store::Calibration{points_, *maskparams};
-    else
-        outcome.why = NoProfile::notSaved;
-    finish(outcome);
+    if (judgement.widePercent) {
+        dialogue_.keepWideBounds(*judgement.widePercent, onYesNo([this, bounds = *maskparams](bool keep) {
+                                     if (keep)
+                                         askToSave(bounds);
+                                     else
+                                         maskAgain();
+                                 }));
+        return;
+    }
+    askToSave(*maskparams);
+}
+
+void Calibrating::maskAgain() {
+    platform::closeAllWindows();
+    startMask();
+}
+
+void Calibrating::askToSave(const store::MaskParams& maskparams) {
+    dialogue_.saveProfile(onYesNo([this, maskparams](bool save) {
+        CalibrationOutcome outcome;
+        if (save)
+            outcome.calibration = store::Calibration{points_, maskparams};
+        else
+            outcome.why = NoProfile::notSaved;
+        finish(outcome);
+    }));
 }
 
 // A camera that gave not even a first picture is named as at the start of

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,11 +66,17 @@ signals:
     void finished();
 
 private:
+    // Frames go to the corner picking from now on.
+    void pick();
     void pickFrame(const cv::Mat& frame);
     void actOn(int key, cv::Mat& frame);
     void lookFrame(const cv::Mat& frame);
     void startMask();
     void maskDone(std::optional<store::MaskParams> maskparams);
+    void maskAgain();
+    void askToSave(const store::MaskParams& maskparams);
+    std::function<void()> onAnswer(std::function<void()> step);
+    std::function<void(bool yes)> onYesNo(std::function<void(bool yes)> step);
     void cameraEnded(const std::string& failure);
     void guarded(const std::function<void()>& step);
     void finish(CalibrationOutcome outcome);

@@ -3,6 +3,8 @@
 #include "calibrate/mask.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -78,22 +80,22 @@ void setTrackbars(const store::MaskParams& bounds) {
 // with the screen's own; the trackbars take the learned bounds, and the user
 // learns how much of the picture they match.
 void learnFrom(const cv::Mat& screen, const cv::Mat& square, Dialogue& dialogue, cv::Mat& hsv,
-               PreviewBuffers& buffers) {
+               PreviewBuffers& buffers, Dialogue::Then then) {
     NoLight why = NoLight::nothingChanged;
     const auto learned = learnLightColour(screen, square, &why);
     if (!learned) {
-        dialogue.noLightFound(why);
+        dialogue.noLightFound(why, std::move(then));
         return;
     }
     setTrackbars(*learned);
     cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
     colourMask(hsv, *learned, buffers.mask, buffers.maskPart);
-    dialogue.lightLearned(matchedShare(buffers.mask) * 100);
+    dialogue.lightLearned(matchedShare(buffers.mask) * 100, std::move(then));
 }
 
 // Opens both windows side by side before the first preview; gives the
-// preview's side.
-int openTrackbars(Dialogue& dialogue) {
+// preview's side. `then` runs once the user read how the trackbars work.
+int openTrackbars(Dialogue& dialogue, Dialogue::Then then) {
     platform::openWindow(trackbarWindow);
     for (size_t i = 0; i < trackbars.size(); ++i) {
         // A null value pointer leaves HighGUI nothing to write to after this call.
@@ -105,7 +107,7 @@ int openTrackbars(Dialogue& dialogue) {
     widenTrackbars(trackbarWindow);
     platform::openWindow(previewWindow);
     const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
-    dialogue.explainTrackbars();
+    dialogue.explainTrackbars(std::move(then));
     return previewSide;
 }
 
@@ -155,12 +157,19 @@ void MaskCreation::maskImage() {
 void MaskCreation::takeFrame(const cv::Mat& frame) {
     warpFrame(frame, mat_, square_);
     if (!selected_) {
-        automatic_ = dialogue_.chooseAutomatic();
-        if (!automatic_) previewSide_ = openTrackbars(dialogue_);
         selected_ = true;
-    }
-    if (automatic_) {
-        finish(automaticMaskParams());
+        feed_.handTo({});
+        const QPointer<MaskCreation> self = this;
+        // The frame the choice was made over is the first one worked on.
+        const cv::Mat held = frame.clone();
+        dialogue_.chooseAutomatic([self, held](bool automatic) {
+            if (!self || self->over_) return;
+            if (automatic) {
+                self->finish(automaticMaskParams());
+                return;
+            }
+            self->previewSide_ = openTrackbars(self->dialogue_, self->resumed([self, held] { self->takeFrame(held); }));
+        });
         return;
     }
     square_.copyTo(recent_[seen_++ % recentCount]);
@@ -181,10 +190,26 @@ void MaskCreation::takeFrame(const cv::Mat& frame) {
     if (!over_ && !screen_.empty() && --learningLeft_ <= 0) learn();
 }
 
+// The screen's picture is let go at once: one learning per 'L'.
 void MaskCreation::learn() {
-    learnFrom(screen_, square_, dialogue_, hsv_, preview_);
+    const cv::Mat screen = screen_;
     screen_.release();
-    showGuide(trackbarWindow, QCoreApplication::translate("MaskWindows", tuningGuide).toStdString());
+    feed_.handTo({});
+    learnFrom(screen, square_, dialogue_, hsv_, preview_,
+              resumed([this] {
+                  showGuide(trackbarWindow, QCoreApplication::translate("MaskWindows", tuningGuide).toStdString());
+              }));
+}
+
+// Frames come again once the user answered, after `step`; nothing when the
+// mask creation ended or went meanwhile.
+Dialogue::Then MaskCreation::resumed(std::function<void()> step) {
+    const QPointer<MaskCreation> self = this;
+    return [self, step] {
+        if (!self || self->over_) return;
+        self->maskImage();
+        step();
+    };
 }
 
 void MaskCreation::actOn(int key) {

@@ -63,6 +63,7 @@ private:
     void actOn(int key);
     // The light's colour from this frame against the screen's own picture.
     void learn();
+    std::function<void()> resumed(std::function<void()> step);
     void finish(std::optional<store::MaskParams> maskparams);
 
     platform::FrameFeed& feed_;
@@ -74,7 +75,7 @@ private:
     PreviewBuffers preview_;
     std::vector<cv::Mat> recent_;
     size_t seen_ = 0;
-    bool selected_ = false, automatic_ = false, over_ = false;
+    bool selected_ = false, over_ = false;
     int previewSide_;
     int placingPasses_ = 30;  // about a second: the window manager has framed both by then
     store::MaskParams maskparams_;

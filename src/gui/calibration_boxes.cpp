@@ -18,34 +18,35 @@ std::string percentText(double percent) {
     return text;
 }
 
-void CalibrationBoxes::explainPicking() {
+void CalibrationBoxes::explainPicking(Then then) {
     sharedmodules::popUp("Select points",
                          "To calibrate, please select the corners of your screen \n\nPress "
                          "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
                          "screen automatically\n\nPress 'ESC' to give up the calibration",
-                         BoxKind::information);
+                         BoxKind::information, [then](bool) { then(); });
 }
 
-void CalibrationBoxes::screenNotFound(calibrate::ScreenProblem problem) {
-    sharedmodules::warning("Screen not found", calibrate::problemText(problem));
+void CalibrationBoxes::screenNotFound(calibrate::ScreenProblem problem, Then then) {
+    sharedmodules::warning("Screen not found", calibrate::problemText(problem), std::move(then));
 }
 
-void CalibrationBoxes::cornersRefused() {
+void CalibrationBoxes::cornersRefused(Then then) {
     sharedmodules::warning("Error",
-                           "These corners do not outline a screen. Click the four corners of the display again.");
+                           "These corners do not outline a screen. Click the four corners of the display again.",
+                           std::move(then));
 }
 
-bool CalibrationBoxes::chooseAutomatic() {
-    return sharedmodules::popUp(
+void CalibrationBoxes::chooseAutomatic(Answer then) {
+    sharedmodules::popUp(
         "Select a masking method",
         "Would you like to automatically generate a mask?\nThe automatic mask is made for a blue "
         "light.\n\nPress 'No' to manually create a mask, or to learn the colour of a light of any "
         "other colour there with 'L'.\n\nIf unsure with a blue light, automatic mask generation is "
         "recommended",
-        BoxKind::question);
+        BoxKind::question, std::move(then));
 }
 
-void CalibrationBoxes::explainTrackbars() {
+void CalibrationBoxes::explainTrackbars(Then then) {
     sharedmodules::popUp("Info",
                          "Hold the light in front of the camera and move the trackbars in 'Create Mask' until "
                          "only the light stays in 'Windows':\n"
@@ -55,10 +56,10 @@ void CalibrationBoxes::explainTrackbars() {
                          "Press 'ENTER' to save the mask, 'ESC' to give up the calibration.\n\n"
                          "To learn the colour of your light, keep it off the screen and press 'L', then hold "
                          "it still on the screen while 'Create Mask' counts down.",
-                         BoxKind::information);
+                         BoxKind::information, [then](bool) { then(); });
 }
 
-void CalibrationBoxes::noLightFound(calibrate::NoLight why) {
+void CalibrationBoxes::noLightFound(calibrate::NoLight why, Then then) {
     std::string text;
     switch (why) {
     case calibrate::NoLight::nothingChanged:
@@ -77,30 +78,30 @@ void CalibrationBoxes::noLightFound(calibrate::NoLight why) {
                "and press 'L' again.";
         break;
     }
-    sharedmodules::warning("No light found", text);
+    sharedmodules::warning("No light found", text, std::move(then));
 }
 
-void CalibrationBoxes::lightLearned(double percent) {
+void CalibrationBoxes::lightLearned(double percent, Then then) {
     sharedmodules::popUp("Light learned",
                          "The light's colour range matches " + percentText(percent) +
                              " % of the camera picture.\nPress 'ENTER' to save the mask, or 'L' to learn it again.",
-                         BoxKind::information);
+                         BoxKind::information, [then](bool) { then(); });
 }
 
-void CalibrationBoxes::boundsRefused(const std::string& problem) {
-    sharedmodules::warning("Error", problem + "\nCreate the mask again.");
+void CalibrationBoxes::boundsRefused(const std::string& problem, Then then) {
+    sharedmodules::warning("Error", problem + "\nCreate the mask again.", std::move(then));
 }
 
-bool CalibrationBoxes::keepWideBounds(long percent) {
-    return sharedmodules::popUp("Check the colour range",
+void CalibrationBoxes::keepWideBounds(long percent, Answer then) {
+    sharedmodules::popUp("Check the colour range",
                                 "The colour range matches " + std::to_string(percent) +
                                     " % of the camera picture, not just the light. Tracking would jump to "
                                     "those places. Save the profile anyway?",
-                                BoxKind::question);
+                                BoxKind::question, std::move(then));
 }
 
-bool CalibrationBoxes::saveProfile() {
-    return sharedmodules::popUp("Save Profile", "Do you want to save this profile?", BoxKind::question);
+void CalibrationBoxes::saveProfile(Answer then) {
+    sharedmodules::popUp("Save Profile", "Do you want to save this profile?", BoxKind::question, std::move(then));
 }
 
 }  // namespace gui

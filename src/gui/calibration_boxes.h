@@ -14,16 +14,16 @@ std::string percentText(double percent);
 // A calibration's words to the user as the program's message boxes.
 class CalibrationBoxes : public calibrate::Dialogue {
 public:
-    void explainPicking() override;
-    void screenNotFound(calibrate::ScreenProblem problem) override;
-    void cornersRefused() override;
-    bool chooseAutomatic() override;
-    void explainTrackbars() override;
-    void noLightFound(calibrate::NoLight why) override;
-    void lightLearned(double percent) override;
-    void boundsRefused(const std::string& problem) override;
-    bool keepWideBounds(long percent) override;
-    bool saveProfile() override;
+    void explainPicking(Then then) override;
+    void screenNotFound(calibrate::ScreenProblem problem, Then then) override;
+    void cornersRefused(Then then) override;
+    void chooseAutomatic(Answer then) override;
+    void explainTrackbars(Then then) override;
+    void noLightFound(calibrate::NoLight why, Then then) override;
+    void lightLearned(double percent, Then then) override;
+    void boundsRefused(const std::string& problem, Then then) override;
+    void keepWideBounds(long percent, Answer then) override;
+    void saveProfile(Answer then) override;
 };
 
 }  // namespace gui

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calibration_launcher.h"
 
+#include <QPointer>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "calibrate/corner_picking.h"
 #include "gui/calibration_boxes.h"
-#include "gui/input_block.h"
+#include "gui/busy_window.h"
 #include "gui/mainwin.h"
 #include "gui/run_choices.h"
 #include "platform/camera.h"
@@ -33,32 +35,35 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
 // deaf, so that a second click on ">> CALIBRATION" cannot start a second
 // calibration beside this one, and the boxes it speaks through.
 struct CalibrationSurroundings {
-    explicit CalibrationSurroundings(MainWindow& root) : block(&root) {}
-    InputBlock block;
+    explicit CalibrationSurroundings(MainWindow& root) : busy(&root) {}
+    BusyWindow busy;
     CalibrationBoxes boxes;
 };
 
-void report(const calibrate::CalibrationOutcome& outcome) {
+// `then` runs once the box about the outcome, if any, is answered.
+void report(const calibrate::CalibrationOutcome& outcome, const std::function<void()>& then) {
     try {
         if (outcome.why == calibrate::NoProfile::failed) {
-            sharedmodules::warning("Error", outcome.failure);
+            sharedmodules::warning("Error", outcome.failure, then);
             return;
         }
         if (!outcome.calibration && outcome.why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",
-                                 sharedmodules::BoxKind::information);
+                                 sharedmodules::BoxKind::information, [then](bool) { then(); });
             return;
         }
         if (!outcome.calibration || outcome.calibration->points.empty()) {
-            sharedmodules::warning("Aborted", "Calibration Process Aborted");
+            sharedmodules::warning("Aborted", "Calibration Process Aborted", then);
             return;
         }
         store::writeProfile(*outcome.calibration);
     } catch (const std::exception& failure) {
         // An unwritable profile keeps the old one; the user learns why.
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning("Error", failure.what(), then);
+        return;
     }
+    then();
 }
 
 }  // namespace
@@ -71,16 +76,21 @@ void startCalibration(MainWindow& root) {
     try {
         openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION");
     } catch (const std::exception& failure) {
-        sharedmodules::warning("Error", failure.what());
-        root.showHome();
+        const QPointer<MainWindow> window = &root;
+        sharedmodules::warning("Error", failure.what(), [window] {
+            if (window) window->showHome();
+        });
         return;
     }
     auto* calibrating = new calibrate::Calibrating(openCamera, platform::keysOf(devices), surroundings->boxes,
                                                    watchedMonitor(root.settings(), devices.chosen), &root);
     QObject::connect(calibrating, &calibrate::Calibrating::finished, &root, [calibrating, surroundings, &root] {
-        report(calibrating->outcome());
-        calibrating->deleteLater();
-        root.showHome();
+        const QPointer<MainWindow> window = &root;
+        const QPointer<calibrate::Calibrating> over = calibrating;
+        report(calibrating->outcome(), [over, surroundings, window] {
+            if (over) over->deleteLater();
+            if (window) window->showHome();
+        });
     });
     calibrating->selectPoints();
 }

@@ -2,13 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/camera_view_launcher.h"
 
+#include <QPointer>
+
 #include <exception>
 #include <memory>
 #include <optional>
 
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
-#include "gui/input_block.h"
+#include "gui/busy_window.h"
 #include "gui/run_choices.h"
 #include "platform/camera.h"
 #include "platform/highgui.h"
@@ -43,19 +45,26 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
         sharedmodules::warning("Error", std::string(failure.what()) + "\nThe camera view was not opened.");
         return;
     }
-    // The main window takes no input while the view is up.
-    auto block = std::make_shared<InputBlock>(root);
+    // The main window refuses its commands while the view is up.
+    auto block = std::make_shared<BusyWindow>(root);
     try {
         auto* view = new track::CameraView(platform::cameraOf(devices, camera, "Camera view")(),
                                            platform::keysOf(devices), calibration, root);
         QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
+            // The view counts as open until its box is answered.
+            const QPointer<track::CameraView> gone = view;
+            const auto over = [gone, block] {
+                if (gone) gone->deleteLater();
+            };
             if (end == track::ViewEnd::noPicture)
                 sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
                                                     " gave no picture.\nCheck that it is connected and not in use by "
-                                                    "another program.");
-            if (end == track::ViewEnd::failed)
-                sharedmodules::warning("Error", "The camera view stopped: " + view->failure());
-            view->deleteLater();
+                                                    "another program.",
+                                       over);
+            else if (end == track::ViewEnd::failed)
+                sharedmodules::warning("Error", "The camera view stopped: " + view->failure(), over);
+            else
+                over();
         });
         view->showCameraView();
     } catch (const std::exception& failure) {  // cv::Exception is one too

@@ -16,6 +16,7 @@
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
+#include "gui/busy_window.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
 #include "gui/links.h"
@@ -87,30 +88,32 @@ QWidget* MainWindow::buildSidebar() {
     span->setStyleSheet(QString("QPushButton { background: transparent; border: none; %1 }"
                                 "QPushButton:hover, QPushButton:pressed { background: %2; }")
                             .arg(boxStyle({20, 20, 20, 20}), color.p));
-    QObject::connect(span, &QPushButton::clicked, this, [this] { if (leaveSettings()) showHome(); });
+    QObject::connect(span, &QPushButton::clicked, this, [this] { command([this] { showHome(); }); });
     place(grid, span, 0, 0, centred);
 
     QPushButton* start = sidebarButton(sidebar, "start", QCoreApplication::translate("MainWindow", ">> START"), {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
-        if (leaveSettings())
+        command([this] {
             if (Vision* seeing = vision()) seeing->startTracking(this, files_.settings, devices_);
+        });
     });
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
         sidebarButton(sidebar, "calibration", QCoreApplication::translate("MainWindow", ">> CALIBRATION"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(calibration, &QPushButton::clicked, this, [this] {
-        if (leaveSettings())
+        command([this] {
             if (Vision* seeing = vision()) seeing->startCalibration(*this);
+        });
     });
     place(grid, calibration, 2, 0, fill);
 
     QPushButton* settings = sidebarButton(sidebar, "settings", QCoreApplication::translate("MainWindow", ">> SETTINGS"), {0, 0, 30, 30}, {}, color);
-    QObject::connect(settings, &QPushButton::clicked, this, [this] { if (leaveSettings()) showSettings(); });
+    QObject::connect(settings, &QPushButton::clicked, this, [this] { command([this] { showSettings(); }); });
     place(grid, settings, 3, 0, fill);
 
     QPushButton* howtouse = sidebarButton(sidebar, "howtouse", QCoreApplication::translate("MainWindow", ">> MORE INFO"), {0, 0, 10, 10}, {50, 0}, color);
-    QObject::connect(howtouse, &QPushButton::clicked, this, [this] { if (leaveSettings()) showMoreInfo(); });
+    QObject::connect(howtouse, &QPushButton::clicked, this, [this] { command([this] { showMoreInfo(); }); });
     place(grid, howtouse, 4, 0, fill);
 
     grid->setRowStretch(5, 1);
@@ -204,7 +207,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // The window is never closed by Qt itself: the wired handler decides
     // between the tray and the end of the program.
     event->ignore();
-    if (leaveSettings() && onClose) onClose();
+    command([this] {
+        if (onClose) onClose();
+    });
 }
 
 sharedmodules::Tray& MainWindow::tray() {
@@ -218,7 +223,18 @@ QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }
 
 const store::Settings& MainWindow::settings() const { return files_.settings; }
 
-bool MainWindow::leaveSettings() { return !settings_ || currentPage() != settings_ || settings_->mayLeave(); }
+void MainWindow::command(std::function<void()> then) {
+    if (busy(this)) return;
+    leaveSettings(std::move(then));
+}
+
+void MainWindow::leaveSettings(std::function<void()> then) {
+    if (!settings_ || currentPage() != settings_) {
+        then();
+        return;
+    }
+    settings_->mayLeave(std::move(then));
+}
 
 void MainWindow::showHome() { pages_->setCurrentWidget(home_); }
 

@@ -58,9 +58,12 @@ private:
     QWidget* buildBottomLeft();
     void buildMainPanel();
     void fitToScreen();
-    // False when the user chose to stay on the settings page with unsaved
-    // changes; true at once when another page is shown.
-    bool leaveSettings();
+    // A command of the sidebar or a close request: refused while the window
+    // is busy, else run as leaveSettings says.
+    void command(std::function<void()> then);
+    // Runs `then` unless the user chose to stay on the settings page with
+    // unsaved changes; at once when another page is shown.
+    void leaveSettings(std::function<void()> then);
 
     store::StartupFiles files_;
     platform::Devices devices_;

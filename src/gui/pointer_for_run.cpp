@@ -26,21 +26,27 @@ QDBusConnection sessionBus() {
 
 }  // namespace
 
-PointerForRun::PointerForRun(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback,
-                             const std::string& pointerChosen)
-    : mouse_(std::move(fallback)) {
-    if (platform::choosePointer(platform::pointerEnvironment(), pointerChosen) != platform::PointerBackEnd::portal)
+PointerForRun::PointerForRun(std::shared_ptr<platform::Mouse> mouse, bool portal)
+    : mouse_(std::move(mouse)), portal_(portal) {}
+
+void PointerForRun::open(const store::Resolution& screen, std::shared_ptr<platform::Mouse> fallback,
+                         const std::string& pointerChosen, QObject* owner, Ready ready, Failed failed) {
+    if (platform::choosePointer(platform::pointerEnvironment(), pointerChosen) != platform::PointerBackEnd::portal) {
+        ready(std::shared_ptr<PointerForRun>(new PointerForRun(std::move(fallback), false)));
         return;
+    }
     platform::PortalSetup setup;
     setup.bus = sessionBus();
     setup.restoreTokenFile = QString::fromStdString(store::configPath("portal-restore-token"));
-    try {
-        mouse_ = std::make_shared<platform::PortalMouse>(screen.width, screen.height, setup);
-    } catch (...) {
-        QDBusConnection::disconnectFromBus(portalConnection);
-        throw;
-    }
-    portal_ = true;
+    platform::PortalMouse::open(
+        screen.width, screen.height, setup, owner,
+        [ready](std::shared_ptr<platform::PortalMouse> mouse) {
+            ready(std::shared_ptr<PointerForRun>(new PointerForRun(std::move(mouse), true)));
+        },
+        [failed](const std::string& why) {
+            QDBusConnection::disconnectFromBus(portalConnection);
+            failed(why);
+        });
 }
 
 PointerForRun::~PointerForRun() {

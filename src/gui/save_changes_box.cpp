@@ -13,7 +13,6 @@
 namespace gui {
 namespace {
 
-
 // A screen reader goes through the buttons in the order they were made, the
 // standard buttons' own (Save, Cancel, Discard), while the box shows them
 // in the desktop's order (Save, Discard, Cancel). Raising each in the order
@@ -27,24 +26,32 @@ void readInTheOrderShown(QMessageBox& box) {
 
 }  // namespace
 
-SaveChoice askSaveChanges() {
+void askSaveChanges(std::function<void(SaveChoice choice)> then) {
     const QString title = QCoreApplication::translate("SaveChangesBox", "Unsaved Changes");
     const QString text = QCoreApplication::translate("SaveChangesBox", "Save changes?");
-    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer())
-        return answerer(title.toStdString(), text.toStdString(), sharedmodules::BoxKind::question) ? SaveChoice::save : SaveChoice::discard;
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    readInTheOrderShown(box);
-    box.setWindowModality(Qt::ApplicationModal);
-    switch (box.exec()) {
-        case QMessageBox::Save:
-            return SaveChoice::save;
-        case QMessageBox::Discard:
-            return SaveChoice::discard;
-        default:
-            return SaveChoice::cancel;
+    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer()) {
+        then(answerer(title.toStdString(), text.toStdString(), sharedmodules::BoxKind::question) ? SaveChoice::save
+                                                                                                : SaveChoice::discard);
+        return;
     }
+    auto* box =
+        new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    readInTheOrderShown(*box);
+    sharedmodules::showBox(box, [then](int button) {
+        switch (button) {
+            case QMessageBox::Save:
+                then(SaveChoice::save);
+                break;
+            case QMessageBox::Discard:
+                then(SaveChoice::discard);
+                break;
+            default:
+                then(SaveChoice::cancel);
+                break;
+        }
+    });
 }
 
 }  // namespace gui

@@ -45,9 +45,10 @@ public:
     // the save button hidden again.
     void refresh();
 
-    // True when the page may be left: nothing unsaved, or the user saved
-    // (and the save worked) or discarded the changes at "Save changes?".
-    bool mayLeave();
+    // Runs `leave` when the page may be left: nothing unsaved, or the user
+    // saved (and the save worked) or discarded the changes at "Save
+    // changes?"; at once when nothing is unsaved, else once answered.
+    void mayLeave(std::function<void()> leave);
 
     // Runs after every save with what is saved now.
     std::function<void(const store::Settings&)> onSaved;
@@ -90,7 +91,8 @@ private:
     void hideSave();
     void showRes();
     void hideRes();
-    bool onSave();
+    // `saved` runs once the save worked and its box is answered.
+    void onSave(std::function<void()> saved = {});
     void onDefault();
 
     // The monitor and camera lists are at least this wide at the designed size.

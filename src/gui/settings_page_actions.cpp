@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QGridLayout>
+#include <QPointer>
 #include <QPushButton>
 
 #include "base/failure.h"
@@ -82,18 +83,26 @@ void SettingsPage::onScreenChosen(const std::string& name) {
     enableSave();
 }
 
-bool SettingsPage::mayLeave() {
-    if (valuesShown() == saved_) return true;
-    switch (askSaveChanges()) {
-        case SaveChoice::save:
-            return onSave();
-        case SaveChoice::discard:
-            refresh();
-            return true;
-        case SaveChoice::cancel:
-            break;
+void SettingsPage::mayLeave(std::function<void()> leave) {
+    if (valuesShown() == saved_) {
+        leave();
+        return;
     }
-    return false;
+    const QPointer<SettingsPage> page = this;
+    askSaveChanges([page, leave](SaveChoice choice) {
+        if (!page) return;
+        switch (choice) {
+            case SaveChoice::save:
+                page->onSave(leave);
+                break;
+            case SaveChoice::discard:
+                page->refresh();
+                leave();
+                break;
+            case SaveChoice::cancel:
+                break;
+        }
+    });
 }
 
 void SettingsPage::enableSave() {
@@ -114,22 +123,25 @@ void SettingsPage::hideRes() {
     for (QWidget* widget : resFields_) takeOut(resGrid_, widget);
 }
 
-bool SettingsPage::onSave() {
+void SettingsPage::onSave(std::function<void()> saved) {
     const store::Settings settings = valuesShown();
     // Tracking reads the resolution into an int, so a number that does not fit
     // would be saved only to break the next start of tracking.
     if (!store::toDimension(settings.width) || !store::toDimension(settings.height)) {
         sharedmodules::warning("Invalid Resolution",
                                "Resolution not valid.\n\nPlease re-enter the width and height of your monitor");
-        return false;
+        return;
     }
     const std::optional<std::string> said = writtenSaying(settings);
-    if (!said) return false;
+    if (!said) return;
     saved_ = settings;
     if (onSaved) onSaved(saved_);
-    sharedmodules::popUp(savedTitle, *said, sharedmodules::BoxKind::information);
-    hideSave();
-    return true;
+    const QPointer<SettingsPage> page = this;
+    sharedmodules::popUp(savedTitle, *said, sharedmodules::BoxKind::information, [page, saved](bool) {
+        if (!page) return;
+        page->hideSave();
+        if (saved) saved();
+    });
 }
 
 void SettingsPage::onDefault() {

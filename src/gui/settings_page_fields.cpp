@@ -17,6 +17,7 @@
 #include <QStyleOptionComboBox>
 
 #include "base/failure.h"
+#include "gui/busy_window.h"
 #include "gui/grid.h"
 #include "gui/scale.h"
 #include "gui/settings_page.h"
@@ -144,6 +145,7 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     place(row, view, 0, 2, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
+        if (busy(window())) return;
         if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
     });
     const auto refill = [this, list, &entry] {

@@ -98,32 +98,45 @@ int mainWin(platform::Devices devices) {
     QApplication::setQuitOnLastWindowClosed(false);
     sharedmodules::installSignalHandlers();
     SingleInstance instance(QString::fromStdString(store::configDir()));
-    if (const std::optional<int> status = refusalToStart(instance)) return *status;
-    QObject::connect(&instance, &SingleInstance::showRequested, answerSecondStart);
-
-    const std::optional<store::StartupFiles> files = checkedFiles();
-    if (!files) return 1;
-    for (const store::Repair& repair : files->repairs)
-        sharedmodules::popUp("Repaired",
-                             "The file " + repair.file + " could not be used (" + repair.problem +
-                                 ") and has been set back to its starting text.\nThe old text is kept in " +
-                                 repair.backup + ".",
-                             sharedmodules::BoxKind::information);
-
-    // Every run of this program works with the same devices.
-    QPointer<MainWindow> root = buildMainWindow(*files, std::move(devices));
-    instance.isTracking = [root] {
-        const Vision* seeing = loadedVision();
-        return root && seeing && seeing->tracking(root);
-    };
-    // A run at start-up keeps the window hidden until it ends.
-    Vision* seeing = files->settings.startup ? vision() : nullptr;
-    const bool tracking = seeing && seeing->startTracking(root, root->settings(), root->devices());
-    int status = 0;
-    if (root && !sharedmodules::quitRequested(root)) {
-        if (!tracking) root->show();
-        status = QApplication::exec();
+    std::optional<int> refused = refusalToStart(instance);
+    std::optional<store::StartupFiles> files;
+    if (!refused) {
+        files = checkedFiles();
+        if (!files) refused = 1;
     }
+    QPointer<MainWindow> root;
+    bool loop = true;
+    if (refused) {
+        // The boxes saying why are answered in the event loop; the program
+        // ends once they are.
+        if (!sharedmodules::boxesPending()) return *refused;
+        sharedmodules::afterBoxes([status = *refused] { QApplication::exit(status); });
+    } else {
+        QObject::connect(&instance, &SingleInstance::showRequested, answerSecondStart);
+        for (const store::Repair& repair : files->repairs)
+            sharedmodules::popUp("Repaired",
+                                 "The file " + repair.file + " could not be used (" + repair.problem +
+                                     ") and has been set back to its starting text.\nThe old text is kept in " +
+                                     repair.backup + ".",
+                                 sharedmodules::BoxKind::information);
+
+        // Every run of this program works with the same devices.
+        root = buildMainWindow(*files, std::move(devices));
+        instance.isTracking = [root] {
+            const Vision* seeing = loadedVision();
+            return root && seeing && seeing->tracking(root);
+        };
+        // A run at start-up keeps the window hidden until it ends.
+        Vision* seeing = files->settings.startup ? vision() : nullptr;
+        const bool tracking = seeing && seeing->startTracking(root, root->settings(), root->devices());
+        loop = root && !sharedmodules::quitRequested(root);
+        // The window comes up under no box: those of the start come first.
+        if (loop && !tracking)
+            sharedmodules::afterBoxes([root] {
+                if (root) root->show();
+            });
+    }
+    const int status = loop ? QApplication::exec() : 0;
     platform::releaseLeftButtonIfHeld();
     delete root.data();
     // A camera let go at the very end still gets to close its device.

@@ -3,11 +3,12 @@
 #include "gui/tracking_launcher.h"
 
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 #include <memory>
 
 #include "base/failure.h"
-#include "gui/input_block.h"
+#include "gui/busy_window.h"
 #include "gui/mainwin.h"
 #include "gui/pointer_for_run.h"
 #include "gui/run_choices.h"
@@ -27,55 +28,60 @@ namespace {
 const char* const noProfileText = "No Profile Detected.\nClick CALIBRATION to create a profile";
 const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
 
-// What a run holds besides itself: the main window out of sight, its close
-// requests kept from ending the program under the run, and the pointer back
-// end of the session. All of it ends with the run.
+// What a run holds besides itself: the main window out of sight and busy,
+// and the pointer back end of the session. All of it ends with the run.
 struct RunSurroundings {
-    RunSurroundings(QWidget* root, const store::Resolution& screen, const platform::Devices& devices)
-        : root(root), pointer(screen, devices.mouse, devices.chosen.pointer), closeGuard(root) {}
+    RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy)
+        : root(root), pointer(std::move(pointer)), busy(std::move(busy)) {}
     QPointer<QWidget> root;
-    PointerForRun pointer;
-    InputBlock closeGuard;
+    std::shared_ptr<PointerForRun> pointer;
+    std::unique_ptr<BusyWindow> busy;
 };
 
-void reportProfileFailure(const std::string& description) {
-    sharedmodules::warning("Error", profileFailureText + description);
+void reportProfileFailure(const std::string& description, std::function<void()> then = {}) {
+    sharedmodules::warning("Error", profileFailureText + description, std::move(then));
 }
 
 // What kept the run from starting, before anything was hidden or opened.
-void reportNotStarted(const base::Failure& failure) {
-    sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.");
+void reportNotStarted(const base::Failure& failure, std::function<void()> then = {}) {
+    sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.", std::move(then));
 }
 
-void reportCameraStopped(const std::string& cameraName) {
+void reportCameraStopped(const std::string& cameraName, std::function<void()> then) {
     sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " + cameraName +
                                         " for 5 seconds, so tracking has ended.\nCheck its cable, "
-                                        "then click START again.");
+                                        "then click START again.",
+                           std::move(then));
 }
 
 // The box about the run's end, after the run has let go of the button and
-// the camera. A failure is read over the status window still showing, the
-// rest once it is gone.
-void reportEnd(track::RunEnd end, const std::string& failure, const std::string& cameraName) {
+// the camera; `then` runs once it is answered. A failure is read over the
+// status window still showing, the rest once it is gone.
+void reportEnd(track::RunEnd end, const std::string& failure, const std::string& cameraName,
+               std::function<void()> then) {
+    auto windowsGone = [end, failure, cameraName, then] {
+        platform::closeAllWindows();
+        switch (end) {
+            case track::RunEnd::noPicture:
+                sharedmodules::warning("Error", failure, then);
+                break;
+            case track::RunEnd::cameraStopped:
+                reportCameraStopped(cameraName, then);
+                break;
+            default:
+                then();
+                break;
+        }
+    };
     switch (end) {
         case track::RunEnd::profileUnusable:
-            reportProfileFailure(failure);
+            reportProfileFailure(failure, windowsGone);
             break;
         case track::RunEnd::failed:
-            sharedmodules::warning("Error", failure + "\nTracking has ended.");
+            sharedmodules::warning("Error", failure + "\nTracking has ended.", windowsGone);
             break;
         default:
-            break;
-    }
-    platform::closeAllWindows();
-    switch (end) {
-        case track::RunEnd::noPicture:
-            sharedmodules::warning("Error", failure);
-            break;
-        case track::RunEnd::cameraStopped:
-            reportCameraStopped(cameraName);
-            break;
-        default:
+            windowsGone();
             break;
     }
 }
@@ -113,33 +119,17 @@ void stopTracking(QWidget* root) {
     if (track::Run* run = currentRun(root)) run->stop();
 }
 
-track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices) {
-    if (currentRun(root)) return nullptr;
-    store::Resolution screen;
-    std::string camera;
-    try {
-        screen = screenForRun(settings, platform::listScreens(), devices.chosen);
-        camera = cameraForRun(settings, devices.chosen);
-    } catch (const base::Failure& failure) {
-        reportNotStarted(failure);
-        return nullptr;
-    }
-    const std::optional<store::Calibration> calibration = storedCalibration();
-    if (!calibration) return nullptr;
-    // Asked for while the window is still in view: the desktop may ask the
-    // user to allow it.
-    std::shared_ptr<RunSurroundings> surroundings;
-    try {
-        surroundings = std::make_shared<RunSurroundings>(root, screen, devices);
-    } catch (const base::Failure& failure) {
-        reportNotStarted(failure);
-        return nullptr;
-    }
+namespace {
+
+void begin(QWidget* root, int steadiness, const store::Calibration& calibration, const store::Resolution& screen,
+           const std::string& camera, platform::Devices devices, std::shared_ptr<PointerForRun> pointer,
+           std::unique_ptr<BusyWindow> busy) {
+    auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
-    devices.mouse = surroundings->pointer.mouse();
+    devices.mouse = surroundings->pointer->mouse();
     devices.openCamera = platform::cameraOf(devices, camera, "START");
-    auto* run = new track::Run(*calibration, screen, std::move(devices), root);
-    run->setSteadiness(settings.steadiness);
+    auto* run = new track::Run(calibration, screen, std::move(devices), root);
+    run->setSteadiness(steadiness);
     sharedmodules::Tray* tray = nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(root)) {
         // The tray's "Stop tracking" reaches the run from anywhere, also
@@ -148,18 +138,59 @@ track::Run* startTracking(QWidget* root, const store::Settings& settings, platfo
         tray->setTracking(true);
         QObject::connect(tray, &sharedmodules::Tray::stopTrackingRequested, run, &track::Run::stop);
     }
-    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) mutable {
+    QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) {
         if (tray) tray->setTracking(false);
-        reportEnd(end, run->failure(), platform::cameraName(camera));
-        const QPointer<QWidget> root = surroundings->root;
-        // The portal session closes, and the window takes input again.
-        surroundings.reset();
-        platform::releaseLeftButtonIfHeld();
-        if (root) root->show();
-        run->deleteLater();
+        reportEnd(end, run->failure(), platform::cameraName(camera), [run, surroundings] {
+            const QPointer<QWidget> root = surroundings->root;
+            // The portal session closes, and the window takes input again.
+            surroundings->pointer.reset();
+            surroundings->busy.reset();
+            platform::releaseLeftButtonIfHeld();
+            if (root) root->show();
+            run->deleteLater();
+        });
     });
     run->begin();
-    return run;
+}
+
+}  // namespace
+
+bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices) {
+    if (busy(root)) return false;
+    store::Resolution screen;
+    std::string camera;
+    try {
+        screen = screenForRun(settings, platform::listScreens(), devices.chosen);
+        camera = cameraForRun(settings, devices.chosen);
+    } catch (const base::Failure& failure) {
+        reportNotStarted(failure);
+        return false;
+    }
+    const std::optional<store::Calibration> calibration = storedCalibration();
+    if (!calibration) return false;
+    // A run on its way while the desktop is asked for its pointer, in view:
+    // the desktop may ask the user to allow it. The asking ends with its
+    // owner.
+    auto onItsWay = std::make_shared<std::unique_ptr<BusyWindow>>(std::make_unique<BusyWindow>(root));
+    auto* asking = new QObject(root);
+    const QPointer<QWidget> window = root;
+    const platform::Devices given = devices;
+    PointerForRun::open(
+        screen, devices.mouse, devices.chosen.pointer, asking,
+        [=, steadiness = settings.steadiness, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
+            asking->deleteLater();
+            std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
+            if (window) begin(window, steadiness, calibration, screen, camera, given, std::move(pointer), std::move(busy));
+        },
+        [=](const std::string& why) {
+            asking->deleteLater();
+            onItsWay->reset();
+            // At start-up the window waited hidden for the run.
+            reportNotStarted(base::Failure(why), [window] {
+                if (window) window->show();
+            });
+        });
+    return true;
 }
 
 }  // namespace gui

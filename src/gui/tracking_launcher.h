@@ -16,10 +16,11 @@ namespace gui {
 // monitor and resolution of `settings` (those in memory), and returns at
 // once: the run goes on in the event loop with the main window hidden, and
 // the window comes back, after any box about how the run ended, once it is
-// over. Nothing (nullptr) when the run was refused with a box, or when a run
-// is going on already. The run works with `devices`, but for the portal's
-// mouse in place of theirs where the desktop asks for it.
-track::Run* startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices);
+// over. False when the run was refused with a box, or when a run is going on
+// or on its way already. The run works with `devices`, but for the portal's
+// mouse in place of theirs where the desktop asks for it; the run begins
+// once the desktop allowed that, and a refusal is told in a box.
+bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices);
 
 // The run going on for this window, if any.
 track::Run* currentRun(QWidget* root);

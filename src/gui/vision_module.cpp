@@ -15,7 +15,7 @@ namespace {
 class VisionModule : public Vision {
 public:
     bool startTracking(QWidget* root, const store::Settings& settings, const platform::Devices& devices) override {
-        return gui::startTracking(root, settings, devices) != nullptr;
+        return gui::startTracking(root, settings, devices);
     }
     void startCalibration(MainWindow& root) override { gui::startCalibration(root); }
     void openCameraView(QWidget* root, const store::Settings& settings) override {

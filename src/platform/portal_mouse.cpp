@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "platform/portal_request.h"
 #include "base/failure.h"
@@ -105,15 +106,7 @@ void writeToken(const QString& path, const QString& token) {
 
 }  // namespace
 
-PortalMouse::PortalMouse(int screenWidth, int screenHeight, PortalSetup setup)
-    : setup_(std::move(setup)), watch_(std::make_unique<SessionWatch>()) {
-    try {
-        open(screenWidth, screenHeight);
-    } catch (...) {
-        closeQuietly();
-        throw;
-    }
-}
+PortalMouse::PortalMouse(PortalSetup setup) : setup_(std::move(setup)), watch_(std::make_unique<SessionWatch>()) {}
 
 PortalMouse::~PortalMouse() {
     if (held_ && !watch_->closed && watch_->failure.empty() && !session_.isEmpty()) {
@@ -126,61 +119,140 @@ PortalMouse::~PortalMouse() {
     closeQuietly();
 }
 
-void PortalMouse::open(int screenWidth, int screenHeight) {
-    QDBusConnection& bus = setup_.bus;
-    if (!bus.isConnected())
-        throw base::Failure(QCoreApplication::translate("Portal", "There is no D-Bus session bus, so the desktop portal cannot be asked "
-                                                        "to move the pointer.").toStdString());
-    const uint version = remoteDesktopVersion(bus);
+// The steps of one opening, each started when the portal answered the one
+// before. The requests in flight hold it; when the last is gone without an
+// answer (the owner went), the half-opened mouse closes its session.
+class PortalMouse::Opening : public std::enable_shared_from_this<Opening> {
+public:
+    Opening(int screenWidth, int screenHeight, PortalSetup setup, QObject* owner, Opened opened, Failed failed)
+        : mouse_(new PortalMouse(std::move(setup))),
+          screenWidth_(screenWidth),
+          screenHeight_(screenHeight),
+          owner_(owner),
+          opened_(std::move(opened)),
+          failed_(std::move(failed)) {}
 
-    // The session's path is made from this token: one per run of the process.
-    static int sessions = 0;
-    const QVariantMap sessionOptions{{"session_handle_token", QString("corvana%1").arg(++sessions)}};
-    const QVariantMap created = askPortal(bus, remoteDesktopInterface, "CreateSession", {}, sessionOptions,
-                                          setup_.stepTimeout,
-                                          QCoreApplication::translate("Portal", "while creating the remote-control session").toStdString());
-    session_ = sessionHandle(created.value("session_handle"));
-    if (session_.isEmpty())
-        throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal created a remote-control session but did not say which.").toStdString());
-    bus.connect(portalService, session_, sessionInterface, "Closed", watch_.get(),
-                SLOT(sessionClosed(QVariantMap)));
-    const QDBusObjectPath session(session_);
-
-    // 1.16 refuses persistence on the screen of a remote-desktop session;
-    // from version 2 on it belongs to the devices.
-    QVariantMap deviceOptions{{"types", pointerDevice}};
-    const bool persisting = version >= persistingVersion;
-    if (persisting) {
-        deviceOptions["persist_mode"] = persistUntilRevoked;
-        const QString token = readToken(setup_.restoreTokenFile);
-        if (!token.isEmpty()) deviceOptions["restore_token"] = token;
+    void begin() {
+        attempt([this] { createSession(); });
     }
-    askPortal(bus, remoteDesktopInterface, "SelectDevices", {QVariant::fromValue(session)}, deviceOptions,
-              setup_.stepTimeout,
-              QCoreApplication::translate("Portal", "while choosing the pointer to control").toStdString());
+
+private:
+    using Next = void (Opening::*)(const QVariantMap& results);
+
+    void attempt(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const base::Failure& failure) {
+            fail(failure.what());
+        }
+    }
+
+    void fail(const std::string& why) {
+        const Failed told = std::move(failed_);
+        mouse_.reset();
+        told(why);
+    }
+
+    void ask(const char* interface, const char* method, QVariantList arguments, QVariantMap options,
+             std::chrono::milliseconds timeout, std::string step, Next next) {
+        auto* request = new PortalRequest(mouse_->setup_.bus, interface, method, std::move(arguments),
+                                          std::move(options), timeout, std::move(step), owner_);
+        const std::shared_ptr<Opening> self = shared_from_this();
+        QObject::connect(request, &PortalRequest::answered, request, [self, request, next](const QVariantMap& r) {
+            request->deleteLater();
+            self->attempt([&] { ((*self).*next)(r); });
+        });
+        QObject::connect(request, &PortalRequest::failed, request, [self, request](const QString& why) {
+            request->deleteLater();
+            self->fail(why.toStdString());
+        });
+    }
+
+    void createSession() {
+        QDBusConnection& bus = mouse_->setup_.bus;
+        if (!bus.isConnected())
+            throw base::Failure(QCoreApplication::translate("Portal", "There is no D-Bus session bus, so the desktop portal cannot be "
+                                                            "asked to move the pointer.").toStdString());
+        version_ = remoteDesktopVersion(bus);
+        // The session's path is made from this token: one per run of the process.
+        static int sessions = 0;
+        const QVariantMap sessionOptions{{"session_handle_token", QString("corvana%1").arg(++sessions)}};
+        ask(remoteDesktopInterface, "CreateSession", {}, sessionOptions, mouse_->setup_.stepTimeout,
+            QCoreApplication::translate("Portal", "while creating the remote-control session").toStdString(), &Opening::selectDevices);
+    }
+
+    void selectDevices(const QVariantMap& created) {
+        PortalMouse& mouse = *mouse_;
+        mouse.session_ = sessionHandle(created.value("session_handle"));
+        if (mouse.session_.isEmpty())
+            throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal created a remote-control session but did "
+                                                            "not say which.").toStdString());
+        mouse.setup_.bus.connect(portalService, mouse.session_, sessionInterface, "Closed", mouse.watch_.get(),
+                                 SLOT(sessionClosed(QVariantMap)));
+        // 1.16 refuses persistence on the screen of a remote-desktop session;
+        // from version 2 on it belongs to the devices.
+        QVariantMap deviceOptions{{"types", pointerDevice}};
+        persisting_ = version_ >= persistingVersion;
+        if (persisting_) {
+            deviceOptions["persist_mode"] = persistUntilRevoked;
+            const QString token = readToken(mouse.setup_.restoreTokenFile);
+            if (!token.isEmpty()) deviceOptions["restore_token"] = token;
+        }
+        ask(remoteDesktopInterface, "SelectDevices", {session()}, deviceOptions, mouse.setup_.stepTimeout,
+            QCoreApplication::translate("Portal", "while choosing the pointer to control").toStdString(), &Opening::selectSources);
+    }
+
     // Absolute motion is relative to a shared screen.
-    askPortal(bus, screenCastInterface, "SelectSources", {QVariant::fromValue(session)},
-              {{"types", monitorSource}, {"multiple", false}}, setup_.stepTimeout,
-              QCoreApplication::translate("Portal", "while choosing the screen").toStdString());
-    const QVariantMap started = askPortal(bus, remoteDesktopInterface, "Start", {QVariant::fromValue(session), ""},
-                                          {}, setup_.answerTimeout,
-                                          QCoreApplication::translate("Portal", "while asking you to allow control of the pointer").toStdString());
-    if (watch_->closed) throw base::Failure(QCoreApplication::translate("Portal", closedText).toStdString());
-    if (!(started.value("devices").toUInt() & pointerDevice))
-        throw base::Failure(QCoreApplication::translate("Portal", "The desktop allowed no control of the pointer, so Corvana cannot move it.").toStdString());
-    SharedScreen screen;
-    if (!firstStream(started.value("streams"), screen))
-        throw base::Failure(QCoreApplication::translate("Portal", "The desktop shared no screen, and the pointer cannot be placed without one.").toStdString());
-    if (persisting && !setup_.restoreTokenFile.isEmpty())
-        writeToken(setup_.restoreTokenFile, started.value("restore_token").toString());
-
-    stream_ = screen.node;
-    // Without a reported size the screen is taken at the tracking
-    // resolution, which holds at a desktop scale of 1.
-    if (screen.width > 0 && screen.height > 0 && screenWidth > 0 && screenHeight > 0) {
-        scaleX_ = static_cast<double>(screen.width) / screenWidth;
-        scaleY_ = static_cast<double>(screen.height) / screenHeight;
+    void selectSources(const QVariantMap&) {
+        ask(screenCastInterface, "SelectSources", {session()}, {{"types", monitorSource}, {"multiple", false}},
+            mouse_->setup_.stepTimeout, QCoreApplication::translate("Portal", "while choosing the screen").toStdString(), &Opening::start);
     }
+
+    void start(const QVariantMap&) {
+        ask(remoteDesktopInterface, "Start", {session(), ""}, {}, mouse_->setup_.answerTimeout,
+            QCoreApplication::translate("Portal", "while asking you to allow control of the pointer").toStdString(), &Opening::started);
+    }
+
+    void started(const QVariantMap& started) {
+        PortalMouse& mouse = *mouse_;
+        if (mouse.watch_->closed) throw base::Failure(QCoreApplication::translate("Portal", closedText).toStdString());
+        if (!(started.value("devices").toUInt() & pointerDevice))
+            throw base::Failure(QCoreApplication::translate("Portal", "The desktop allowed no control of the pointer, so Corvana cannot "
+                                                            "move it.").toStdString());
+        SharedScreen screen;
+        if (!firstStream(started.value("streams"), screen))
+            throw base::Failure(QCoreApplication::translate("Portal", "The desktop shared no screen, and the pointer cannot be placed "
+                                                            "without one.").toStdString());
+        if (persisting_ && !mouse.setup_.restoreTokenFile.isEmpty())
+            writeToken(mouse.setup_.restoreTokenFile, started.value("restore_token").toString());
+
+        mouse.stream_ = screen.node;
+        // Without a reported size the screen is taken at the tracking
+        // resolution, which holds at a desktop scale of 1.
+        if (screen.width > 0 && screen.height > 0 && screenWidth_ > 0 && screenHeight_ > 0) {
+            mouse.scaleX_ = static_cast<double>(screen.width) / screenWidth_;
+            mouse.scaleY_ = static_cast<double>(screen.height) / screenHeight_;
+        }
+        const Opened told = std::move(opened_);
+        told(std::move(mouse_));
+    }
+
+    QVariant session() const { return QVariant::fromValue(QDBusObjectPath(mouse_->session_)); }
+
+    std::shared_ptr<PortalMouse> mouse_;
+    int screenWidth_, screenHeight_;
+    QObject* owner_;
+    Opened opened_;
+    Failed failed_;
+    uint version_ = 0;
+    bool persisting_ = false;
+};
+
+void PortalMouse::open(int screenWidth, int screenHeight, PortalSetup setup, QObject* owner, Opened opened,
+                       Failed failed) {
+    auto opening = std::make_shared<Opening>(screenWidth, screenHeight, std::move(setup), owner, std::move(opened),
+                                             std::move(failed));
+    QTimer::singleShot(0, owner, [opening] { opening->begin(); });
 }
 
 void PortalMouse::move(double x, double y) {

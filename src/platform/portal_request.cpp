@@ -7,7 +7,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
-#include <QEventLoop>
+#include <QDBusPendingReply>
 #include <QTimer>
 
 #include "base/failure.h"
@@ -37,13 +37,6 @@ QString nextToken() {
     return QString("corvana%1").arg(++made);
 }
 
-void listen(QDBusConnection& bus, const QString& path, ResponseWait& wait, bool on) {
-    if (on)
-        bus.connect(portalService, path, requestInterface, "Response", &wait, SLOT(answer(uint, QVariantMap)));
-    else
-        bus.disconnect(portalService, path, requestInterface, "Response", &wait, SLOT(answer(uint, QVariantMap)));
-}
-
 bool portalIsGone(const QString& errorName) {
     return errorName == "org.freedesktop.DBus.Error.ServiceUnknown" ||
            errorName == "org.freedesktop.DBus.Error.NameHasNoOwner" ||
@@ -57,22 +50,10 @@ std::string seconds(std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-void ResponseWait::answer(uint code, const QVariantMap& values) {
-    answered = true;
-    response = code;
-    results = values;
-    emit over();
-}
-
-void ResponseWait::serviceGone() {
-    portalGone = true;
-    emit over();
-}
-
 void SessionWatch::sessionClosed(const QVariantMap&) { closed = true; }
 
 void SessionWatch::callFailed(const QDBusError& error) {
-    if (failure.empty()) 
+    if (failure.empty())
         failure = portalCallFailure(error.name(), error.message(), QCoreApplication::translate("Portal", "while moving the pointer").toStdString());
 }
 
@@ -90,67 +71,102 @@ void failPortalCall(const QDBusMessage& reply, const std::string& step) {
     throw base::Failure(portalCallFailure(reply.errorName(), reply.errorMessage(), step));
 }
 
-QVariantMap askPortal(const QDBusConnection& connection, const char* interface, const char* method,
-                      QVariantList arguments, QVariantMap options, std::chrono::milliseconds timeout,
-                      const std::string& step) {
-    QDBusConnection bus = connection;
+PortalRequest::PortalRequest(const QDBusConnection& bus, const char* interface, const char* method,
+                             QVariantList arguments, QVariantMap options, std::chrono::milliseconds timeout,
+                             std::string step, QObject* parent)
+    : QObject(parent),
+      bus_(bus),
+      step_(std::move(step)),
+      timeout_(timeout),
+      watcher_(portalService, bus, QDBusServiceWatcher::WatchForUnregistration) {
     const QString token = nextToken();
     options["handle_token"] = token;
-    const QString predicted = requestPath(bus, token);
-    ResponseWait wait;
-    QDBusServiceWatcher watcher(portalService, bus, QDBusServiceWatcher::WatchForUnregistration);
-    QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &wait, &ResponseWait::serviceGone);
-    listen(bus, predicted, wait, true);
+    predicted_ = requestPath(bus_, token);
+    connect(&watcher_, &QDBusServiceWatcher::serviceUnregistered, this, &PortalRequest::serviceGone);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &PortalRequest::timedOut);
+    listen(predicted_, true);
 
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, interface, method);
     arguments << options;
     call.setArguments(arguments);
-    const QDBusMessage reply = bus.call(call, QDBus::Block);
+    auto* reply = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    connect(reply, &QDBusPendingCallWatcher::finished, this, &PortalRequest::replied);
+}
+
+PortalRequest::~PortalRequest() { stopWaiting(); }
+
+void PortalRequest::listen(const QString& path, bool on) {
+    if (on)
+        bus_.connect(portalService, path, requestInterface, "Response", this, SLOT(answer(uint, QVariantMap)));
+    else
+        bus_.disconnect(portalService, path, requestInterface, "Response", this, SLOT(answer(uint, QVariantMap)));
+}
+
+void PortalRequest::stopWaiting() {
+    if (over_) return;
+    over_ = true;
+    timer_.stop();
+    listen(predicted_, false);
+    if (!handle_.isEmpty()) listen(handle_, false);
+}
+
+void PortalRequest::fail(const std::string& why) {
+    stopWaiting();
+    emit failed(QString::fromStdString(why));
+}
+
+void PortalRequest::replied(QDBusPendingCallWatcher* call) {
+    call->deleteLater();
+    if (over_) return;
+    replied_ = true;
+    const QDBusMessage reply = call->reply();
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        listen(bus, predicted, wait, false);
-        failPortalCall(reply, step);
+        fail(portalCallFailure(reply.errorName(), reply.errorMessage(), step_));
+        return;
+    }
+    if (portalGone_) {
+        serviceGone();
+        return;
     }
     // Portals before 0.9 chose the path themselves.
     const QString handle = reply.arguments().value(0).value<QDBusObjectPath>().path();
-    const bool elsewhere = !handle.isEmpty() && handle != predicted;
-    if (elsewhere) listen(bus, handle, wait, true);
-
-    if (!wait.answered && !wait.portalGone) {
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(&wait, &ResponseWait::over, &loop, &QEventLoop::quit);
-        timer.start(timeout);
-        loop.exec();
+    if (!handle.isEmpty() && handle != predicted_) {
+        handle_ = handle;
+        listen(handle_, true);
     }
-    listen(bus, predicted, wait, false);
-    if (elsewhere) listen(bus, handle, wait, false);
+    timer_.start(timeout_);
+}
 
-    if (wait.portalGone && !wait.answered)
-        throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal left the session bus %1.")
-                                .arg(QString::fromStdString(step))
-                                .toStdString());
-    if (!wait.answered) {
-        bus.call(QDBusMessage::createMethodCall(portalService, elsewhere ? handle : predicted, requestInterface,
-                                                "Close"),
-                 QDBus::NoBlock);
-        throw base::Failure(QCoreApplication::translate("Portal", "The desktop gave no answer within %1 seconds %2.")
-                                .arg(QString::fromStdString(seconds(timeout)), QString::fromStdString(step))
-                                .toStdString());
+// The Response may come before the call's own reply: the request path was
+// listened to before the call went out.
+void PortalRequest::answer(uint code, const QVariantMap& values) {
+    if (over_) return;
+    if (code == 1) {
+        fail(QCoreApplication::translate("Portal", "The request was refused %1: Corvana may not control the pointer of this desktop.").arg(QString::fromStdString(step_)).toStdString());
+        return;
     }
-    if (wait.response == 1)
-        throw base::Failure(QCoreApplication::translate(
-                                "Portal", "The request was refused %1: Corvana may not control the pointer of this desktop.")
-                                .arg(QString::fromStdString(step))
-                                .toStdString());
-    if (wait.response != 0)
-        throw base::Failure(QCoreApplication::translate("Portal",
-                                                        "The desktop ended the request %1 without granting control "
-                                                        "of the pointer.")
-                                .arg(QString::fromStdString(step))
-                                .toStdString());
-    return wait.results;
+    if (code != 0) {
+        fail(QCoreApplication::translate("Portal", "The desktop ended the request %1 without granting control of the pointer.").arg(QString::fromStdString(step_)).toStdString());
+        return;
+    }
+    stopWaiting();
+    emit answered(values);
+}
+
+// Before the call's reply the reply itself tells what happened.
+void PortalRequest::serviceGone() {
+    portalGone_ = true;
+    if (over_ || !replied_) return;
+    fail(QCoreApplication::translate("Portal", "The desktop portal left the session bus %1.").arg(QString::fromStdString(step_)).toStdString());
+}
+
+void PortalRequest::timedOut() {
+    if (over_) return;
+    bus_.call(QDBusMessage::createMethodCall(portalService, handle_.isEmpty() ? predicted_ : handle_,
+                                             requestInterface, "Close"),
+              QDBus::NoBlock);
+    fail(QCoreApplication::translate("Portal", "The desktop gave no answer within %1 seconds %2.").arg(QString::fromStdString(seconds(timeout_)), QString::fromStdString(step_)).toStdString());
 }
 
 }  // namespace platform

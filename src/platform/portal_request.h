@@ -6,7 +6,10 @@
 
 #include <QDBusConnection>
 #include <QDBusError>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QObject>
+#include <QTimer>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -18,24 +21,6 @@ extern const char* const portalPath;
 extern const char* const remoteDesktopInterface;
 extern const char* const screenCastInterface;
 extern const char* const sessionInterface;
-
-// Waits for the one Response of a portal Request object, or for the portal
-// to leave the bus while the user is still deciding.
-class ResponseWait : public QObject {
-    Q_OBJECT
-public:
-    bool answered = false;
-    bool portalGone = false;
-    uint response = 0;
-    QVariantMap results;
-
-signals:
-    void over();
-
-public slots:
-    void answer(uint code, const QVariantMap& values);
-    void serviceGone();
-};
 
 // Notes the desktop's Closed signal on a session, and the first pointer call
 // the portal answered with an error; both arrive with the events the GUI
@@ -51,16 +36,49 @@ public slots:
     void callFailed(const QDBusError& error);
 };
 
-// Calls a portal method whose result comes later through a Request object
-// (the options gain a handle_token), and runs a nested event loop until the
-// Response, the portal's leaving, or the timeout. The GUI stays responsive
-// meanwhile; the caller blocks input to its own windows. Throws
-// base::Failure naming the step for an error, a refusal or no answer. The
+// One portal method whose result comes later through a Request object (the
+// options gain a handle_token). The call goes out at construction; exactly
+// one of answered() or failed() follows, from the event loop, so the GUI goes
+// on meanwhile. failed() carries what to tell the user of an error, a
+// refusal, the portal's leaving the bus, or no answer within the timeout
+// (the request is then withdrawn). Delete it with deleteLater() from either
+// signal; dropped earlier, it stops listening and nothing is emitted. The
 // step is said as the failure puts it, translated: "while choosing the
 // screen".
-QVariantMap askPortal(const QDBusConnection& bus, const char* interface, const char* method,
-                      QVariantList arguments, QVariantMap options, std::chrono::milliseconds timeout,
-                      const std::string& step);
+class PortalRequest : public QObject {
+    Q_OBJECT
+public:
+    PortalRequest(const QDBusConnection& bus, const char* interface, const char* method, QVariantList arguments,
+                  QVariantMap options, std::chrono::milliseconds timeout, std::string step,
+                  QObject* parent = nullptr);
+    ~PortalRequest() override;
+
+signals:
+    void answered(const QVariantMap& results);
+    void failed(const QString& why);
+
+private slots:
+    void replied(QDBusPendingCallWatcher* call);
+    void answer(uint code, const QVariantMap& values);
+    void serviceGone();
+    void timedOut();
+
+private:
+    void listen(const QString& path, bool on);
+    void stopWaiting();
+    void fail(const std::string& why);
+
+    QDBusConnection bus_;
+    std::string step_;
+    std::chrono::milliseconds timeout_;
+    QString predicted_;
+    QString handle_;  // where an older portal put the request instead, if it did
+    QDBusServiceWatcher watcher_;
+    QTimer timer_;
+    bool replied_ = false;
+    bool portalGone_ = false;
+    bool over_ = false;
+};
 
 // What to tell the user of a D-Bus error reply to a portal call made during
 // step, and the failure that says it.

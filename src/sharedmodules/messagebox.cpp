@@ -3,43 +3,104 @@
 #include "sharedmodules/messagebox.h"
 
 #include <QMessageBox>
-#include <QWidget>
+#include <deque>
 
 namespace sharedmodules {
 namespace {
 
-QMessageBox::StandardButton show(QMessageBox::Icon icon, const std::string& title,
-                                 const std::string& message, QMessageBox::StandardButtons buttons) {
+struct WaitingBox {
+    QMessageBox* box;
+    std::function<void(int button)> then;
+};
+
+// One box at a time: a second modal box over the first would take the
+// answer meant for the first.
+struct BoxLine {
+    std::deque<WaitingBox> waiting;
+    std::deque<std::function<void()>> afterwards;
+    bool up = false;
+};
+
+BoxLine& line() {
+    static BoxLine boxes;
+    return boxes;
+}
+
+void showNext() {
+    BoxLine& boxes = line();
+    if (boxes.up) return;
+    if (boxes.waiting.empty()) {
+        while (!boxes.afterwards.empty() && !boxes.up && boxes.waiting.empty()) {
+            const std::function<void()> then = std::move(boxes.afterwards.front());
+            boxes.afterwards.pop_front();
+            then();
+        }
+        return;
+    }
+    WaitingBox next = std::move(boxes.waiting.front());
+    boxes.waiting.pop_front();
+    boxes.up = true;
+    QObject::connect(next.box, &QMessageBox::finished, next.box, [box = next.box, then = next.then](int button) {
+        box->deleteLater();
+        // Boxes raised by the answer wait behind those raised before it.
+        if (then) then(button);
+        line().up = false;
+        showNext();
+    });
+    next.box->show();
+}
+
+void show(QMessageBox::Icon icon, const std::string& title, const std::string& message,
+          QMessageBox::StandardButtons buttons, std::function<void(int button)> then) {
     // Without a parent a box still shows while the main window is hidden or
     // not yet on screen, and is stacked above the HighGUI windows.
-    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(message), buttons);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    auto* box = new QMessageBox(icon, QString::fromStdString(title), QString::fromStdString(message), buttons);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    showBox(box, std::move(then));
 }
 
 }  // namespace
 
-bool popUp(const std::string& title, const std::string& message, BoxKind kind) {
+void popUp(const std::string& title, const std::string& message, BoxKind kind, std::function<void(bool yes)> then) {
     if (answerer()) {
         const bool yes = answerer()(title, message, kind);
-        return kind != BoxKind::information && yes;
-    }
-    if (kind == BoxKind::information) {
-        show(QMessageBox::Information, title, message, QMessageBox::Ok);
-        return false;
-    }
-    return show(QMessageBox::Question, title, message, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
-}
-
-void warning(const std::string& title, const std::string& message) {
-    if (answerer()) {
-        answerer()(title, message, BoxKind::warning);
+        if (then) then(kind != BoxKind::information && yes);
         return;
     }
-    show(QMessageBox::Critical, title, message, QMessageBox::Ok);
+    if (kind == BoxKind::information) {
+        show(QMessageBox::Information, title, message, QMessageBox::Ok, [then](int) {
+            if (then) then(false);
+        });
+        return;
+    }
+    show(QMessageBox::Question, title, message, QMessageBox::Yes | QMessageBox::No, [then](int button) {
+        if (then) then(button == QMessageBox::Yes);
+    });
 }
+
+void warning(const std::string& title, const std::string& message, std::function<void()> then) {
+    if (answerer()) {
+        answerer()(title, message, BoxKind::warning);
+        if (then) then();
+        return;
+    }
+    show(QMessageBox::Critical, title, message, QMessageBox::Ok, [then](int) {
+        if (then) then();
+    });
+}
+
+void showBox(QMessageBox* box, std::function<void(int button)> then) {
+    box->setWindowModality(Qt::ApplicationModal);
+    line().waiting.push_back({box, std::move(then)});
+    showNext();
+}
+
+void afterBoxes(std::function<void()> then) {
+    line().afterwards.push_back(std::move(then));
+    showNext();
+}
+
+bool boxesPending() { return line().up || !line().waiting.empty(); }
 
 BoxAnswerer& installedAnswerer() {
     static BoxAnswerer installed;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+class QMessageBox;
+
 namespace sharedmodules {
 
 // Which message box: popUp takes information (1) or question (2, and any
@@ -15,15 +17,32 @@ enum class BoxKind : int { warning = 0, information = 1, question = 2 };
 // before any window included, so it is one for the process.
 using BoxAnswerer = std::function<bool(const std::string& title, const std::string& message, BoxKind kind)>;
 
-// Information returns false; any other kind asks yes or no and returns true
-// only for Yes. Modal, with or without the main window on screen.
-bool popUp(const std::string& title, const std::string& message, BoxKind kind);
+// Every box returns at once and is answered in the event loop: what follows
+// the box goes in `then`, which runs once the user has answered. Boxes are
+// modal for the whole program, with or without the main window on screen,
+// and come one at a time in the order they were raised; those raised before
+// the event loop runs wait for it.
+
+// Information answers false; any other kind asks yes or no and answers true
+// only for Yes.
+void popUp(const std::string& title, const std::string& message, BoxKind kind,
+           std::function<void(bool yes)> then = {});
 
 // An error box with one OK button.
-void warning(const std::string& title, const std::string& message);
+void warning(const std::string& title, const std::string& message, std::function<void()> then = {});
 
-// While an answerer is installed no real box is shown; an empty one restores
-// the real boxes.
+// A box the caller made, shown in its turn like the others; `then` gets the
+// standard button that closed it. The box is deleted once answered.
+void showBox(QMessageBox* box, std::function<void(int button)> then);
+
+// Runs `then` once no box is up or waiting: at once when none is.
+void afterBoxes(std::function<void()> then);
+
+// Whether a box is up or waiting for its turn.
+bool boxesPending();
+
+// While an answerer is installed no real box is shown and each box is
+// answered before it returns; an empty one restores the real boxes.
 void setAnswerer(BoxAnswerer answerer);
 
 // The answerer in place; empty while real boxes are shown.

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 #include <algorithm>
 #include <set>
 
@@ -131,7 +132,10 @@ TEST(KeyboardAndReader, TheUnsavedChangesBoxTabsAndReadsInTheOrderShown) {
         QTest::keyClick(box, Qt::Key_Escape);
     };
     QTimer::singleShot(0, walk);
-    EXPECT_EQ(gui::askSaveChanges(), gui::SaveChoice::cancel);
+    std::optional<gui::SaveChoice> chosen;
+    gui::askSaveChanges([&](gui::SaveChoice choice) { chosen = choice; });
+    ASSERT_TRUE(answered([&] { return chosen.has_value(); }));
+    EXPECT_EQ(*chosen, gui::SaveChoice::cancel);
     EXPECT_EQ(shown, QStringList({"Save", "Discard", "Cancel"}));
     EXPECT_EQ(reached, shown + QStringList{shown.front()});
     EXPECT_EQ(read, shown);

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "sharedmodules/messagebox.h"
 #include "support/boxes.h"
@@ -29,8 +31,10 @@ TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
     };
     for (const auto& c : cases) {
         const auto seen = answerBoxes({c.press});
-        EXPECT_EQ(sharedmodules::popUp("Title", "Line one\nline two", static_cast<BoxKind>(c.kind)), c.result)
-            << c.kind;
+        std::optional<bool> yes;
+        sharedmodules::popUp("Title", "Line one\nline two", static_cast<BoxKind>(c.kind), [&](bool y) { yes = y; });
+        ASSERT_TRUE(answered([&] { return yes.has_value(); })) << c.kind;
+        EXPECT_EQ(*yes, c.result) << c.kind;
         ASSERT_EQ(seen->size(), 1u) << c.kind;
         EXPECT_EQ(seen->at(0).title, "Title");
         EXPECT_EQ(seen->at(0).text, "Line one\nline two");
@@ -40,7 +44,9 @@ TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
 
 TEST(MessageBoxes, WarningIsAnErrorBoxWithOk) {
     const auto seen = answerBoxes({QMessageBox::Ok});
-    sharedmodules::warning("Error", "Something went wrong");
+    bool done = false;
+    sharedmodules::warning("Error", "Something went wrong", [&] { done = true; });
+    ASSERT_TRUE(answered([&] { return done; }));
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, "Error");
     EXPECT_EQ(seen->at(0).kind, BoxKind::warning);
@@ -53,7 +59,9 @@ TEST(MessageBoxes, ShowWithTheMainWindowHiddenAndDoNotEndTheProgram) {
     root.show();
     root.hide();
     const auto seen = answerBoxes({QMessageBox::Ok});
-    sharedmodules::warning("Error", "while hidden");
+    bool done = false;
+    sharedmodules::warning("Error", "while hidden", [&] { done = true; });
+    ASSERT_TRUE(answered([&] { return done; }));
     EXPECT_EQ(seen->size(), 1u);
 
     bool stillRunning = false;
@@ -67,9 +75,11 @@ TEST(MessageBoxes, ShowWithTheMainWindowHiddenAndDoNotEndTheProgram) {
 
 TEST(MessageBoxes, AnAnswererTakesTheUsersPlace) {
     BoxAnswers user(true);
-    EXPECT_FALSE(sharedmodules::popUp("Info", "x", BoxKind::information));
-    EXPECT_TRUE(sharedmodules::popUp("Ask", "x", BoxKind::question));
+    std::vector<bool> said;
+    sharedmodules::popUp("Info", "x", BoxKind::information, [&](bool yes) { said.push_back(yes); });
+    sharedmodules::popUp("Ask", "x", BoxKind::question, [&](bool yes) { said.push_back(yes); });
     sharedmodules::warning("Error", "x");
+    EXPECT_EQ(said, std::vector<bool>({false, true}));
     ASSERT_EQ(user.boxes.size(), 3u);
     EXPECT_EQ(user.boxes[0].kind, BoxKind::information);
     EXPECT_EQ(user.boxes[1].kind, BoxKind::question);

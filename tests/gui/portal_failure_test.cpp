@@ -67,7 +67,7 @@ TEST_F(PortalFailure, NoSessionBus) {
     nowhere.bus = QDBusConnection::connectToBus(QString("unix:path=") + QString::fromStdString(dir.path()) + "/no-bus",
                                                 "corvana-nowhere");
     try {
-        platform::PortalMouse mouse(1920, 1080, nowhere);
+        openedPortalMouse(1920, 1080, nowhere);
         ADD_FAILURE() << "a session without a bus";
     } catch (const base::Failure& failure) {
         EXPECT_TRUE(contains(failure.what(), "There is no D-Bus session bus")) << failure.what();
@@ -107,7 +107,7 @@ TEST_F(PortalFailure, UnansweredRequestEndsByTimeoutOrWhenThePortalLeaves) {
             if (portalLeaves) portal->vanish();
         });
         try {
-            platform::PortalMouse mouse(1920, 1080, quick);
+            openedPortalMouse(1920, 1080, quick);
             ADD_FAILURE() << "the session opened";
         } catch (const base::Failure& failure) {
             const char* said = portalLeaves ? "The desktop portal left the session bus while asking you"

@@ -175,7 +175,7 @@ TEST(SettingsChoices, LeavingWithUnsavedChangesAsksSaveDiscardOrCancel) {
                 page.window->close();
             else
                 page.press("howtouse");
-            PageWindow::settle();
+            ASSERT_TRUE(boxesAnswered());
             ASSERT_GE(seen->size(), 1u);
             EXPECT_EQ(seen->at(0).title, "Unsaved Changes");
             EXPECT_EQ(seen->at(0).text, "Save changes?");

@@ -158,6 +158,7 @@ TEST(SettingsPage, TheRealInvalidResolutionBoxIsAnErrorBox) {
     page.showRealBoxes();
     const auto seen = answerBoxes({QMessageBox::Ok});
     page.press("save");
+    ASSERT_TRUE(boxesAnswered());
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, invalidTitle);
     EXPECT_EQ(seen->at(0).text, invalidText);
@@ -217,6 +218,7 @@ TEST(SettingsPage, TheRealChangesSavedBoxIsAnInformationBox) {
     page.showRealBoxes();
     const auto seen = answerBoxes({QMessageBox::Ok});
     page.press("save");
+    ASSERT_TRUE(boxesAnswered());
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, savedTitle);
     EXPECT_EQ(seen->at(0).text, savedText);

@@ -243,14 +243,14 @@ TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
          {cv::Mat(), {}}});
 
     trackToTheEnd(root.get());
-    EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(log->opened, 1);
+    EXPECT_EQ(clicks, 1) << "the click reached the button";
+    EXPECT_EQ(log->opened, 1) << "and the busy window refused it";
     EXPECT_TRUE(boxes.empty());
 
-    // The same click after the run starts tracking: the block is gone.
+    // The same click after the run starts tracking: the window is no longer busy.
     postClick(start);
     QCoreApplication::processEvents();
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 2);
     EXPECT_EQ(log->opened, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 
@@ -73,4 +74,10 @@ std::shared_ptr<std::vector<BoxRecord>> answerBoxes(std::vector<QMessageBox::Sta
     });
     timer->start();
     return seen;
+}
+
+bool answered(const std::function<bool()>& arrived) { return QTest::qWaitFor(arrived, 5 * 60 * 1000); }
+
+bool boxesAnswered() {
+    return answered([] { return !sharedmodules::boxesPending(); });
 }

@@ -43,3 +43,12 @@ private:
 // fails the test instead of hanging it. Answering stops when the record is
 // dropped.
 std::shared_ptr<std::vector<BoxRecord>> answerBoxes(std::vector<QMessageBox::StandardButton> buttons);
+
+// Runs the event loop until `arrived` holds, for the answer of a box that
+// something in the test answers; false when it never did. The bound is wide:
+// it only keeps a box nobody answers from hanging the suite.
+bool answered(const std::function<bool()>& arrived);
+
+// Runs the event loop until no real box is up or waiting, as answerBoxes
+// answers them; false when one stayed.
+bool boxesAnswered();

@@ -12,6 +12,7 @@
 #include "support/tracking_fixture.h"
 #include "platform/portal_mouse.h"
 #include "platform/portal_request.h"
+#include "support/opened_portal_mouse.h"
 #include "support/fake_portal.h"
 #include "support/highgui_window.h"
 #include "support/private_bus.h"
@@ -86,7 +87,7 @@ protected:
     void usePortalMouse() {
         const platform::PortalSetup s = setup();
         mouseBus = s.bus;
-        root->devices().mouse = std::make_shared<platform::PortalMouse>(1920, 1080, s);
+        root->devices().mouse = openedPortalMouse(1920, 1080, s);
     }
 
     // Drops the portal's mouse, which closes its session.

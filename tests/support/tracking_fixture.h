@@ -13,6 +13,7 @@
 #include <opencv2/core/types.hpp>
 
 #include "gui/mainwin.h"
+#include "gui/busy_window.h"
 #include "gui/tracking_launcher.h"
 #include "platform/highgui.h"
 #include "platform/keys.h"
@@ -48,7 +49,9 @@ inline void trackToTheEnd(gui::MainWindow* root, platform::CameraFactory camera 
     platform::Devices devices = root->devices();
     if (camera) devices.openCamera = std::move(camera);
     gui::startTracking(root, storedSettings(), std::move(devices));
-    while (root->findChild<track::Run*>()) QTest::qWait(5);
+    // A run waits on its way for the portal's session, and is over once the
+    // box about its end is answered.
+    while (gui::busy(root) || root->findChild<track::Run*>()) QTest::qWait(5);
 }
 
 // A real main window on screen in a data folder holding a calibrated profile;
