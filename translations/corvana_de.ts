@@ -37,6 +37,148 @@
         </message>
     </context>
     <context>
+        <name>Boxes</name>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationBoxes</name>
+        <message>
+            <source>less than 0.01</source>
+            <translation>weniger als 0.01</translation>
+        </message>
+        <message>
+            <source>Select points</source>
+            <translation>Punkte wählen</translation>
+        </message>
+        <message>
+            <source>To calibrate, please select the corners of your screen 
+
+Press 'ENTER' to save config or 'R' to reset points
+
+Press 'A' to find the screen automatically
+
+Press 'ESC' to give up the calibration</source>
+            <translation>Klicken Sie zum Kalibrieren die Ecken Ihres Bildschirms an
+
+'ENTER' speichert die Einstellung, 'R' setzt die Punkte zurück
+
+'A' sucht den Bildschirm selbst
+
+'ESC' bricht die Kalibrierung ab</translation>
+        </message>
+        <message>
+            <source>Screen not found</source>
+            <translation>Bildschirm nicht gefunden</translation>
+        </message>
+        <message>
+            <source>These corners do not outline a screen. Click the four corners of the display again.</source>
+            <translation>Diese Ecken umreißen keinen Bildschirm. Klicken Sie die vier Ecken des Bildschirms erneut an.</translation>
+        </message>
+        <message>
+            <source>Select a masking method</source>
+            <translation>Maskierungsverfahren wählen</translation>
+        </message>
+        <message>
+            <source>Would you like to automatically generate a mask?
+The automatic mask is made for a blue light.
+
+Press 'No' to manually create a mask, or to learn the colour of a light of any other colour there with 'L'.
+
+If unsure with a blue light, automatic mask generation is recommended</source>
+            <translation>Soll die Maske automatisch erzeugt werden?
+Die automatische Maske ist für ein blaues Licht gemacht.
+
+Wählen Sie 'Nein', um die Maske von Hand zu erstellen oder dort mit 'L' die Farbe eines Lichts beliebiger anderer Farbe zu lernen.
+
+Im Zweifel ist bei einem blauen Licht die automatische Maske zu empfehlen</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Hold the light in front of the camera and move the trackbars in 'Create Mask' until only the light stays in 'Windows':
+- Lower H and Upper H: the range of the light's hue (its colour);
+- Lower S and Upper S: the range of its saturation (how strong the colour is);
+- Lower V and Upper V: the range of its value (how bright it is).
+
+Press 'ENTER' to save the mask, 'ESC' to give up the calibration.
+
+To learn the colour of your light, keep it off the screen and press 'L', then hold it still on the screen while 'Create Mask' counts down.</source>
+            <translation>Halten Sie das Licht vor die Kamera und verschieben Sie die Regler in 'Create Mask', bis in 'Windows' nur noch das Licht bleibt:
+- Lower H und Upper H: der Bereich des Farbtons des Lichts (seine Farbe);
+- Lower S und Upper S: der Bereich seiner Sättigung (wie kräftig die Farbe ist);
+- Lower V und Upper V: der Bereich seiner Helligkeit (wie hell es ist).
+
+'ENTER' speichert die Maske, 'ESC' bricht die Kalibrierung ab.
+
+Um die Farbe Ihres Lichts zu lernen, halten Sie es vom Bildschirm fern und drücken 'L', dann halten Sie es ruhig auf den Bildschirm, während 'Create Mask' herunterzählt.</translation>
+        </message>
+        <message>
+            <source>Nothing in the camera picture changed when the count ended: the light was not on the screen, or the camera does not see that part of it.
+
+Press 'L' with the light off the screen, then hold it on the screen, in the camera's view, until the count in 'Create Mask' ends.</source>
+            <translation>Als der Countdown endete, hatte sich im Kamerabild nichts verändert: das Licht war nicht auf dem Bildschirm, oder die Kamera sieht diesen Teil nicht.
+
+Drücken Sie 'L', während das Licht nicht auf dem Bildschirm ist, und halten Sie es dann im Blickfeld der Kamera auf den Bildschirm, bis der Countdown in 'Create Mask' endet.</translation>
+        </message>
+        <message>
+            <source>Much more than a small spot changed in the camera picture: the camera, the screen's picture or a hand moved while the colour was learned.
+
+Keep the camera and the screen still, let only the light come in, and press 'L' again.</source>
+            <translation>Im Kamerabild hat sich viel mehr als ein kleiner Fleck verändert: die Kamera, das Bild des Bildschirms oder eine Hand hat sich bewegt, während die Farbe gelernt wurde.
+
+Halten Sie Kamera und Bildschirm ruhig, lassen Sie nur das Licht hinein und drücken Sie erneut 'L'.</translation>
+        </message>
+        <message>
+            <source>The spot that changed is white or dark, with too little colour: the camera sees the light too bright or too faint.
+
+Hold the light a little farther from the screen or nearer to it, and press 'L' again.</source>
+            <translation>Der veränderte Fleck ist weiß oder dunkel, mit zu wenig Farbe: die Kamera sieht das Licht zu hell oder zu schwach.
+
+Halten Sie das Licht etwas weiter vom Bildschirm weg oder näher heran und drücken Sie erneut 'L'.</translation>
+        </message>
+        <message>
+            <source>No light found</source>
+            <translation>Kein Licht gefunden</translation>
+        </message>
+        <message>
+            <source>Light learned</source>
+            <translation>Licht gelernt</translation>
+        </message>
+        <message>
+            <source>The light's colour range matches %1 % of the camera picture.
+Press 'ENTER' to save the mask, or 'L' to learn it again.</source>
+            <translation>Der Farbbereich des Lichts trifft auf %1 % des Kamerabilds zu.
+Drücken Sie 'ENTER', um die Maske zu speichern, oder 'L', um sie neu zu lernen.</translation>
+        </message>
+        <message>
+            <source>%1
+Create the mask again.</source>
+            <translation>%1
+Erstellen Sie die Maske neu.</translation>
+        </message>
+        <message>
+            <source>Check the colour range</source>
+            <translation>Farbbereich prüfen</translation>
+        </message>
+        <message>
+            <source>The colour range matches %1 % of the camera picture, not just the light. Tracking would jump to those places. Save the profile anyway?</source>
+            <translation>Der Farbbereich trifft auf %1 % des Kamerabilds zu, nicht nur auf das Licht. Die Verfolgung würde zu diesen Stellen springen. Das Profil trotzdem speichern?</translation>
+        </message>
+        <message>
+            <source>Save Profile</source>
+            <translation>Profil speichern</translation>
+        </message>
+        <message>
+            <source>Do you want to save this profile?</source>
+            <translation>Möchten Sie dieses Profil speichern?</translation>
+        </message>
+    </context>
+    <context>
         <name>CalibrationCheck</name>
         <message>
             <source>There are %1 corners, not four.</source>
@@ -65,6 +207,29 @@
         <message>
             <source>The lower %1 bound (%2) lies above the upper %1 bound (%3), so the colour range matches nothing.</source>
             <translation>Die untere %1-Grenze (%2) liegt über der oberen %1-Grenze (%3), daher passt der Farbbereich auf nichts.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationLauncher</name>
+        <message>
+            <source>Not saved</source>
+            <translation>Nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>The new profile was not saved; the previous one stays in use.</source>
+            <translation>Das neue Profil wurde nicht gespeichert; das bisherige bleibt in Gebrauch.</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
+            <source>Calibration Process Aborted</source>
+            <translation>Kalibrierung abgebrochen</translation>
+        </message>
+        <message>
+            <source>CALIBRATION</source>
+            <translation>KALIBRIERUNG</translation>
         </message>
     </context>
     <context>
@@ -186,6 +351,29 @@ Corvana öffnet eine Kamera über ihre Nummer (0, 1, ...) oder ihr Gerät (/dev/
         <message>
             <source>No calibration yet: the outline shows once one is saved</source>
             <translation>Noch keine Kalibrierung: der Umriss erscheint, sobald eine gespeichert ist</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraViewLauncher</name>
+        <message>
+            <source>%1
+The camera view was not opened.</source>
+            <translation>%1
+Die Kameraansicht wurde nicht geöffnet.</translation>
+        </message>
+        <message>
+            <source>Camera view</source>
+            <translation>Kameraansicht</translation>
+        </message>
+        <message>
+            <source>The %1 gave no picture.
+Check that it is connected and not in use by another program.</source>
+            <translation>%1 hat kein Bild geliefert.
+Prüfen Sie, ob das Gerät angeschlossen ist und von keinem anderen Programm benutzt wird.</translation>
+        </message>
+        <message>
+            <source>The camera view stopped: %1</source>
+            <translation>Die Kameraansicht wurde beendet: %1</translation>
         </message>
     </context>
     <context>
@@ -547,6 +735,36 @@ Schließen Sie sie an oder wählen Sie auf der Einstellungsseite eine andere Kam
             <source>Pointer steadiness</source>
             <translation>Stabilität des Zeigers</translation>
         </message>
+        <message>
+            <source>Changes Saved</source>
+            <translation>Änderungen gespeichert</translation>
+        </message>
+        <message>
+            <source>Changes have been saved.
+Please restart to apply changes.</source>
+            <translation>Die Änderungen wurden gespeichert.
+Starten Sie neu, damit sie wirken.</translation>
+        </message>
+        <message>
+            <source>
+
+The old text of %1 could not be read (%2), so it was written afresh. Its old text is kept in %3.</source>
+            <translation>
+
+Der alte Text von %1 war nicht lesbar (%2), daher wurde die Datei neu geschrieben. Ihr alter Text liegt in %3.</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution</source>
+            <translation>Ungültige Auflösung</translation>
+        </message>
+        <message>
+            <source>Resolution not valid.
+
+Please re-enter the width and height of your monitor</source>
+            <translation>Die Auflösung ist ungültig.
+
+Bitte geben Sie Breite und Höhe Ihres Monitors erneut ein</translation>
+        </message>
     </context>
     <context>
         <name>SingleInstance</name>
@@ -658,6 +876,49 @@ Prüfen Sie Eigentümer und Rechte des Ordners.</translation>
         <message>
             <source>The sound file %1 is damaged: %2</source>
             <translation>Die Tondatei %1 ist beschädigt: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StartUp</name>
+        <message>
+            <source>Corvana is already tracking. Press ESC to stop it (or close its small "Corvana" window), then start it again.</source>
+            <translation>Corvana verfolgt bereits. Drücken Sie ESC, um es anzuhalten (oder schließen Sie sein kleines Fenster „Corvana“), und starten Sie es dann erneut.</translation>
+        </message>
+        <message>
+            <source>Corvana is already running for this configuration folder, but it does not answer.
+Look for its window or its tray icon; if it no longer responds, end it and start Corvana again.</source>
+            <translation>Corvana läuft bereits für diesen Konfigurationsordner, antwortet aber nicht.
+Suchen Sie sein Fenster oder sein Symbol im Systembereich; reagiert es nicht mehr, beenden Sie es und starten Sie Corvana erneut.</translation>
+        </message>
+        <message>
+            <source>Corvana is already running for this configuration folder, but it was not asked to show itself:
+%1
+Look for its window or its tray icon.</source>
+            <translation>Corvana läuft bereits für diesen Konfigurationsordner, wurde aber nicht gebeten, sich zu zeigen:
+%1
+Suchen Sie sein Fenster oder sein Symbol im Systembereich.</translation>
+        </message>
+        <message>
+            <source>Corvana's pictures, font and sounds are missing: the folder %1 is not there.
+Install Corvana again.</source>
+            <translation>Die Bilder, die Schrift und die Töne von Corvana fehlen: der Ordner %1 ist nicht da.
+Installieren Sie Corvana neu.</translation>
+        </message>
+        <message>
+            <source>%1
+Corvana runs, but a second start cannot bring this window to the front.</source>
+            <translation>%1
+Corvana läuft, aber ein zweiter Start kann dieses Fenster nicht nach vorn holen.</translation>
+        </message>
+        <message>
+            <source>Repaired</source>
+            <translation>Repariert</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be used (%2) and has been set back to its starting text.
+The old text is kept in %3.</source>
+            <translation>Die Datei %1 war nicht verwendbar (%2) und wurde auf ihren Anfangstext zurückgesetzt.
+Der alte Text liegt in %3.</translation>
         </message>
     </context>
     <context>
@@ -870,6 +1131,68 @@ Corvana legt dort seine Einstellungen und sein Profil ab; --config-dir nennt ein
         <message>
             <source>Cannot write the file %1: %2</source>
             <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackingLauncher</name>
+        <message>
+            <source>Unexpected Error.
+Click CALIBRATION to create a profile
+
+%1</source>
+            <translation>Unerwarteter Fehler.
+Klicken Sie auf KALIBRIERUNG, um ein Profil anzulegen
+
+%1</translation>
+        </message>
+        <message>
+            <source>%1
+Tracking was not started.</source>
+            <translation>%1
+Die Verfolgung wurde nicht gestartet.</translation>
+        </message>
+        <message>
+            <source>The camera stopped giving pictures: nothing came from the %1 for 5 seconds, so tracking has ended.
+Check its cable, then click START again.</source>
+            <translation>Die Kamera liefert keine Bilder mehr: 5 Sekunden lang kam nichts von %1, daher wurde die Verfolgung beendet.
+Prüfen Sie das Kabel und klicken Sie dann erneut auf START.</translation>
+        </message>
+        <message>
+            <source>%1
+Tracking has ended.</source>
+            <translation>%1
+Die Verfolgung ist beendet.</translation>
+        </message>
+        <message>
+            <source>No Profile Detected.
+Click CALIBRATION to create a profile</source>
+            <translation>Kein Profil gefunden.
+Klicken Sie auf KALIBRIERUNG, um ein Profil anzulegen</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>START</translation>
+        </message>
+    </context>
+    <context>
+        <name>VisionLoader</name>
+        <message>
+            <source>Corvana cannot use the camera: %1
+Calibration and tracking need it. Install Corvana again.</source>
+            <translation>Corvana kann die Kamera nicht verwenden: %1
+Kalibrierung und Verfolgung brauchen sie. Installieren Sie Corvana neu.</translation>
+        </message>
+        <message>
+            <source>its part %1 cannot be loaded (%2).</source>
+            <translation>sein Teil %1 lässt sich nicht laden (%2).</translation>
+        </message>
+        <message>
+            <source>its part %1 cannot be loaded (no reason given).</source>
+            <translation>sein Teil %1 lässt sich nicht laden (ohne Angabe eines Grundes).</translation>
+        </message>
+        <message>
+            <source>its part %1 is not the one this program needs.</source>
+            <translation>sein Teil %1 ist nicht der, den dieses Programm braucht.</translation>
         </message>
     </context>
     <context>

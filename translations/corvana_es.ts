@@ -37,6 +37,148 @@
         </message>
     </context>
     <context>
+        <name>Boxes</name>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationBoxes</name>
+        <message>
+            <source>less than 0.01</source>
+            <translation>menos de 0.01</translation>
+        </message>
+        <message>
+            <source>Select points</source>
+            <translation>Elija los puntos</translation>
+        </message>
+        <message>
+            <source>To calibrate, please select the corners of your screen 
+
+Press 'ENTER' to save config or 'R' to reset points
+
+Press 'A' to find the screen automatically
+
+Press 'ESC' to give up the calibration</source>
+            <translation>Para calibrar, haga clic en las esquinas de su pantalla
+
+Pulse 'INTRO' para guardar o 'R' para borrar los puntos
+
+Pulse 'A' para encontrar la pantalla automáticamente
+
+Pulse 'ESC' para cancelar la calibración</translation>
+        </message>
+        <message>
+            <source>Screen not found</source>
+            <translation>Pantalla no encontrada</translation>
+        </message>
+        <message>
+            <source>These corners do not outline a screen. Click the four corners of the display again.</source>
+            <translation>Estas esquinas no delimitan una pantalla. Haga clic de nuevo en las cuatro esquinas de la pantalla.</translation>
+        </message>
+        <message>
+            <source>Select a masking method</source>
+            <translation>Elija un método de máscara</translation>
+        </message>
+        <message>
+            <source>Would you like to automatically generate a mask?
+The automatic mask is made for a blue light.
+
+Press 'No' to manually create a mask, or to learn the colour of a light of any other colour there with 'L'.
+
+If unsure with a blue light, automatic mask generation is recommended</source>
+            <translation>¿Desea generar la máscara automáticamente?
+La máscara automática está hecha para una luz azul.
+
+Elija 'No' para crear la máscara a mano, o para aprender allí con 'L' el color de una luz de cualquier otro color.
+
+Si duda, con una luz azul se recomienda la máscara automática</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Hold the light in front of the camera and move the trackbars in 'Create Mask' until only the light stays in 'Windows':
+- Lower H and Upper H: the range of the light's hue (its colour);
+- Lower S and Upper S: the range of its saturation (how strong the colour is);
+- Lower V and Upper V: the range of its value (how bright it is).
+
+Press 'ENTER' to save the mask, 'ESC' to give up the calibration.
+
+To learn the colour of your light, keep it off the screen and press 'L', then hold it still on the screen while 'Create Mask' counts down.</source>
+            <translation>Sostenga la luz delante de la cámara y mueva los controles de 'Create Mask' hasta que solo la luz quede en 'Windows':
+- Lower H y Upper H: el rango del tono de la luz (su color);
+- Lower S y Upper S: el rango de su saturación (lo intenso que es el color);
+- Lower V y Upper V: el rango de su valor (lo brillante que es).
+
+'INTRO' guarda la máscara, 'ESC' cancela la calibración.
+
+Para aprender el color de su luz, manténgala fuera de la pantalla y pulse 'L'; luego manténgala quieta sobre la pantalla mientras 'Create Mask' cuenta hacia atrás.</translation>
+        </message>
+        <message>
+            <source>Nothing in the camera picture changed when the count ended: the light was not on the screen, or the camera does not see that part of it.
+
+Press 'L' with the light off the screen, then hold it on the screen, in the camera's view, until the count in 'Create Mask' ends.</source>
+            <translation>Nada cambió en la imagen de la cámara al terminar la cuenta: la luz no estaba en la pantalla, o la cámara no ve esa parte de ella.
+
+Pulse 'L' con la luz fuera de la pantalla y luego manténgala sobre la pantalla, a la vista de la cámara, hasta que termine la cuenta de 'Create Mask'.</translation>
+        </message>
+        <message>
+            <source>Much more than a small spot changed in the camera picture: the camera, the screen's picture or a hand moved while the colour was learned.
+
+Keep the camera and the screen still, let only the light come in, and press 'L' again.</source>
+            <translation>Cambió mucho más que una pequeña mancha en la imagen de la cámara: la cámara, la imagen de la pantalla o una mano se movió mientras se aprendía el color.
+
+Mantenga quietas la cámara y la pantalla, deje entrar solo la luz y pulse 'L' de nuevo.</translation>
+        </message>
+        <message>
+            <source>The spot that changed is white or dark, with too little colour: the camera sees the light too bright or too faint.
+
+Hold the light a little farther from the screen or nearer to it, and press 'L' again.</source>
+            <translation>La mancha que cambió es blanca u oscura, con muy poco color: la cámara ve la luz demasiado brillante o demasiado débil.
+
+Sostenga la luz un poco más lejos de la pantalla o más cerca, y pulse 'L' de nuevo.</translation>
+        </message>
+        <message>
+            <source>No light found</source>
+            <translation>No se encontró la luz</translation>
+        </message>
+        <message>
+            <source>Light learned</source>
+            <translation>Luz aprendida</translation>
+        </message>
+        <message>
+            <source>The light's colour range matches %1 % of the camera picture.
+Press 'ENTER' to save the mask, or 'L' to learn it again.</source>
+            <translation>El rango de color de la luz coincide con el %1 % de la imagen de la cámara.
+Pulse 'INTRO' para guardar la máscara, o 'L' para aprenderla de nuevo.</translation>
+        </message>
+        <message>
+            <source>%1
+Create the mask again.</source>
+            <translation>%1
+Vuelva a crear la máscara.</translation>
+        </message>
+        <message>
+            <source>Check the colour range</source>
+            <translation>Compruebe el rango de color</translation>
+        </message>
+        <message>
+            <source>The colour range matches %1 % of the camera picture, not just the light. Tracking would jump to those places. Save the profile anyway?</source>
+            <translation>El rango de color coincide con el %1 % de la imagen de la cámara, no solo con la luz. El seguimiento saltaría a esos lugares. ¿Guardar el perfil de todos modos?</translation>
+        </message>
+        <message>
+            <source>Save Profile</source>
+            <translation>Guardar el perfil</translation>
+        </message>
+        <message>
+            <source>Do you want to save this profile?</source>
+            <translation>¿Desea guardar este perfil?</translation>
+        </message>
+    </context>
+    <context>
         <name>CalibrationCheck</name>
         <message>
             <source>There are %1 corners, not four.</source>
@@ -65,6 +207,29 @@
         <message>
             <source>The lower %1 bound (%2) lies above the upper %1 bound (%3), so the colour range matches nothing.</source>
             <translation>El límite inferior de %1 (%2) está por encima del límite superior de %1 (%3), así que el rango de color no coincide con nada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationLauncher</name>
+        <message>
+            <source>Not saved</source>
+            <translation>No guardado</translation>
+        </message>
+        <message>
+            <source>The new profile was not saved; the previous one stays in use.</source>
+            <translation>El perfil nuevo no se guardó; se sigue usando el anterior.</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Calibration Process Aborted</source>
+            <translation>Calibración cancelada</translation>
+        </message>
+        <message>
+            <source>CALIBRATION</source>
+            <translation>CALIBRACIÓN</translation>
         </message>
     </context>
     <context>
@@ -186,6 +351,29 @@ Corvana abre una cámara por su número (0, 1, ...) o su dispositivo (/dev/video
         <message>
             <source>No calibration yet: the outline shows once one is saved</source>
             <translation>Aún no hay calibración: el contorno aparece en cuanto se guarde una</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraViewLauncher</name>
+        <message>
+            <source>%1
+The camera view was not opened.</source>
+            <translation>%1
+No se abrió la vista de la cámara.</translation>
+        </message>
+        <message>
+            <source>Camera view</source>
+            <translation>Vista de la cámara</translation>
+        </message>
+        <message>
+            <source>The %1 gave no picture.
+Check that it is connected and not in use by another program.</source>
+            <translation>No llegó ninguna imagen de %1.
+Compruebe que el dispositivo está conectado y que ningún otro programa lo usa.</translation>
+        </message>
+        <message>
+            <source>The camera view stopped: %1</source>
+            <translation>La vista de la cámara se detuvo: %1</translation>
         </message>
     </context>
     <context>
@@ -547,6 +735,36 @@ Conéctela o elija otra cámara en la página de ajustes.</translation>
             <source>Pointer steadiness</source>
             <translation>Estabilidad del puntero</translation>
         </message>
+        <message>
+            <source>Changes Saved</source>
+            <translation>Cambios guardados</translation>
+        </message>
+        <message>
+            <source>Changes have been saved.
+Please restart to apply changes.</source>
+            <translation>Los cambios se han guardado.
+Reinicie para aplicarlos.</translation>
+        </message>
+        <message>
+            <source>
+
+The old text of %1 could not be read (%2), so it was written afresh. Its old text is kept in %3.</source>
+            <translation>
+
+El texto anterior de %1 no se pudo leer (%2), así que se escribió de nuevo. Su texto anterior se guarda en %3.</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution</source>
+            <translation>Resolución no válida</translation>
+        </message>
+        <message>
+            <source>Resolution not valid.
+
+Please re-enter the width and height of your monitor</source>
+            <translation>La resolución no es válida.
+
+Vuelva a introducir la anchura y la altura de su monitor</translation>
+        </message>
     </context>
     <context>
         <name>SingleInstance</name>
@@ -658,6 +876,49 @@ Compruebe el propietario y los permisos de la carpeta.</translation>
         <message>
             <source>The sound file %1 is damaged: %2</source>
             <translation>El archivo de sonido %1 está dañado: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StartUp</name>
+        <message>
+            <source>Corvana is already tracking. Press ESC to stop it (or close its small "Corvana" window), then start it again.</source>
+            <translation>Corvana ya está siguiendo la luz. Pulse ESC para detenerlo (o cierre su pequeña ventana «Corvana») y vuelva a iniciarlo.</translation>
+        </message>
+        <message>
+            <source>Corvana is already running for this configuration folder, but it does not answer.
+Look for its window or its tray icon; if it no longer responds, end it and start Corvana again.</source>
+            <translation>Corvana ya se está ejecutando para esta carpeta de configuración, pero no responde.
+Busque su ventana o su icono en la bandeja; si ya no reacciona, ciérrelo y vuelva a iniciar Corvana.</translation>
+        </message>
+        <message>
+            <source>Corvana is already running for this configuration folder, but it was not asked to show itself:
+%1
+Look for its window or its tray icon.</source>
+            <translation>Corvana ya se está ejecutando para esta carpeta de configuración, pero no se le pidió que se mostrara:
+%1
+Busque su ventana o su icono en la bandeja.</translation>
+        </message>
+        <message>
+            <source>Corvana's pictures, font and sounds are missing: the folder %1 is not there.
+Install Corvana again.</source>
+            <translation>Faltan las imágenes, la fuente y los sonidos de Corvana: la carpeta %1 no existe.
+Vuelva a instalar Corvana.</translation>
+        </message>
+        <message>
+            <source>%1
+Corvana runs, but a second start cannot bring this window to the front.</source>
+            <translation>%1
+Corvana funciona, pero un segundo inicio no podrá traer esta ventana al frente.</translation>
+        </message>
+        <message>
+            <source>Repaired</source>
+            <translation>Reparado</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be used (%2) and has been set back to its starting text.
+The old text is kept in %3.</source>
+            <translation>El archivo %1 no se podía usar (%2) y se ha restablecido a su texto inicial.
+El texto anterior se guarda en %3.</translation>
         </message>
     </context>
     <context>
@@ -870,6 +1131,68 @@ Corvana guarda allí sus ajustes y su perfil; --config-dir indica otra carpeta.<
         <message>
             <source>Cannot write the file %1: %2</source>
             <translation>No se puede escribir el archivo %1: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackingLauncher</name>
+        <message>
+            <source>Unexpected Error.
+Click CALIBRATION to create a profile
+
+%1</source>
+            <translation>Error inesperado.
+Haga clic en CALIBRACIÓN para crear un perfil
+
+%1</translation>
+        </message>
+        <message>
+            <source>%1
+Tracking was not started.</source>
+            <translation>%1
+El seguimiento no se inició.</translation>
+        </message>
+        <message>
+            <source>The camera stopped giving pictures: nothing came from the %1 for 5 seconds, so tracking has ended.
+Check its cable, then click START again.</source>
+            <translation>La cámara dejó de dar imágenes: no llegó nada de %1 durante 5 segundos, así que el seguimiento ha terminado.
+Compruebe el cable y haga clic de nuevo en INICIAR.</translation>
+        </message>
+        <message>
+            <source>%1
+Tracking has ended.</source>
+            <translation>%1
+El seguimiento ha terminado.</translation>
+        </message>
+        <message>
+            <source>No Profile Detected.
+Click CALIBRATION to create a profile</source>
+            <translation>No se encontró ningún perfil.
+Haga clic en CALIBRACIÓN para crear un perfil</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>INICIAR</translation>
+        </message>
+    </context>
+    <context>
+        <name>VisionLoader</name>
+        <message>
+            <source>Corvana cannot use the camera: %1
+Calibration and tracking need it. Install Corvana again.</source>
+            <translation>Corvana no puede usar la cámara: %1
+La calibración y el seguimiento la necesitan. Vuelva a instalar Corvana.</translation>
+        </message>
+        <message>
+            <source>its part %1 cannot be loaded (%2).</source>
+            <translation>su parte %1 no se puede cargar (%2).</translation>
+        </message>
+        <message>
+            <source>its part %1 cannot be loaded (no reason given).</source>
+            <translation>su parte %1 no se puede cargar (sin motivo indicado).</translation>
+        </message>
+        <message>
+            <source>its part %1 is not the one this program needs.</source>
+            <translation>su parte %1 no es la que necesita este programa.</translation>
         </message>
     </context>
     <context>

@@ -37,6 +37,148 @@
         </message>
     </context>
     <context>
+        <name>Boxes</name>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationBoxes</name>
+        <message>
+            <source>less than 0.01</source>
+            <translation>moins de 0.01</translation>
+        </message>
+        <message>
+            <source>Select points</source>
+            <translation>Choisissez les points</translation>
+        </message>
+        <message>
+            <source>To calibrate, please select the corners of your screen 
+
+Press 'ENTER' to save config or 'R' to reset points
+
+Press 'A' to find the screen automatically
+
+Press 'ESC' to give up the calibration</source>
+            <translation>Pour l'étalonnage, cliquez sur les coins de votre écran
+
+Appuyez sur 'ENTRÉE' pour enregistrer ou sur 'R' pour effacer les points
+
+Appuyez sur 'A' pour trouver l'écran automatiquement
+
+Appuyez sur 'ÉCHAP' pour abandonner l'étalonnage</translation>
+        </message>
+        <message>
+            <source>Screen not found</source>
+            <translation>Écran introuvable</translation>
+        </message>
+        <message>
+            <source>These corners do not outline a screen. Click the four corners of the display again.</source>
+            <translation>Ces coins ne dessinent pas le contour d'un écran. Cliquez de nouveau sur les quatre coins de l'écran.</translation>
+        </message>
+        <message>
+            <source>Select a masking method</source>
+            <translation>Choisissez une méthode de masquage</translation>
+        </message>
+        <message>
+            <source>Would you like to automatically generate a mask?
+The automatic mask is made for a blue light.
+
+Press 'No' to manually create a mask, or to learn the colour of a light of any other colour there with 'L'.
+
+If unsure with a blue light, automatic mask generation is recommended</source>
+            <translation>Voulez-vous générer le masque automatiquement ?
+Le masque automatique est fait pour une lumière bleue.
+
+Choisissez 'Non' pour créer le masque à la main, ou pour y apprendre avec 'L' la couleur d'une lumière de toute autre couleur.
+
+En cas de doute avec une lumière bleue, le masque automatique est recommandé</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Hold the light in front of the camera and move the trackbars in 'Create Mask' until only the light stays in 'Windows':
+- Lower H and Upper H: the range of the light's hue (its colour);
+- Lower S and Upper S: the range of its saturation (how strong the colour is);
+- Lower V and Upper V: the range of its value (how bright it is).
+
+Press 'ENTER' to save the mask, 'ESC' to give up the calibration.
+
+To learn the colour of your light, keep it off the screen and press 'L', then hold it still on the screen while 'Create Mask' counts down.</source>
+            <translation>Tenez la lumière devant la caméra et déplacez les curseurs de 'Create Mask' jusqu'à ce que seule la lumière reste dans 'Windows' :
+- Lower H et Upper H : la plage de teinte de la lumière (sa couleur) ;
+- Lower S et Upper S : la plage de sa saturation (l'intensité de la couleur) ;
+- Lower V et Upper V : la plage de sa valeur (sa luminosité).
+
+'ENTRÉE' enregistre le masque, 'ÉCHAP' abandonne l'étalonnage.
+
+Pour apprendre la couleur de votre lumière, gardez-la hors de l'écran et appuyez sur 'L', puis tenez-la immobile sur l'écran pendant le compte à rebours de 'Create Mask'.</translation>
+        </message>
+        <message>
+            <source>Nothing in the camera picture changed when the count ended: the light was not on the screen, or the camera does not see that part of it.
+
+Press 'L' with the light off the screen, then hold it on the screen, in the camera's view, until the count in 'Create Mask' ends.</source>
+            <translation>Rien n'a changé dans l'image de la caméra à la fin du compte à rebours : la lumière n'était pas sur l'écran, ou la caméra ne voit pas cette partie de l'écran.
+
+Appuyez sur 'L' avec la lumière hors de l'écran, puis tenez-la sur l'écran, dans le champ de la caméra, jusqu'à la fin du compte à rebours de 'Create Mask'.</translation>
+        </message>
+        <message>
+            <source>Much more than a small spot changed in the camera picture: the camera, the screen's picture or a hand moved while the colour was learned.
+
+Keep the camera and the screen still, let only the light come in, and press 'L' again.</source>
+            <translation>Bien plus qu'une petite tache a changé dans l'image de la caméra : la caméra, l'image de l'écran ou une main a bougé pendant l'apprentissage de la couleur.
+
+Gardez la caméra et l'écran immobiles, ne laissez entrer que la lumière et appuyez de nouveau sur 'L'.</translation>
+        </message>
+        <message>
+            <source>The spot that changed is white or dark, with too little colour: the camera sees the light too bright or too faint.
+
+Hold the light a little farther from the screen or nearer to it, and press 'L' again.</source>
+            <translation>La tache qui a changé est blanche ou sombre, avec trop peu de couleur : la caméra voit la lumière trop vive ou trop faible.
+
+Tenez la lumière un peu plus loin de l'écran ou plus près, et appuyez de nouveau sur 'L'.</translation>
+        </message>
+        <message>
+            <source>No light found</source>
+            <translation>Aucune lumière trouvée</translation>
+        </message>
+        <message>
+            <source>Light learned</source>
+            <translation>Lumière apprise</translation>
+        </message>
+        <message>
+            <source>The light's colour range matches %1 % of the camera picture.
+Press 'ENTER' to save the mask, or 'L' to learn it again.</source>
+            <translation>La plage de couleurs de la lumière correspond à %1 % de l'image de la caméra.
+Appuyez sur 'ENTRÉE' pour enregistrer le masque, ou sur 'L' pour l'apprendre de nouveau.</translation>
+        </message>
+        <message>
+            <source>%1
+Create the mask again.</source>
+            <translation>%1
+Créez de nouveau le masque.</translation>
+        </message>
+        <message>
+            <source>Check the colour range</source>
+            <translation>Vérifiez la plage de couleurs</translation>
+        </message>
+        <message>
+            <source>The colour range matches %1 % of the camera picture, not just the light. Tracking would jump to those places. Save the profile anyway?</source>
+            <translation>La plage de couleurs correspond à %1 % de l'image de la caméra, pas seulement à la lumière. Le suivi sauterait vers ces endroits. Enregistrer le profil quand même ?</translation>
+        </message>
+        <message>
+            <source>Save Profile</source>
+            <translation>Enregistrer le profil</translation>
+        </message>
+        <message>
+            <source>Do you want to save this profile?</source>
+            <translation>Voulez-vous enregistrer ce profil ?</translation>
+        </message>
+    </context>
+    <context>
         <name>CalibrationCheck</name>
         <message>
             <source>There are %1 corners, not four.</source>
@@ -65,6 +207,29 @@
         <message>
             <source>The lower %1 bound (%2) lies above the upper %1 bound (%3), so the colour range matches nothing.</source>
             <translation>La borne inférieure de %1 (%2) dépasse la borne supérieure de %1 (%3) : la plage de couleurs ne correspond à rien.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CalibrationLauncher</name>
+        <message>
+            <source>Not saved</source>
+            <translation>Non enregistré</translation>
+        </message>
+        <message>
+            <source>The new profile was not saved; the previous one stays in use.</source>
+            <translation>Le nouveau profil n'a pas été enregistré ; le précédent reste utilisé.</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Abandonné</translation>
+        </message>
+        <message>
+            <source>Calibration Process Aborted</source>
+            <translation>Étalonnage abandonné</translation>
+        </message>
+        <message>
+            <source>CALIBRATION</source>
+            <translation>ÉTALONNAGE</translation>
         </message>
     </context>
     <context>
@@ -186,6 +351,29 @@ Corvana ouvre une caméra par son numéro (0, 1, ...) ou son périphérique (/de
         <message>
             <source>No calibration yet: the outline shows once one is saved</source>
             <translation>Pas encore d'étalonnage : le contour apparaît dès qu'un étalonnage est enregistré</translation>
+        </message>
+    </context>
+    <context>
+        <name>CameraViewLauncher</name>
+        <message>
+            <source>%1
+The camera view was not opened.</source>
+            <translation>%1
+La vue de la caméra n'a pas été ouverte.</translation>
+        </message>
+        <message>
+            <source>Camera view</source>
+            <translation>Vue de la caméra</translation>
+        </message>
+        <message>
+            <source>The %1 gave no picture.
+Check that it is connected and not in use by another program.</source>
+            <translation>Aucune image n'est venue de %1.
+Vérifiez que l'appareil est branché et qu'aucun autre programme ne l'utilise.</translation>
+        </message>
+        <message>
+            <source>The camera view stopped: %1</source>
+            <translation>La vue de la caméra s'est arrêtée : %1</translation>
         </message>
     </context>
     <context>
@@ -547,6 +735,36 @@ Branchez-la ou choisissez une autre caméra dans les paramètres.</translation>
             <source>Pointer steadiness</source>
             <translation>Stabilité du pointeur</translation>
         </message>
+        <message>
+            <source>Changes Saved</source>
+            <translation>Modifications enregistrées</translation>
+        </message>
+        <message>
+            <source>Changes have been saved.
+Please restart to apply changes.</source>
+            <translation>Les modifications ont été enregistrées.
+Redémarrez pour les appliquer.</translation>
+        </message>
+        <message>
+            <source>
+
+The old text of %1 could not be read (%2), so it was written afresh. Its old text is kept in %3.</source>
+            <translation>
+
+L'ancien texte de %1 était illisible (%2) : le fichier a donc été réécrit. Son ancien texte est conservé dans %3.</translation>
+        </message>
+        <message>
+            <source>Invalid Resolution</source>
+            <translation>Résolution non valide</translation>
+        </message>
+        <message>
+            <source>Resolution not valid.
+
+Please re-enter the width and height of your monitor</source>
+            <translation>La résolution n'est pas valide.
+
+Saisissez de nouveau la largeur et la hauteur de votre écran</translation>
+        </message>
     </context>
     <context>
         <name>SingleInstance</name>
@@ -658,6 +876,49 @@ Vérifiez le propriétaire et les droits du dossier.</translation>
         <message>
             <source>The sound file %1 is damaged: %2</source>
             <translation>Le fichier son %1 est endommagé : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>StartUp</name>
+        <message>
+            <source>Corvana is already tracking. Press ESC to stop it (or close its small "Corvana" window), then start it again.</source>
+            <translation>Corvana suit déjà la lumière. Appuyez sur ÉCHAP pour l'arrêter (ou fermez sa petite fenêtre « Corvana »), puis relancez-le.</translation>
+        </message>
+        <message>
+            <source>Corvana is already running for this configuration folder, but it does not answer.
+Look for its window or its tray icon; if it no longer responds, end it and start Corvana again.</source>
+            <translation>Corvana fonctionne déjà pour ce dossier de configuration, mais ne répond pas.
+Cherchez sa fenêtre ou son icône dans la zone de notification ; s'il ne réagit plus, arrêtez-le et relancez Corvana.</translation>
+        </message>
+        <message>
+            <source>Corvana is already running for this configuration folder, but it was not asked to show itself:
+%1
+Look for its window or its tray icon.</source>
+            <translation>Corvana fonctionne déjà pour ce dossier de configuration, mais il ne lui a pas été demandé de s'afficher :
+%1
+Cherchez sa fenêtre ou son icône dans la zone de notification.</translation>
+        </message>
+        <message>
+            <source>Corvana's pictures, font and sounds are missing: the folder %1 is not there.
+Install Corvana again.</source>
+            <translation>Les images, la police et les sons de Corvana manquent : le dossier %1 n'existe pas.
+Réinstallez Corvana.</translation>
+        </message>
+        <message>
+            <source>%1
+Corvana runs, but a second start cannot bring this window to the front.</source>
+            <translation>%1
+Corvana fonctionne, mais un second lancement ne pourra pas ramener cette fenêtre au premier plan.</translation>
+        </message>
+        <message>
+            <source>Repaired</source>
+            <translation>Réparé</translation>
+        </message>
+        <message>
+            <source>The file %1 could not be used (%2) and has been set back to its starting text.
+The old text is kept in %3.</source>
+            <translation>Le fichier %1 était inutilisable (%2) et a été remis à son texte de départ.
+L'ancien texte est conservé dans %3.</translation>
         </message>
     </context>
     <context>
@@ -870,6 +1131,68 @@ Corvana y garde ses paramètres et son profil ; --config-dir en désigne un autr
         <message>
             <source>Cannot write the file %1: %2</source>
             <translation>Impossible d'écrire le fichier %1 : %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrackingLauncher</name>
+        <message>
+            <source>Unexpected Error.
+Click CALIBRATION to create a profile
+
+%1</source>
+            <translation>Erreur inattendue.
+Cliquez sur ÉTALONNAGE pour créer un profil
+
+%1</translation>
+        </message>
+        <message>
+            <source>%1
+Tracking was not started.</source>
+            <translation>%1
+Le suivi n'a pas démarré.</translation>
+        </message>
+        <message>
+            <source>The camera stopped giving pictures: nothing came from the %1 for 5 seconds, so tracking has ended.
+Check its cable, then click START again.</source>
+            <translation>La caméra ne donne plus d'images : rien n'est venu de %1 pendant 5 secondes, le suivi est donc terminé.
+Vérifiez son câble, puis cliquez de nouveau sur DÉMARRER.</translation>
+        </message>
+        <message>
+            <source>%1
+Tracking has ended.</source>
+            <translation>%1
+Le suivi est terminé.</translation>
+        </message>
+        <message>
+            <source>No Profile Detected.
+Click CALIBRATION to create a profile</source>
+            <translation>Aucun profil trouvé.
+Cliquez sur ÉTALONNAGE pour créer un profil</translation>
+        </message>
+        <message>
+            <source>START</source>
+            <translation>DÉMARRER</translation>
+        </message>
+    </context>
+    <context>
+        <name>VisionLoader</name>
+        <message>
+            <source>Corvana cannot use the camera: %1
+Calibration and tracking need it. Install Corvana again.</source>
+            <translation>Corvana ne peut pas utiliser la caméra : %1
+L'étalonnage et le suivi en ont besoin. Réinstallez Corvana.</translation>
+        </message>
+        <message>
+            <source>its part %1 cannot be loaded (%2).</source>
+            <translation>sa partie %1 ne peut pas être chargée (%2).</translation>
+        </message>
+        <message>
+            <source>its part %1 cannot be loaded (no reason given).</source>
+            <translation>sa partie %1 ne peut pas être chargée (aucune raison donnée).</translation>
+        </message>
+        <message>
+            <source>its part %1 is not the one this program needs.</source>
+            <translation>sa partie %1 n'est pas celle dont ce programme a besoin.</translation>
         </message>
     </context>
     <context>

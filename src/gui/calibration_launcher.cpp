@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/calibration_launcher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <exception>
 #include <functional>
@@ -44,23 +45,24 @@ struct CalibrationSurroundings {
 void report(const calibrate::CalibrationOutcome& outcome, const std::function<void()>& then) {
     try {
         if (outcome.why == calibrate::NoProfile::failed) {
-            sharedmodules::warning("Error", outcome.failure, then);
+            sharedmodules::warning(sharedmodules::errorTitle(), outcome.failure, then);
             return;
         }
         if (!outcome.calibration && outcome.why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
-            sharedmodules::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",
+            sharedmodules::popUp(QCoreApplication::translate("CalibrationLauncher", "Not saved").toStdString(),
+                                 QCoreApplication::translate("CalibrationLauncher", "The new profile was not saved; the previous one stays in use.").toStdString(),
                                  sharedmodules::BoxKind::information, [then](bool) { then(); });
             return;
         }
         if (!outcome.calibration || outcome.calibration->points.empty()) {
-            sharedmodules::warning("Aborted", "Calibration Process Aborted", then);
+            sharedmodules::warning(QCoreApplication::translate("CalibrationLauncher", "Aborted").toStdString(), QCoreApplication::translate("CalibrationLauncher", "Calibration Process Aborted").toStdString(), then);
             return;
         }
         store::writeProfile(*outcome.calibration);
     } catch (const std::exception& failure) {
         // An unwritable profile keeps the old one; the user learns why.
-        sharedmodules::warning("Error", failure.what(), then);
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what(), then);
         return;
     }
     then();
@@ -74,10 +76,11 @@ void startCalibration(MainWindow& root) {
     auto surroundings = std::make_shared<CalibrationSurroundings>(root);
     platform::CameraFactory openCamera;
     try {
-        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen), "CALIBRATION");
+        openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen),
+                                          QCoreApplication::translate("CalibrationLauncher", "CALIBRATION").toStdString());
     } catch (const std::exception& failure) {
         const QPointer<MainWindow> window = &root;
-        sharedmodules::warning("Error", failure.what(), [window] {
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what(), [window] {
             if (window) window->showHome();
         });
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/camera_view_launcher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <exception>
@@ -42,13 +43,15 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
         camera = cameraForRun(settings, devices.chosen);
         calibration = savedCalibration();
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", std::string(failure.what()) + "\nThe camera view was not opened.");
+        sharedmodules::warning(
+            sharedmodules::errorTitle(),
+            QCoreApplication::translate("CameraViewLauncher", "%1\nThe camera view was not opened.").arg(QString::fromStdString(failure.what())).toStdString());
         return;
     }
     // The main window refuses its commands while the view is up.
     auto block = std::make_shared<BusyWindow>(root);
     try {
-        auto* view = new track::CameraView(platform::cameraOf(devices, camera, "Camera view")(),
+        auto* view = new track::CameraView(platform::cameraOf(devices, camera, QCoreApplication::translate("CameraViewLauncher", "Camera view").toStdString())(),
                                            platform::keysOf(devices), calibration, root);
         QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
             // The view counts as open until its box is answered.
@@ -57,19 +60,24 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
                 if (gone) gone->deleteLater();
             };
             if (end == track::ViewEnd::noPicture)
-                sharedmodules::warning("Error", "The " + platform::cameraName(camera) +
-                                                    " gave no picture.\nCheck that it is connected and not in use by "
-                                                    "another program.",
+                sharedmodules::warning(sharedmodules::errorTitle(),
+                                       QCoreApplication::translate("CameraViewLauncher", "The %1 gave no picture.\nCheck that it is connected and not in "
+                                                                   "use by another program.")
+                                           .arg(QString::fromStdString(platform::cameraName(camera)))
+                                           .toStdString(),
                                        over);
             else if (end == track::ViewEnd::failed)
-                sharedmodules::warning("Error", "The camera view stopped: " + view->failure(), over);
+                sharedmodules::warning(
+                    sharedmodules::errorTitle(),
+                    QCoreApplication::translate("CameraViewLauncher", "The camera view stopped: %1").arg(QString::fromStdString(view->failure())).toStdString(), over);
             else
                 over();
         });
         view->showCameraView();
     } catch (const std::exception& failure) {  // cv::Exception is one too
         platform::closeWindow(track::cameraViewTitle);
-        sharedmodules::warning("Error", std::string("The camera view stopped: ") + failure.what());
+        sharedmodules::warning(sharedmodules::errorTitle(),
+                               QCoreApplication::translate("CameraViewLauncher", "The camera view stopped: %1").arg(QString::fromUtf8(failure.what())).toStdString());
     }
 }
 

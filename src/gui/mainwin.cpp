@@ -44,7 +44,7 @@ QPixmap pictureOrWarning(PictureLoad& picture) {
     try {
         return picture.take();
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
         return QPixmap();
     }
 }

@@ -90,7 +90,7 @@ std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
     try {
         return Pictures{loadPicture(platform::assets::projectLink, linkPicture)};
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
         return std::nullopt;
     }
 }

@@ -36,7 +36,7 @@ std::optional<SettingsPage::Pictures> SettingsPage::loadPictures() {
         return Pictures{loadPicture(platform::assets::saveButton, buttonPicture),
                         loadPicture(platform::assets::defaultButton, buttonPicture)};
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
         return std::nullopt;
     }
 }

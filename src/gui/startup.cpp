@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/startup.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -30,20 +31,23 @@ void tellAboutRunningCopy(RunningCopy copy, const std::string& problem) {
             break;
         case RunningCopy::tracking:
             sharedmodules::popUp("Corvana",
-                                 "Corvana is already tracking. Press ESC to stop it (or close its small "
-                                 "\"Corvana\" window), then start it again.",
+                                 QCoreApplication::translate("StartUp", "Corvana is already tracking. Press ESC to stop it (or close "
+                                                             "its small \"Corvana\" window), then start it again.").toStdString(),
                                  sharedmodules::BoxKind::information);
             break;
         case RunningCopy::unreachable:
-            sharedmodules::warning("Error",
-                                   "Corvana is already running for this configuration folder, but it does not "
-                                   "answer.\nLook for its window or its tray icon; if it no longer responds, end "
-                                   "it and start Corvana again.");
+            sharedmodules::warning(sharedmodules::errorTitle(),
+                                   QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
+                                                               "it does not answer.\nLook for its window or its tray icon; "
+                                                               "if it no longer responds, end it and start Corvana again.").toStdString());
             break;
         case RunningCopy::untrusted:
-            sharedmodules::warning("Error", "Corvana is already running for this configuration folder, but it was "
-                                            "not asked to show itself:\n" +
-                                                problem + "\nLook for its window or its tray icon.");
+            sharedmodules::warning(sharedmodules::errorTitle(),
+                                   QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
+                                                               "it was not asked to show itself:\n%1\nLook for its window "
+                                                               "or its tray icon.")
+                                       .arg(QString::fromStdString(problem))
+                                       .toStdString());
             break;
     }
 }
@@ -55,8 +59,11 @@ std::optional<int> refusalToStart(SingleInstance& instance) {
     try {
         const std::string missing = platform::missingAssetFolder(platform::assetDir());
         if (!missing.empty()) {
-            sharedmodules::warning("Error", "Corvana's pictures, font and sounds are missing: the folder " + missing +
-                                                " is not there.\nInstall Corvana again.");
+            sharedmodules::warning(sharedmodules::errorTitle(),
+                                   QCoreApplication::translate("StartUp", "Corvana's pictures, font and sounds are missing: the folder %1 "
+                                                               "is not there.\nInstall Corvana again.")
+                                       .arg(QString::fromStdString(missing))
+                                       .toStdString());
             return 1;
         }
         store::prepareConfigDir();
@@ -65,11 +72,13 @@ std::optional<int> refusalToStart(SingleInstance& instance) {
             return instance.runningCopy() == RunningCopy::untrusted ? 1 : 0;
         }
         if (!instance.problem().empty())
-            sharedmodules::warning("Error", instance.problem() +
-                                                "\nCorvana runs, but a second start cannot bring this window to "
-                                                "the front.");
+            sharedmodules::warning(sharedmodules::errorTitle(),
+                                   QCoreApplication::translate("StartUp", "%1\nCorvana runs, but a second start cannot bring this window "
+                                                               "to the front.")
+                                       .arg(QString::fromStdString(instance.problem()))
+                                       .toStdString());
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
         return 1;
     }
     return std::nullopt;
@@ -84,7 +93,7 @@ std::optional<store::StartupFiles> checkedFiles() {
         const QSize size = screen ? screen->size() * screen->devicePixelRatio() : QSize(0, 0);
         return store::validateFiles(size.width(), size.height());
     } catch (const base::Failure& failure) {
-        sharedmodules::warning("Error", failure.what());
+        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
         return std::nullopt;
     }
 }
@@ -114,10 +123,11 @@ int mainWin(platform::Devices devices) {
     } else {
         QObject::connect(&instance, &SingleInstance::showRequested, answerSecondStart);
         for (const store::Repair& repair : files->repairs)
-            sharedmodules::popUp("Repaired",
-                                 "The file " + repair.file + " could not be used (" + repair.problem +
-                                     ") and has been set back to its starting text.\nThe old text is kept in " +
-                                     repair.backup + ".",
+            sharedmodules::popUp(QCoreApplication::translate("StartUp", "Repaired").toStdString(),
+                                 QCoreApplication::translate("StartUp", "The file %1 could not be used (%2) and has been set back to "
+                                                             "its starting text.\nThe old text is kept in %3.")
+                                     .arg(QString::fromStdString(repair.file), QString::fromStdString(repair.problem), QString::fromStdString(repair.backup))
+                                     .toStdString(),
                                  sharedmodules::BoxKind::information);
 
         // Every run of this program works with the same devices.

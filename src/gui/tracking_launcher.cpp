@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/tracking_launcher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 #include <QWidget>
@@ -25,8 +26,6 @@
 namespace gui {
 namespace {
 
-const char* const noProfileText = "No Profile Detected.\nClick CALIBRATION to create a profile";
-const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
 
 // What a run holds besides itself: the main window out of sight and busy,
 // and the pointer back end of the session. All of it ends with the run.
@@ -39,18 +38,27 @@ struct RunSurroundings {
 };
 
 void reportProfileFailure(const std::string& description, std::function<void()> then = {}) {
-    sharedmodules::warning("Error", profileFailureText + description, std::move(then));
+    sharedmodules::warning(sharedmodules::errorTitle(),
+                           QCoreApplication::translate("TrackingLauncher", "Unexpected Error.\nClick CALIBRATION to create a profile\n\n%1")
+                               .arg(QString::fromStdString(description))
+                               .toStdString(),
+                           std::move(then));
 }
 
 // What kept the run from starting, before anything was hidden or opened.
 void reportNotStarted(const base::Failure& failure, std::function<void()> then = {}) {
-    sharedmodules::warning("Error", std::string(failure.what()) + "\nTracking was not started.", std::move(then));
+    sharedmodules::warning(sharedmodules::errorTitle(),
+                           QCoreApplication::translate("TrackingLauncher", "%1\nTracking was not started.").arg(QString::fromStdString(failure.what())).toStdString(),
+                           std::move(then));
 }
 
 void reportCameraStopped(const std::string& cameraName, std::function<void()> then) {
-    sharedmodules::warning("Error", "The camera stopped giving pictures: nothing came from the " + cameraName +
-                                        " for 5 seconds, so tracking has ended.\nCheck its cable, "
-                                        "then click START again.",
+    sharedmodules::warning(sharedmodules::errorTitle(),
+                           QCoreApplication::translate("TrackingLauncher", "The camera stopped giving pictures: nothing came from the %1 "
+                                                       "for 5 seconds, so tracking has ended.\nCheck its cable, then "
+                                                       "click START again.")
+                               .arg(QString::fromStdString(cameraName))
+                               .toStdString(),
                            std::move(then));
 }
 
@@ -63,7 +71,7 @@ void reportEnd(track::RunEnd end, const std::string& failure, const std::string&
         platform::closeAllWindows();
         switch (end) {
             case track::RunEnd::noPicture:
-                sharedmodules::warning("Error", failure, then);
+                sharedmodules::warning(sharedmodules::errorTitle(), failure, then);
                 break;
             case track::RunEnd::cameraStopped:
                 reportCameraStopped(cameraName, then);
@@ -78,7 +86,9 @@ void reportEnd(track::RunEnd end, const std::string& failure, const std::string&
             reportProfileFailure(failure, windowsGone);
             break;
         case track::RunEnd::failed:
-            sharedmodules::warning("Error", failure + "\nTracking has ended.", windowsGone);
+            sharedmodules::warning(sharedmodules::errorTitle(),
+                                   QCoreApplication::translate("TrackingLauncher", "%1\nTracking has ended.").arg(QString::fromStdString(failure)).toStdString(),
+                                   windowsGone);
             break;
         default:
             windowsGone();
@@ -96,7 +106,8 @@ std::optional<store::Calibration> storedCalibration() {
         return std::nullopt;
     }
     if (store::isEmptyProfile(text)) {
-        sharedmodules::warning("Error", noProfileText);
+        sharedmodules::warning(sharedmodules::errorTitle(),
+                               QCoreApplication::translate("TrackingLauncher", "No Profile Detected.\nClick CALIBRATION to create a profile").toStdString());
         return std::nullopt;
     }
     try {
@@ -127,7 +138,8 @@ void begin(QWidget* root, int steadiness, const store::Calibration& calibration,
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
     devices.mouse = surroundings->pointer->mouse();
-    devices.openCamera = platform::cameraOf(devices, camera, "START");
+    devices.openCamera =
+        platform::cameraOf(devices, camera, QCoreApplication::translate("TrackingLauncher", "START").toStdString());
     auto* run = new track::Run(calibration, screen, std::move(devices), root);
     run->setSteadiness(steadiness);
     sharedmodules::Tray* tray = nullptr;

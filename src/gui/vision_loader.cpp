@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
+
 #include "gui/vision.h"
 
 #include <string>
@@ -20,9 +22,9 @@ Vision* loaded = load();
 #else
 Vision* loaded = nullptr;
 
-void refuse(const std::string& why) {
-    sharedmodules::warning("Error", "Corvana cannot use the camera: " + why +
-                                        "\nCalibration and tracking need it. Install Corvana again.");
+void refuse(const QString& why) {
+    sharedmodules::warning(sharedmodules::errorTitle(),
+                           QCoreApplication::translate("VisionLoader", "Corvana cannot use the camera: %1\nCalibration and tracking need it. Install Corvana again.").arg(why).toStdString());
 }
 
 Vision* load() {
@@ -30,13 +32,14 @@ Vision* load() {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
-        refuse("its part " + path + " cannot be loaded (" + (why ? why : "no reason given") + ").");
+        refuse(why ? QCoreApplication::translate("VisionLoader", "its part %1 cannot be loaded (%2).").arg(QString::fromStdString(path), QString::fromLocal8Bit(why))
+                   : QCoreApplication::translate("VisionLoader", "its part %1 cannot be loaded (no reason given).").arg(QString::fromStdString(path)));
         return nullptr;
     }
     using Create = Vision* (*)();
     const auto create = reinterpret_cast<Create>(dlsym(module, "corvana_vision_create"));
     if (!create) {
-        refuse("its part " + path + " is not the one this program needs.");
+        refuse(QCoreApplication::translate("VisionLoader", "its part %1 is not the one this program needs.").arg(QString::fromStdString(path)));
         return nullptr;
     }
     return create();

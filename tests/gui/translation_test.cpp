@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+#include "gui/calibration_boxes.h"
 #include "gui/language.h"
 #include "gui/pictures.h"
 #include "platform/assets.h"
@@ -64,22 +65,24 @@ struct LanguageCase {
     const char* unsavedTitle;
     const char* yesButton;  // Qt's own, from qttranslations5-l10n
     const char* homePicture;
+    const char* pickingTitle;  // the first box of a calibration
+    const char* savingQuestion;
 };
 
 const LanguageCase cases[] = {
     {"de_DE.UTF-8", "de_DE", ">> EINSTELLUNGEN", "EINSTELLUNGEN", "Auflösung ändern",
      "Aktiviert den dunklen Modus – erfordert Neustart", "Ungespeicherte Änderungen", "&Ja",
-     "images/maindark_de.png"},
+     "images/maindark_de.png", "Punkte wählen", "Möchten Sie dieses Profil speichern?"},
     {"fr_FR.UTF-8", "fr_FR", ">> PARAMÈTRES", "PARAMÈTRES", "Changer la résolution",
      "Active le mode sombre - nécessite un redémarrage", "Modifications non enregistrées", "&Oui",
-     "images/maindark_fr.png"},
+     "images/maindark_fr.png", "Choisissez les points", "Voulez-vous enregistrer ce profil ?"},
     {"es_ES.UTF-8", "es_ES", ">> AJUSTES", "AJUSTES", "Cambiar la resolución", "Activa el modo oscuro - requiere reiniciar",
-     "Cambios sin guardar", "&Sí", "images/maindark_es.png"},
+     "Cambios sin guardar", "&Sí", "images/maindark_es.png", "Elija los puntos", "¿Desea guardar este perfil?"},
     // No translation, or none asked for: today's English, exactly.
     {"C", "", ">> SETTINGS", "SETTINGS", "Change resolution", "Enables dark mode - requires restart",
-     "Unsaved Changes", "&Yes", "images/maindark.png"},
+     "Unsaved Changes", "&Yes", "images/maindark.png", "Select points", "Do you want to save this profile?"},
     {"it_IT.UTF-8", "", ">> SETTINGS", "SETTINGS", "Change resolution", "Enables dark mode - requires restart",
-     "Unsaved Changes", "&Yes", "images/maindark.png"},
+     "Unsaved Changes", "&Yes", "images/maindark.png", "Select points", "Do you want to save this profile?"},
 };
 
 QImage homePictureShown(const PageWindow& window) {
@@ -110,6 +113,15 @@ TEST(Translation, TheWindowThePagesAndTheBoxesFollowTheDesktopsLanguage) {
 
         QMessageBox box(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yesButton));
+
+        // The calibration's boxes.
+        gui::CalibrationBoxes calibration;
+        calibration.explainPicking([] {});
+        calibration.saveProfile([](bool) {});
+        PageWindow::settle();
+        ASSERT_GE(window.boxes.size(), 3u);
+        EXPECT_EQ(window.boxes[window.boxes.size() - 2].title, c.pickingTitle);
+        EXPECT_EQ(window.boxes.back().text, c.savingQuestion);
     }
 }
 
