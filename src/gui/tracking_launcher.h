@@ -16,8 +16,8 @@ namespace gui {
 // monitor and resolution of `settings` (those in memory), and returns at
 // once: the run goes on in the event loop with the main window hidden, and
 // the window comes back, after any box about how the run ended, once it is
-// over. False when the run was refused with a box, or when a run is going on
-// or on its way already. The run works with `devices`, but for the portal's
+// over. False when the run was refused with a box, or while the window is
+// busy (a run going on or on its way, a calibration, the camera view). The run works with `devices`, but for the portal's
 // mouse in place of theirs where the desktop asks for it; the run begins
 // once the desktop allowed that, and a refusal is told in a box.
 bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices);
