@@ -34,6 +34,7 @@ struct CountingMouse : platform::Mouse {
     void press() override { ++calls; }
     void release() override { ++calls; }
     void drag(double, double, double, double) override { ++calls; }
+    void click(platform::Button) override { ++calls; }
 };
 
 struct CountingSound : platform::Sound {

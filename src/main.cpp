@@ -8,6 +8,7 @@
 #include "gui/command_line.h"
 #include "gui/language.h"
 #include "gui/startup.h"
+#include "platform/accessibility_bus.h"
 #include "platform/button_guardian.h"
 #include "platform/devices.h"
 #include "platform/display.h"
@@ -35,8 +36,10 @@ int main(int argc, char** argv) {
     // (Mesa and its compiler, a tenth of a second and tens of megabytes) before
     // the first window can map, only to offer GL child widgets it never gets.
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    platform::joinAccessibilityBusAlways();
     QApplication app(argc, argv);
     const gui::Translation translation(gui::desktopLanguages(), platform::translationDir());
     if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
+    platform::startAccessibilityBus();
     return gui::mainWin(platform::realDevices(gui::startChoicesOf(line)));
 }

@@ -7,8 +7,8 @@
 
 # The words in one language: sets home_badge, home_title, home_line, the
 # steps home_steps as "title|first line|second line" and the footer's three
-# lines home_foot. Lines stay within 52 characters (the footer's within 76,
-# then 83) so that they fit at their size. The home page gives the same words
+# lines home_foot. Lines stay within 52 characters, titles within 35 (the
+# footer's within 76, then 83) so that they fit at their size. The home page gives the same words
 # to screen readers (src/gui/home_page.cpp and translations/); change both.
 # Usage: home_words LANGUAGE (en, or one of translations/)
 home_words() {
@@ -19,7 +19,7 @@ home_words() {
       home_steps=(
         ">> CALIBRATION|Click the four corners of your screen in the|camera picture, then choose the light's colour."
         ">> START|Move the light over the screen: the mouse follows|it and holds the left button down (drag mode)."
-        "HOLD STILL TO SWITCH|Keep the light still for a moment to switch|between drag and draw mode. A voice says which."
+        "HOLD STILL, OR COME IN FROM AN EDGE|Rest the light to switch drag and draw mode. Edges|can hover or click: choose which under >> SETTINGS."
       )
       home_foot=(
         "stops tracking from any window on X11; so does the tray's"
@@ -32,7 +32,7 @@ home_words() {
       home_steps=(
         ">> KALIBRIERUNG|Klicken Sie im Kamerabild die vier Ecken Ihres|Bildschirms an, dann wählen Sie die Lichtfarbe."
         ">> START|Führen Sie das Licht über den Bildschirm: die Maus|folgt und hält die linke Taste gedrückt (Ziehen)."
-        "STILLHALTEN ZUM WECHSELN|Halten Sie das Licht kurz still, um zwischen Ziehen|und Zeichnen zu wechseln. Eine Stimme sagt es an."
+        "STILLHALTEN ODER VOM RAND KOMMEN|Ruhendes Licht wechselt Ziehen und Zeichnen. Ränder|schweben oder klicken, wie unter >> EINSTELLUNGEN."
       )
       home_foot=(
         'beendet die Verfolgung aus jedem Fenster unter X11, ebenso'
@@ -45,7 +45,7 @@ home_words() {
       home_steps=(
         ">> ÉTALONNAGE|Cliquez sur les quatre coins de votre écran dans|l'image de la caméra, puis choisissez la couleur."
         ">> DÉMARRER|Déplacez la lumière sur l'écran : la souris la suit|et garde le bouton gauche enfoncé (mode glisser)."
-        "IMMOBILE POUR CHANGER|Gardez la lumière immobile un instant pour passer|de glisser à dessiner. Une voix annonce le mode."
+        "IMMOBILE, OU VENUE D'UN BORD|Immobilisez la lumière pour changer de mode ; les|bords survolent ou cliquent : voir >> PARAMÈTRES."
       )
       home_foot=(
         "arrête le suivi depuis n'importe quelle fenêtre sous X11, tout comme"
@@ -58,7 +58,7 @@ home_words() {
       home_steps=(
         ">> CALIBRACIÓN|Haga clic en las cuatro esquinas de su pantalla en|la imagen de la cámara y elija el color de la luz."
         ">> INICIAR|Mueva la luz por la pantalla: el ratón la sigue y|mantiene pulsado el botón izquierdo (arrastrar)."
-        "QUIETA PARA CAMBIAR|Mantenga la luz quieta un momento para cambiar|entre arrastrar y dibujar. Una voz dice cuál."
+        "QUIETA, O ENTRANDO POR UN BORDE|Deje la luz quieta para cambiar de modo; los bordes|pueden pasar encima o hacer clic: ver >> AJUSTES."
       )
       home_foot=(
         'detiene el seguimiento desde cualquier ventana en X11; también'

@@ -77,7 +77,8 @@ void startCalibration(MainWindow& root) {
     platform::CameraFactory openCamera;
     try {
         openCamera = platform::cameraOf(devices, cameraForRun(root.settings(), devices.chosen),
-                                          QCoreApplication::translate("CalibrationLauncher", "CALIBRATION").toStdString());
+                                        QCoreApplication::translate("CalibrationLauncher", "CALIBRATION").toStdString(),
+                                        cameraControlsFor(root.settings()));
     } catch (const std::exception& failure) {
         const QPointer<MainWindow> window = &root;
         sharedmodules::warning(sharedmodules::errorTitle(), failure.what(), [window] {

@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
@@ -17,6 +18,7 @@
 #include "platform/highgui.h"
 #include "platform/keys.h"
 #include "sharedmodules/messagebox.h"
+#include "store/conf_file.h"
 #include "store/profile.h"
 #include "store/textfile.h"
 #include "track/camera_view.h"
@@ -34,9 +36,33 @@ std::optional<store::Calibration> savedCalibration() {
     return calibration;
 }
 
+// Each choice is saved as it is made, with the other settings as the view
+// was given them; a save that fails is told once, and the view goes on with
+// the choice unsaved.
+std::function<void(int)> keeperOf(const store::Settings& settings, std::function<void(const store::Settings&)> kept) {
+    auto told = std::make_shared<bool>(false);
+    return [settings, kept, told](int exposure) {
+        store::Settings saved = settings;
+        saved.exposure = exposure;
+        try {
+            store::writeConf(saved);
+        } catch (const base::Failure& failure) {
+            // Frames go on under the box: a second failure meanwhile is not told again.
+            if (std::exchange(*told, true)) return;
+            sharedmodules::warning(sharedmodules::errorTitle(),
+                                   std::string(failure.what()) + "\n" +
+                                       QCoreApplication::translate("CameraViewLauncher", "The exposure was not saved.")
+                                           .toStdString());
+            return;
+        }
+        if (kept) kept(saved);
+    };
+}
+
 }  // namespace
 
-void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices) {
+void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices,
+                    std::function<void(const store::Settings&)> kept) {
     std::optional<store::Calibration> calibration;
     std::string camera;
     try {
@@ -51,8 +77,12 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     // The main window refuses its commands while the view is up.
     auto block = std::make_shared<BusyWindow>(root);
     try {
-        auto* view = new track::CameraView(platform::cameraOf(devices, camera, QCoreApplication::translate("CameraViewLauncher", "Camera view").toStdString())(),
-                                           platform::keysOf(devices), calibration, root);
+        const platform::CameraControls controls = cameraControlsFor(settings);
+        auto* view = new track::CameraView(
+            platform::cameraOf(devices, camera,
+                               QCoreApplication::translate("CameraViewLauncher", "Camera view").toStdString(), controls)(),
+            platform::keysOf(devices), calibration, controls, root);
+        QObject::connect(view, &track::CameraView::exposureChosen, view, keeperOf(settings, std::move(kept)));
         QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
             // The view counts as open until its box is answered.
             const QPointer<track::CameraView> gone = view;

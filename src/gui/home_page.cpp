@@ -19,8 +19,8 @@ const char* const pictureText = QT_TRANSLATE_NOOP("HomePage",
     "colour. "
     "2. >> START: move the light over the screen: the mouse follows it and holds the left button down (drag "
     "mode). "
-    "3. Hold still to switch: keep the light still for a moment to switch between drag and draw mode. A voice "
-    "says which. "
+    "3. Hold still, or come in from an edge: rest the light to switch drag and draw mode. Edges can hover or "
+    "click: choose which under >> SETTINGS. "
     "ESC stops tracking from any window on X11; so does the tray's \"Stop tracking\". On Wayland: ESC while a "
     "Corvana window has the focus, the tray's \"Stop tracking\", or the desktop's sharing indicator.");
 

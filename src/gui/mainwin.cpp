@@ -17,6 +17,7 @@
 #include "base/failure.h"
 #include "gui/accessible_names.h"
 #include "gui/busy_window.h"
+#include "gui/focus_mark.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
 #include "gui/links.h"
@@ -138,8 +139,11 @@ QWidget* MainWindow::buildBottomLeft() {
     auto* version = new QLabel(versionText, bottomleft);
     version->setObjectName("version");
     version->setFont(uiFont(7));
+    // Its margin keeps it clear of the credit; the label sits at the right
+    // edge, so the margin leaves room for its small letters drawn bold
+    // within the sidebar's width.
     version->setStyleSheet(QString("QLabel { color: %1; background: %2; %3 }")
-                               .arg(color.c, color.p, boxStyle({375, 0, 0, 0})));
+                               .arg(color.c, color.p, boxStyle({360, 0, 0, 0})));
     place(grid, version, 5, 0, Qt::AlignBottom | Qt::AlignRight);
     return bottomleft;
 }
@@ -186,6 +190,7 @@ MainWindow::MainWindow(const store::StartupFiles& files, platform::Devices devic
     place(grid, buildBottomLeft(), 1, 0, fill);
     place(grid, frame(content_, "bottomright", color_.s), 1, 1, fill);
     makeKeyboardAndReaderFriendly(content_);
+    new FocusMark(this, QColor(color_.t));
     fitToScreen();
     home_->setPicture(pictureOrWarning(homePicture));
     logo_->setIcon(QIcon(pictureOrWarning(logo)));

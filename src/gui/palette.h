@@ -24,7 +24,8 @@ extern const char* const fontFamily;
 // or unreadable (the toolkit's substitute then serves).
 bool registerFont();
 
-// The program's font at a designed point size, drawn at the window's scale.
+// The program's font at a designed point size, drawn at the window's scale;
+// bold where the scale makes it too small to be read in its light weight.
 QFont uiFont(int pointSize, bool bold = false);
 
 }  // namespace gui

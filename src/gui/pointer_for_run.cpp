@@ -7,6 +7,7 @@
 
 #include "platform/pointer_choice.h"
 #include "platform/portal_mouse.h"
+#include "platform/session_bus.h"
 #include "store/folder.h"
 
 namespace gui {
@@ -15,14 +16,6 @@ namespace {
 // A connection of the run's own, made from the session's bus address as it
 // is when the run starts, and dropped at its end.
 const char* const portalConnection = "corvana-portal";
-
-// The address is read here rather than left to the D-Bus library, which
-// settles on one the first time anything in the process asks for it.
-QDBusConnection sessionBus() {
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty()) return QDBusConnection::connectToBus(QDBusConnection::SessionBus, portalConnection);
-    return QDBusConnection::connectToBus(address, portalConnection);
-}
 
 }  // namespace
 
@@ -36,7 +29,7 @@ void PointerForRun::open(const store::Resolution& screen, std::shared_ptr<platfo
         return;
     }
     platform::PortalSetup setup;
-    setup.bus = sessionBus();
+    setup.bus = platform::sessionBusNow(portalConnection);
     setup.restoreTokenFile = QString::fromStdString(store::configPath("portal-restore-token"));
     platform::PortalMouse::open(
         screen.width, screen.height, setup, owner,

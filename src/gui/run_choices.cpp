@@ -64,4 +64,10 @@ std::string cameraForRun(const store::Settings& settings, const platform::StartC
     return accepted(settings.camera);
 }
 
+platform::CameraControls cameraControlsFor(const store::Settings& settings) {
+    platform::CameraControls controls;
+    controls.exposure = settings.exposure;
+    return controls;
+}
+
 }  // namespace gui

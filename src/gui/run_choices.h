@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/camera_controls.h"
 #include "platform/devices.h"
 #include "platform/screens.h"
 #include "store/settings.h"
@@ -28,5 +29,9 @@ std::string watchedScreen(const store::Settings& settings, const platform::Start
 // (empty). Throws base::Failure when the remembered camera is not there, or
 // when the camera is one Corvana does not open (platform::cameraSource).
 std::string cameraForRun(const store::Settings& settings, const platform::StartChoices& chosen);
+
+// How the camera is run, the same for a run, a calibration and the camera
+// view: the exposure the settings keep.
+platform::CameraControls cameraControlsFor(const store::Settings& settings);
 
 }  // namespace gui

@@ -80,6 +80,7 @@ private:
     Field screenField(const store::SettingEntry& entry, const Palette& color);
     Field cameraField(const store::SettingEntry& entry, const Palette& color);
     Field sliderField(const store::SettingEntry& entry, const Palette& color);
+    Field edgeField(const store::SettingEntry& entry, const Palette& color);
     QGridLayout* rowOfItsOwn(const store::SettingEntry& entry, const Palette& color);
     const Field& fieldOf(const char* key) const;
     void connectActions();
@@ -113,6 +114,9 @@ private:
     QPushButton* resBtn_ = nullptr;
     // The labels and fields of the resolution row, in their order across it.
     std::vector<QWidget*> resFields_;
+    // The block of the edge lists, made with the first of them.
+    QGridLayout* edgeGrid_ = nullptr;
+    int edgeLists_ = 0;
     QPushButton* save_ = nullptr;
     QPushButton* setDefault_ = nullptr;
 };

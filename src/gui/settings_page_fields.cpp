@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
@@ -79,12 +80,18 @@ void SettingsPage::addField(const store::SettingEntry& entry, const Palette& col
         case store::SettingWidget::slider:
             fields_.push_back(sliderField(entry, color));
             return;
+        case store::SettingWidget::edgeList:
+            fields_.push_back(edgeField(entry, color));
+            return;
+        case store::SettingWidget::cameraView:
+            return;
     }
 }
 
 SettingsPage::Field SettingsPage::checkBoxField(const store::SettingEntry& entry, const Palette& color) {
-    // The first box's wide right pad sets the column's width.
-    const Pad pad = nextRow_ == 1 ? Pad{50, 0, 147, 25} : Pad{50, 0, 25, 25};
+    // The first box's wide right pad sets the column's width. The rows are
+    // close enough together for the edge lists to fit under them.
+    const Pad pad = nextRow_ == 1 ? Pad{50, 0, 120, 14} : Pad{50, 0, 14, 14};
     QCheckBox* box = checkBox(frame_, entry.widgetName, QCoreApplication::translate("Settings", entry.label), color, pad);
     place(grid_, box, nextRow_++, 0, west);
     QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
@@ -146,7 +153,13 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
         if (busy(window())) return;
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_);
+        // What the view keeps is saved: a later save of this page keeps it too.
+        const auto kept = [page = QPointer<SettingsPage>(this)](const store::Settings& settings) {
+            if (!page) return;
+            page->saved_ = settings;
+            if (page->onSaved) page->onSaved(settings);
+        };
+        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_, kept);
     });
     const auto refill = [this, list, &entry] {
         list->clear();
@@ -191,6 +204,29 @@ SettingsPage::Field SettingsPage::sliderField(const store::SettingEntry& entry, 
                 shown->setText(sliderText(value));
             },
             [slider] { return std::to_string(slider->value()); }, nullptr};
+}
+
+// The edge lists share one row of the page's, two to a line beside its
+// label: four rows of their own would not fit the page.
+SettingsPage::Field SettingsPage::edgeField(const store::SettingEntry& entry, const Palette& color) {
+    if (!edgeGrid_) {
+        edgeGrid_ = choiceRow(frame_, "edgesFrm", QCoreApplication::translate("Settings", "From an edge:"), color);
+        place(grid_, edgeGrid_->parentWidget(), nextRow_++, 0, west);
+    }
+    QWidget* block = edgeGrid_->parentWidget();
+    const int row = edgeLists_ / 2, column = 1 + 2 * (edgeLists_ % 2);
+    ++edgeLists_;
+    QLabel* label = fieldLabel(block, entry.labelName, QCoreApplication::translate("Settings", entry.label), color);
+    label->show();
+    place(edgeGrid_, label, row, column, west);
+    QComboBox* list = choiceList(block, entry.widgetName, color);
+    if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
+    for (const std::string& word : entry.words)
+        list->addItem(QCoreApplication::translate("Settings", store::choiceText(word).c_str()), QString::fromStdString(word));
+    place(edgeGrid_, list, row, column + 1, west);
+    QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
+    return {&entry, [list, &entry](const std::string& word) { showInList(list, store::spelled(entry, word)); },
+            [list] { return listWord(list); }, nullptr};
 }
 
 const SettingsPage::Field& SettingsPage::fieldOf(const char* key) const {

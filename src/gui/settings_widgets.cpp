@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/settings_widgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <string>
 
 #include "gui/scale.h"
@@ -88,12 +90,20 @@ QGridLayout* choiceRow(QWidget* frame, const char* name, const QString& label, c
 QComboBox* choiceList(QWidget* parent, const char* name, const Palette& color) {
     auto* list = named(new QComboBox(parent), name);
     list->setFont(uiFont(11));
-    list->setStyleSheet(QString("#%1 { %2 } #%1 QAbstractItemView { %3 selection-background-color: %4; "
-                                "selection-color: %5; }")
-                            .arg(name,
-                                 pageColours(color) + groove(color) +
-                                     QString("padding: %1px %2px; ").arg(px(2)).arg(px(6)),
-                                 pageColours(color), color.t, color.s));
+    list->setStyleSheet(QString("#%1 { %2 }")
+                            .arg(name, pageColours(color) + groove(color) +
+                                           QString("padding: %1px %2px; ").arg(px(2)).arg(px(6))));
+    // The open list is a window of its own, which the list's rules do not
+    // reach; and its menu-like items took the style's highlight, pale grey
+    // under the page's text colour, unreadable in the dark theme. Its items
+    // now draw as these rules say, the chosen one in the text colour with the
+    // sidebar's colour on it, which stands out more than the page's from the
+    // thin letters.
+    list->setItemDelegate(new QStyledItemDelegate(list));
+    list->view()->setStyleSheet(QString("QAbstractItemView { %1 selection-background-color: %2; selection-color: %3; } "
+                                        "QAbstractItemView::item { %1 } "
+                                        "QAbstractItemView::item:selected { background: %2; color: %3; }")
+                                    .arg(pageColours(color), color.t, color.p));
     return list;
 }
 
@@ -111,7 +121,7 @@ QLineEdit* numberEntry(QWidget* parent, const char* name, const Palette& color, 
     field->setFixedWidth(QFontMetrics(field->font()).horizontalAdvance(QString(10, '0')) +
                          2 * (px(border) + px(inner)) + px(pad.left) + px(pad.right));
     styleNamed(field, pageColours(color) + groove(color) +
-                     QString("selection-background-color: %1; selection-color: %2; ").arg(color.t, color.s) +
+                     QString("selection-background-color: %1; selection-color: %2; ").arg(color.t, color.p) +
                      boxStyle(pad, {inner, 0}));
     field->hide();
     return field;
@@ -140,6 +150,8 @@ QPushButton* textButton(QWidget* parent, const char* name, const QString& text, 
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(QString("#%1 { %2 } #%1:pressed { background: %3; }")
                               .arg(name, pageColours(color) + groove(color) + boxStyle(pad, {20, 10}), color.p));
+    // A crowded row shrinks the fields beside it, never the words.
+    button->setMinimumWidth(button->sizeHint().width());
     return button;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/camera.h"
 #include "platform/highgui.h"
 #include "platform/mouse.h"
+#include "platform/stop_shortcut.h"
 #include "sharedmodules/messagebox.h"
 #include "sharedmodules/tray.h"
 #include "store/profile.h"
@@ -26,15 +27,16 @@
 namespace gui {
 namespace {
 
-
 // What a run holds besides itself: the main window out of sight and busy,
-// and the pointer back end of the session. All of it ends with the run.
+// the pointer back end of the session, and the desktop's "Stop tracking"
+// shortcut where it offers one. All of it ends with the run.
 struct RunSurroundings {
     RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy)
         : root(root), pointer(std::move(pointer)), busy(std::move(busy)) {}
     QPointer<QWidget> root;
     std::shared_ptr<PointerForRun> pointer;
     std::unique_ptr<BusyWindow> busy;
+    std::unique_ptr<platform::StopShortcut> shortcut = std::make_unique<platform::StopShortcut>();
 };
 
 void reportProfileFailure(const std::string& description, std::function<void()> then = {}) {
@@ -132,16 +134,21 @@ void stopTracking(QWidget* root) {
 
 namespace {
 
-void begin(QWidget* root, int steadiness, const store::Calibration& calibration, const store::Resolution& screen,
-           const std::string& camera, platform::Devices devices, std::shared_ptr<PointerForRun> pointer,
-           std::unique_ptr<BusyWindow> busy) {
+void begin(QWidget* root, const store::Settings& settings, const store::Calibration& calibration,
+           const store::Resolution& screen, const std::string& camera, platform::Devices devices,
+           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy) {
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
     devices.mouse = surroundings->pointer->mouse();
-    devices.openCamera =
-        platform::cameraOf(devices, camera, QCoreApplication::translate("TrackingLauncher", "START").toStdString());
+    devices.openCamera = platform::cameraOf(
+        devices, camera, QCoreApplication::translate("TrackingLauncher", "START").toStdString(), cameraControlsFor(settings));
     auto* run = new track::Run(calibration, screen, std::move(devices), root);
-    run->setSteadiness(steadiness);
+    run->setSteadiness(settings.steadiness);
+    run->setLightCore(settings.lightCore);
+    run->setEdges(settings.edges);
+    // From every window, also on a Wayland desktop, where the run's ESC grab
+    // hears the key only while an X window has the focus.
+    QObject::connect(surroundings->shortcut.get(), &platform::StopShortcut::activated, run, &track::Run::stop);
     sharedmodules::Tray* tray = nullptr;
     if (auto* window = dynamic_cast<MainWindow*>(root)) {
         // The tray's "Stop tracking" reaches the run from anywhere, also
@@ -152,6 +159,7 @@ void begin(QWidget* root, int steadiness, const store::Calibration& calibration,
     }
     QObject::connect(run, &track::Run::finished, root, [run, tray, surroundings, camera](track::RunEnd end) {
         if (tray) tray->setTracking(false);
+        surroundings->shortcut.reset();
         reportEnd(end, run->failure(), platform::cameraName(camera), [run, surroundings] {
             const QPointer<QWidget> root = surroundings->root;
             // The portal session closes, and the window takes input again.
@@ -189,10 +197,12 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     const platform::Devices given = devices;
     PointerForRun::open(
         screen, devices.mouse, devices.chosen.pointer, asking,
-        [=, steadiness = settings.steadiness, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
+        [=, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
             std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
-            if (window) begin(window, steadiness, calibration, screen, camera, given, std::move(pointer), std::move(busy));
+            if (window)
+                begin(window, settings, calibration, screen, camera, given, std::move(pointer),
+                      std::move(busy));
         },
         [=](const std::string& why) {
             asking->deleteLater();

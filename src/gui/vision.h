@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
+
 #include "platform/devices.h"
 #include "store/settings.h"
 
@@ -19,7 +21,9 @@ public:
     // True when a run started; it goes on in the event loop, with `devices`.
     virtual bool startTracking(QWidget* root, const store::Settings& settings, const platform::Devices& devices) = 0;
     virtual void startCalibration(MainWindow& root) = 0;
-    virtual void openCameraView(QWidget* root, const store::Settings& settings) = 0;
+    // `kept` hears of every choice the view saves, with the settings as saved.
+    virtual void openCameraView(QWidget* root, const store::Settings& settings,
+                                std::function<void(const store::Settings&)> kept) = 0;
     // Whether a tracking run is going on for this window.
     virtual bool tracking(QWidget* root) const = 0;
     // Waits a little for cameras let go of to close their devices, as the

@@ -18,11 +18,12 @@ public:
         return gui::startTracking(root, settings, devices);
     }
     void startCalibration(MainWindow& root) override { gui::startCalibration(root); }
-    void openCameraView(QWidget* root, const store::Settings& settings) override {
+    void openCameraView(QWidget* root, const store::Settings& settings,
+                        std::function<void(const store::Settings&)> kept) override {
         // The view is opened from the main window's settings page, and works
         // with that window's devices.
         auto* window = dynamic_cast<MainWindow*>(root);
-        gui::openCameraView(root, settings, window ? window->devices() : platform::realDevices());
+        gui::openCameraView(root, settings, window ? window->devices() : platform::realDevices(), std::move(kept));
     }
     bool tracking(QWidget* root) const override { return currentRun(root) != nullptr; }
     void settleCameras() override { platform::CaptureThread::settle(std::chrono::milliseconds(500)); }

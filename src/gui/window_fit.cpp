@@ -11,7 +11,8 @@
 namespace gui {
 
 double fittedScale(QSize available) {
-    if (available.width() >= designedSize.width() && available.height() >= designedSize.height()) return 1.0;
+    if (available.width() >= designedSize.width() && available.height() >= designedSize.height() + titleBarAllowance)
+        return 1.0;
     const QSize room = available - decorationAllowance;
     return std::min({1.0, double(room.width()) / designedSize.width(), double(room.height()) / designedSize.height()});
 }

@@ -47,10 +47,15 @@ bool isRecording(const CameraSource& source) {
     return source.route == CameraRoute::file && std::filesystem::is_regular_file(source.target, error);
 }
 
+// Only a camera device has controls; files and streams show what they hold.
+bool isDevice(const CameraSource& source) {
+    return source.route == CameraRoute::deviceIndex || source.route == CameraRoute::devicePath;
+}
+
 class VideoCamera : public Camera {
 public:
     VideoCamera(const std::string& setting, const CameraSource& source)
-        : source_(setting), capture_(setting, openerFor(source), isRecording(source)) {}
+        : source_(setting), device_(isDevice(source)), capture_(setting, openerFor(source), isRecording(source)) {}
     bool read(cv::Mat& frame) override {
         return readWithin(frame, std::chrono::duration_cast<std::chrono::milliseconds>(readPatience)) ==
                ReadResult::frame;
@@ -67,11 +72,17 @@ public:
         return cameraProblem(source_, cameraName(source_), retryAction_);
     }
     void skipWaiting() override { capture_.skipWaiting(); }
-    void setExposure(double value) override { capture_.setExposure(value); }
+    void setControls(const CameraControls& controls) override {
+        if (device_) capture_.setControls(controls);
+    }
+    ControlsAnswer controlsAnswer() const override {
+        return device_ ? capture_.controlsAnswer() : ControlsAnswer{ControlsAnswer::State::recorded, {}};
+    }
     void release() override { capture_.release(); }
 
 private:
     std::string source_;
+    bool device_;
     CaptureThread capture_;
 };
 
@@ -81,11 +92,14 @@ std::unique_ptr<Camera> openCameraAt(const std::string& source) {
     return std::make_unique<VideoCamera>(source, cameraSource(source));
 }
 
-CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action) {
+CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action,
+                       const CameraControls& controls) {
     const CameraFactory open = devices.openCamera ? devices.openCamera : [source] { return openCameraAt(source); };
-    return [open, action] {
+    return [open, action, controls] {
         std::unique_ptr<Camera> camera = open();
-        if (camera) camera->setRetryAction(action);
+        if (!camera) return camera;
+        camera->setRetryAction(action);
+        camera->setControls(controls);
         return camera;
     };
 }

@@ -8,6 +8,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include "platform/camera_controls.h"
 #include "platform/capture_thread.h"
 #include "platform/devices.h"
 
@@ -42,7 +43,11 @@ public:
     // The button the user clicked to open it, named in noPictureMessage as
     // the one to click again.
     void setRetryAction(const std::string& action) { retryAction_ = action; }
-    virtual void setExposure(double value) = 0;
+    // Exposure, white balance and focus by hand from the next frame on; a
+    // recording or a stream is left as it came.
+    virtual void setControls(const CameraControls& controls) = 0;
+    // What the camera made of the controls last set.
+    virtual ControlsAnswer controlsAnswer() const = 0;
     // Never waits for a driver that does not answer.
     virtual void release() = 0;
 
@@ -58,8 +63,10 @@ protected:
 std::unique_ptr<Camera> openCameraAt(const std::string& source);
 
 // The camera `devices` open: their own, or else the real one at `source`;
-// `action` is the button that opened it (see Camera::setRetryAction).
-CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action);
+// `action` is the button that opened it (see Camera::setRetryAction). Each
+// camera is set to `controls` as it opens.
+CameraFactory cameraOf(const Devices& devices, const std::string& source, const std::string& action,
+                       const CameraControls& controls);
 
 // How the user knows the camera at `source`: "camera device 0" or the source.
 std::string cameraName(const std::string& source);

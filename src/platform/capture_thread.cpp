@@ -30,7 +30,8 @@ struct CaptureThread::Shared {
     bool ended = false, stop = false, finished = false;
     // The thread has seen the end and only lets go now: not to be taken up.
     bool leaving = false;
-    std::optional<double> exposure;
+    std::optional<CameraControls> controls;
+    ControlsAnswer answer;
     Notifier notifier;
     std::chrono::steady_clock::time_point openedAt = std::chrono::steady_clock::now();
 
@@ -56,6 +57,7 @@ CaptureThread::CaptureThread(const std::string& source, Opener open, bool paceTo
             if (!stuck->leaving) {
                 stuck->stop = stuck->ended = false;
                 stuck->handedOut = stuck->delivered;
+                stuck->answer = {};
                 stuck->openedAt = std::chrono::steady_clock::now();
                 shared_ = std::move(stuck);
                 stuck.reset();
@@ -84,16 +86,21 @@ void CaptureThread::run(std::shared_ptr<Shared> shared, Opener open, bool paceTo
     const auto start = std::chrono::steady_clock::now();
     cv::Mat incoming;
     for (long long n = 0; capture.isOpened(); ++n) {
-        std::optional<double> exposure;
+        std::optional<CameraControls> controls;
         {
             std::lock_guard<std::mutex> guard(shared->lock);
             if (shared->stop) {
                 shared->leaving = true;
                 break;
             }
-            exposure.swap(shared->exposure);
+            controls.swap(shared->controls);
         }
-        if (exposure) capture.set(cv::CAP_PROP_EXPOSURE, *exposure);
+        if (controls) {
+            const std::vector<Control> refused = writeControls(
+                [&capture](int property, double value) { return capture.set(property, value); }, *controls);
+            std::lock_guard<std::mutex> guard(shared->lock);
+            shared->answer = {ControlsAnswer::State::answered, refused};
+        }
         if (!capture.read(incoming) || incoming.empty()) break;
         std::unique_lock<std::mutex> guard(shared->lock);
         if (paced) {
@@ -155,9 +162,16 @@ void CaptureThread::skipWaiting() {
     shared_->handedOut = shared_->delivered;
 }
 
-void CaptureThread::setExposure(double value) {
+void CaptureThread::setControls(const CameraControls& controls) {
+    if (!shared_) return;
     std::lock_guard<std::mutex> guard(shared_->lock);
-    shared_->exposure = value;
+    shared_->controls = controls;
+}
+
+ControlsAnswer CaptureThread::controlsAnswer() const {
+    if (!shared_) return {};
+    std::lock_guard<std::mutex> guard(shared_->lock);
+    return shared_->answer;
 }
 
 void CaptureThread::release() {

@@ -9,6 +9,8 @@
 #include <opencv2/core/mat.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "platform/camera_controls.h"
+
 namespace platform {
 
 enum class ReadResult { frame, stalled, ended };
@@ -45,7 +47,10 @@ public:
     // Frames that came until now count as handed out: the next read waits
     // for a newer one.
     void skipWaiting();
-    void setExposure(double value);
+    // Written on the capture thread before its next read.
+    void setControls(const CameraControls& controls);
+    // Waiting until they are written, and again after a release.
+    ControlsAnswer controlsAnswer() const;
     // Stops the thread and lets the capture go, without waiting for it.
     void release();
 

@@ -56,6 +56,20 @@ public:
         move(toX, toY);
         release();
     }
+    void click(Button which) override {
+        if (which == Button::left) {
+            release();
+            press();
+            release();
+            return;
+        }
+        // The guardian watches the left button only: no other is ever left
+        // down between two calls.
+        for (const Bool down : {True, False}) {
+            XTestFakeButtonEvent(display_, static_cast<unsigned>(which), down, CurrentTime);
+            XSync(display_, False);
+        }
+    }
     bool held() const { return held_; }
 
 private:
@@ -101,6 +115,7 @@ public:
     void drag(double fromX, double fromY, double toX, double toY) override {
         device().drag(fromX, fromY, toX, toY);
     }
+    void click(Button button) override { device().click(button); }
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// The buttons a touch can click, numbered as X numbers them.
+enum class Button { left = 1, middle = 2, right = 3 };
+
 // The system mouse, in real screen coordinates. Every call has taken effect
 // on the display when it returns.
 class Mouse {
@@ -15,6 +18,9 @@ public:
     virtual void release() = 0;
     // To the first point, left button down, to the second point, button up.
     virtual void drag(double fromX, double fromY, double toX, double toY) = 0;
+    // One press and release of the button where the pointer is; a left
+    // button held down is let go first.
+    virtual void click(Button button) = 0;
 };
 
 // The real XTest mouse. Every one handed out drives the same device, which is

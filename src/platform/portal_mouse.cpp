@@ -24,6 +24,16 @@ namespace {
 constexpr uint pointerDevice = 2;
 constexpr uint monitorSource = 1;
 constexpr int leftButton = 272;
+
+// The evdev code of a button (BTN_LEFT, BTN_RIGHT, BTN_MIDDLE).
+int evdevCode(Button button) {
+    switch (button) {
+        case Button::left: return leftButton;
+        case Button::right: return 273;
+        case Button::middle: return 274;
+    }
+    return leftButton;
+}
 // Persistence of the permission arrived with version 2 of RemoteDesktop.
 constexpr uint persistingVersion = 2;
 constexpr uint persistUntilRevoked = 2;
@@ -268,6 +278,18 @@ void PortalMouse::drag(double fromX, double fromY, double toX, double toY) {
     press();
     move(toX, toY);
     release();
+}
+
+void PortalMouse::click(Button which) {
+    if (which == Button::left) {
+        release();
+        press();
+        release();
+        return;
+    }
+    failIfEnded();
+    notify("NotifyPointerButton", {evdevCode(which), uint(1)});
+    notify("NotifyPointerButton", {evdevCode(which), uint(0)});
 }
 
 // Only changes of the button go out: a compositor's virtual device counts

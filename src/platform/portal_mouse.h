@@ -58,6 +58,7 @@ public:
     void press() override;
     void release() override;
     void drag(double fromX, double fromY, double toX, double toY) override;
+    void click(Button button) override;
 
 private:
     class Opening;

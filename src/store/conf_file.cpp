@@ -89,4 +89,12 @@ ConfUpdate confUpdate(const Settings& settings) {
     return {withChanges(problem ? IniText{} : ini, changesFor(settings)), problem};
 }
 
+std::optional<Repair> writeConf(const Settings& settings) {
+    const ConfUpdate conf = confUpdate(settings);
+    std::optional<Repair> setAsideConf;
+    if (conf.problem) setAsideConf = setAside(confPath(), *conf.problem);
+    if (conf.text) writeWholeFiles({{confPath(), *conf.text}});
+    return setAsideConf;
+}
+
 }  // namespace store

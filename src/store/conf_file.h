@@ -40,4 +40,9 @@ struct ConfUpdate {
 };
 ConfUpdate confUpdate(const Settings& settings);
 
+// Replaces corvana.conf alone, for a choice made away from the settings page
+// (the camera view's exposure); settings.txt is not touched. What it sets
+// aside and throws are as for writeSettings.
+std::optional<Repair> writeConf(const Settings& settings);
+
 }  // namespace store

@@ -23,10 +23,38 @@ bool steadinessValid(const std::string& word) {
     return number && *number <= maxSteadiness;
 }
 
+bool exposureValid(const std::string& word) {
+    const std::optional<int> number = toDimension(word);
+    return number && *number >= minExposure && *number <= maxExposure;
+}
+
 const std::vector<std::string> themeWords = {"dark", "light"};
 const std::vector<std::string> flagWords = {"True", "False"};
+const std::vector<std::string> onOffWords = {"on", "off"};
 
 std::string flagWord(bool on) { return on ? "True" : "False"; }
+
+// In the order of EdgeAction.
+const std::vector<std::string> edgeWords = {"none", "hover", "right-click", "middle-click", "double-click"};
+
+bool edgeValid(const std::string& word) { return oneOf(edgeWords, word); }
+
+std::string edgeWord(EdgeAction action) { return edgeWords[static_cast<size_t>(action)]; }
+
+EdgeAction edgeAction(const std::string& word) {
+    for (size_t i = 0; i < edgeWords.size(); ++i)
+        if (lower(word) == edgeWords[i]) return static_cast<EdgeAction>(i);
+    return EdgeAction::none;
+}
+
+// The edge lists' words as the settings page shows them, in the same order;
+// named here so that the translations find them.
+const std::vector<const char*> edgeChoiceTexts = {
+    QT_TRANSLATE_NOOP("Settings", "None"), QT_TRANSLATE_NOOP("Settings", "Hover"),
+    QT_TRANSLATE_NOOP("Settings", "Right click"), QT_TRANSLATE_NOOP("Settings", "Middle click"),
+    QT_TRANSLATE_NOOP("Settings", "Double click")};
+
+const char* const edgeExpected = QT_TRANSLATE_NOOP("Store", "none, hover, right-click, middle-click or double-click");
 
 }  // namespace
 
@@ -65,6 +93,34 @@ const std::vector<SettingEntry>& settingEntries() {
          [](const Settings& s) { return std::to_string(s.steadiness); },
          [](Settings& s, const std::string& w) { s.steadiness = steadinessValid(w) ? *toDimension(w) : 0; },
          "steadyFrm", nullptr, maxSteadiness, QT_TRANSLATE_NOOP("Settings", "Pointer steadiness")},
+        {SettingFile::conf, "light/core", SettingWidget::checkBox, "coreChk",
+         QT_TRANSLATE_NOOP("Settings", "Find the light by its white core and ignore the screen's own colours"), onOffWords,
+         "on", QT_TRANSLATE_NOOP("Store", "on or off"), [](const std::string& w) { return oneOf(onOffWords, w); },
+         [](const Settings& s) { return std::string(s.lightCore ? "on" : "off"); },
+         [](Settings& s, const std::string& w) { s.lightCore = lower(w) != "off"; }},
+        {SettingFile::conf, "edges/left", SettingWidget::edgeList, "edgeLeft", QT_TRANSLATE_NOOP("Settings", "Left:"), edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.left); },
+         [](Settings& s, const std::string& w) { s.edges.left = edgeAction(w); }, nullptr, "edgeLeftLbl", 0,
+         QT_TRANSLATE_NOOP("Settings", "What a touch from beyond the left edge does")},
+        {SettingFile::conf, "edges/right", SettingWidget::edgeList, "edgeRight", QT_TRANSLATE_NOOP("Settings", "Right:"), edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.right); },
+         [](Settings& s, const std::string& w) { s.edges.right = edgeAction(w); }, nullptr, "edgeRightLbl", 0,
+         QT_TRANSLATE_NOOP("Settings", "What a touch from beyond the right edge does")},
+        {SettingFile::conf, "edges/top", SettingWidget::edgeList, "edgeTop", QT_TRANSLATE_NOOP("Settings", "Top:"), edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.top); },
+         [](Settings& s, const std::string& w) { s.edges.top = edgeAction(w); }, nullptr, "edgeTopLbl", 0,
+         QT_TRANSLATE_NOOP("Settings", "What a touch from beyond the top edge does")},
+        {SettingFile::conf, "edges/bottom", SettingWidget::edgeList, "edgeBottom", QT_TRANSLATE_NOOP("Settings", "Bottom:"), edgeWords, "none",
+         edgeExpected, edgeValid, [](const Settings& s) { return edgeWord(s.edges.bottom); },
+         [](Settings& s, const std::string& w) { s.edges.bottom = edgeAction(w); }, nullptr, "edgeBottomLbl", 0,
+         QT_TRANSLATE_NOOP("Settings", "What a touch from beyond the bottom edge does")},
+        // The label is the camera view's slider name, which stays English as
+        // HighGUI's names do.
+        {SettingFile::conf, "camera/exposure", SettingWidget::cameraView, "exposure", "Exposure (0.1 ms)", {},
+         "100", QT_TRANSLATE_NOOP("Store", "a whole number from 1 to 333"), exposureValid,
+         [](const Settings& s) { return std::to_string(s.exposure); },
+         [](Settings& s, const std::string& w) { s.exposure = exposureValid(w) ? *toDimension(w) : defaultExposure; },
+         nullptr, nullptr, maxExposure, QT_TRANSLATE_NOOP("Settings", "Camera exposure")},
     };
     return entries;
 }
@@ -86,6 +142,12 @@ std::string valueProblem(const std::string& value, const SettingEntry& entry) {
     return QCoreApplication::translate("Store", "the value %1 of '%2' is not %3")
         .arg(QString::fromStdString(quoted(value)), entry.key, QCoreApplication::translate("Store", entry.expected))
         .toStdString();
+}
+
+std::string choiceText(const std::string& word) {
+    for (size_t i = 0; i < edgeWords.size(); ++i)
+        if (lower(word) == edgeWords[i]) return edgeChoiceTexts[i];
+    return word;
 }
 
 }  // namespace store

@@ -14,8 +14,10 @@ enum class SettingFile { text, conf };
 
 // How the settings page shows a setting, and where: check boxes first, then
 // the number fields in the resolution row, then a row of its own for each of
-// the rest, each group in the table's order.
-enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider };
+// the rest but the edge lists, which share one row, two to a line, each
+// group in the table's order. A cameraView setting is chosen in the camera
+// view, not on the page.
+enum class SettingWidget { checkBox, numberField, screenList, cameraList, slider, edgeList, cameraView };
 
 // One setting, described once: reading, writing, checking, comparing and the
 // settings page all go through this, so that a new setting is its field in
@@ -26,7 +28,8 @@ struct SettingEntry {
     SettingWidget widget;
     const char* widgetName;   // the page's object name for it
     const char* label;        // the text the page shows with it
-    // For a check box, the word of the ticked state, then of the unticked one.
+    // For a check box, the word of the ticked state, then of the unticked one;
+    // for an edge list, its choices in the list's order.
     std::vector<std::string> words;
     // The word a fresh configuration holds; null where the screen decides
     // (the resolution).
@@ -50,7 +53,7 @@ const std::vector<SettingEntry>& settingEntries();
 // The entries of one file, in the table's order.
 std::vector<const SettingEntry*> entriesOf(SettingFile file);
 
-// A word of a check box entry as the program spells it; a word it does not
+// A word of a check box or edge list entry as the program spells it; a word it does not
 // know, in any letter case, reads as the default.
 std::string spelled(const SettingEntry& entry, const std::string& word);
 
@@ -58,7 +61,18 @@ std::string spelled(const SettingEntry& entry, const std::string& word);
 // "x" of 'theme' is not dark or light".
 std::string valueProblem(const std::string& value, const SettingEntry& entry);
 
+// How the settings page names a word of an edge list: "right-click" is
+// "Right click", in English; the page shows it translated.
+std::string choiceText(const std::string& word);
+
 // The strength of the pointer smoothing, 0 (off) to this.
 constexpr int maxSteadiness = 100;
+
+// The camera's exposure, in 100 µs steps: from the shortest to one whole
+// frame at 30 frames a second, as longer ones would slow the camera down.
+// By default 10 ms.
+constexpr int minExposure = 1;
+constexpr int maxExposure = 333;
+constexpr int defaultExposure = 100;
 
 }  // namespace store

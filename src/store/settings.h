@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/repair.h"
+#include "store/setting_table.h"
 
 namespace store {
 
@@ -28,9 +29,24 @@ std::optional<std::string> settingsProblem(const std::string& text);
 
 enum class Theme { dark, light };
 
+// What a touch does that comes in from beyond one edge of the screen: what
+// the mode does (none), or move the pointer only, or click once or twice at
+// the entry point and then move it only.
+enum class EdgeAction { none, hover, rightClick, middleClick, doubleClick };
+
+struct EdgeActions {
+    EdgeAction left = EdgeAction::none, right = EdgeAction::none, top = EdgeAction::none,
+               bottom = EdgeAction::none;
+    bool any() const {
+        return left != EdgeAction::none || right != EdgeAction::none || top != EdgeAction::none ||
+               bottom != EdgeAction::none;
+    }
+};
+
 // The whole configuration, as store/setting_table describes each value. Width
 // and height stay text, digits as the user typed them, so that a save writes
-// them back exactly (leading zeros too). The last three live in corvana.conf.
+// them back exactly (leading zeros too). The values from `screen` on live in
+// corvana.conf.
 struct Settings {
     Theme theme = Theme::dark;
     std::string width;
@@ -40,6 +56,9 @@ struct Settings {
     std::string screen;  // the monitor's name; empty: from the desktop's top-left corner
     std::string camera;  // the camera's device path; empty: device 0
     int steadiness = 0;  // pointer smoothing, 0 (off) to maxSteadiness
+    EdgeActions edges;
+    bool lightCore = true;  // the light's white core found, the screen's own colours left out
+    int exposure = defaultExposure;  // the camera's, in 100 µs steps: minExposure to maxExposure
     // Equal when every entry of the setting table reads the same word from
     // both, so that a new setting is compared once it has its entry.
     bool operator==(const Settings& o) const;

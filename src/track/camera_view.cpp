@@ -87,8 +87,9 @@ QString fillLine(double share) {
 void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optional<store::Calibration>& calibration,
                     double framesPerSecond) {
     frame.copyTo(b.picture);
+    if (calibration) tintMatches(b, frame, calibration->maskparams);
+    markFullBrightness(b.picture, frame, b.unclipped);
     if (calibration) {
-        tintMatches(b, frame, calibration->maskparams);
         // The profile keeps the corners in reading order (top left, top
         // right, bottom left, bottom right); the hull goes round them.
         cv::convexHull(calibration->points, b.outline);
@@ -103,11 +104,13 @@ void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optio
 }
 
 CameraView::CameraView(std::unique_ptr<platform::Camera> camera, platform::Keys& keys,
-                       std::optional<store::Calibration> calibration, QObject* parent)
+                       std::optional<store::Calibration> calibration, const platform::CameraControls& controls,
+                       QObject* parent)
     : QObject(parent),
       camera_(std::move(camera)),
       keys_(std::make_unique<platform::WindowKeys>(keys)),
-      calibration_(std::move(calibration)) {
+      calibration_(std::move(calibration)),
+      exposure_(controls) {
     connect(keys_.get(), &platform::WindowKeys::closed, this, &CameraView::checkWindow);
 }
 
@@ -151,7 +154,11 @@ void CameraView::takeFrame(const cv::Mat& frame) {
     cv::imshow(cameraViewTitle, buffers_.picture);
     shown_ = true;
     keys_->watch(cameraViewTitle);
-    if ((keys_->next() & 0xFF) == platform::escKey) finish(ViewEnd::closed);
+    if ((keys_->next() & 0xFF) == platform::escKey) {
+        finish(ViewEnd::closed);
+        return;
+    }
+    if (const std::optional<int> chosen = exposure_.follow(*camera_, cameraViewTitle)) emit exposureChosen(*chosen);
 }
 
 void CameraView::checkWindow() {

@@ -31,6 +31,8 @@ struct FastSearch {
     // Square-sized stores for the brightness search, which works on the
     // mask's box only; headers of the box's size are laid over them.
     cv::Mat maskedStore, greyStore, blurredStore;
+    // Square-sized store for the pixels of one blob's box, looked at for a core.
+    cv::Mat blobStore;
 
     bool preparedFor(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& bounds) const;
     // False for frames the tuned search cannot take; it is then not built.
@@ -40,6 +42,9 @@ struct FastSearch {
     // To be called when a mask maskOf filled is written by anything else.
     void forgetMask() { skip.keptMask = nullptr; }
 };
+
+// The warped pixels of a box of the square, in a header over blobStore.
+cv::Mat warpedBox(FastSearch& fast, const cv::Mat& frame, cv::Rect box);
 
 // Where the blurred grey masked square is brightest, as minMaxLoc over the
 // whole square would say, computed only around box: the masked picture is

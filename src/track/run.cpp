@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,8 +26,6 @@
 
 namespace track {
 namespace {
-
-constexpr double trackingExposure = -5;
 
 // A silent camera: the finger is lifted soon, and the run given up on after
 // a while. The silence is looked at when one of these is due, and ESC and
@@ -88,6 +87,8 @@ void Run::setSteadiness(int steadiness) {
     track::setSteadiness(state_, steadiness > 0 ? std::optional<int>(steadiness) : std::nullopt);
 }
 
+void Run::setEdges(const store::EdgeActions& actions) { edge_.actions = actions; }
+
 void Run::begin() {
     // OpenCV's worker threads would only spin between the small jobs of one
     // frame; the run does its work on this one thread.
@@ -95,8 +96,9 @@ void Run::begin() {
     cv::setNumThreads(1);
     try {
         camera_ = devices_.openCamera();
-        camera_->setExposure(trackingExposure);
         mat_ = mappingOf(calibration_.points);
+        // Qt reads it from the desktop's settings where they give one.
+        edge_.doubleClickTime = std::chrono::milliseconds(QApplication::doubleClickInterval());
         escGrab_ = std::make_unique<platform::EscGrab>();
         status_ = std::make_unique<StatusWindow>(escGrab_->held(), QRect(screen_.left, screen_.top, screen_.width, screen_.height));
         status_->showOpening();
@@ -160,16 +162,32 @@ void Run::takeFrame() {
     }
 }
 
-// The stages of a frame: the frame itself, the light in it, the filter that
-// steadies where the pointer goes, and the pointer's move.
+// The stages of a frame: the frame itself, the light in it (or beyond an
+// edge), the filter that steadies where the pointer goes, and the pointer's
+// move.
 void Run::actOn(const cv::Mat& frame) {
     noteFrame(frame);
     const Light light = findLight(finder_, frame, mat_, calibration_.maskparams);
+    const std::optional<Edge> beyond = light ? std::nullopt : edgeBeyond(frame);
     const std::optional<cv::Point2d> target =
         pointerTarget(state_, light, screen_.width, screen_.height, {screen_.left, screen_.top}, std::nullopt);
-    movePointer(state_, devices_, light, target);
-    status_->show(state_.drawmode, light.has_value());
+    edgeStep(edge_, state_, devices_, light, target, beyond, [] { return Clock::now(); });
+    status_->show(state_.drawmode, light.has_value() || beyond.has_value(), edge_.pending());
     ++acted_;
+}
+
+// Only while the light is off the screen, and only when an edge has an
+// action: the zones are searched in the camera's own pixels.
+std::optional<Edge> Run::edgeBeyond(const cv::Mat& frame) {
+    if (!edge_.actions.any() || frame.type() != CV_8UC3) return std::nullopt;
+    if (!zones_.builtFor(frame)) {
+        const store::EdgeActions& a = edge_.actions;
+        const std::array<bool, 4> searched = {a.left != store::EdgeAction::none, a.right != store::EdgeAction::none,
+                                              a.top != store::EdgeAction::none,
+                                              a.bottom != store::EdgeAction::none};
+        zones_ = buildEdgeZones(mat_, frame.size(), searched, rangeTableFor(calibration_.maskparams));
+    }
+    return edgeOfLight(zones_, frame);
 }
 
 // A frame is news from the camera: the silence is over.

@@ -13,6 +13,8 @@
 #include "platform/devices.h"
 #include "store/profile.h"
 #include "store/settings.h"
+#include "track/edge_touch.h"
+#include "track/edge_zones.h"
 #include "track/light_finder.h"
 #include "track/pointer.h"
 
@@ -63,6 +65,13 @@ public:
     // Smooths the pointer with this steadiness (1 to 100); 0 leaves the
     // positions exactly the light's. Before begin().
     void setSteadiness(int steadiness);
+    // Whether the light is found by its white core, with the screen's own
+    // colours left out (the default), or by its colour alone. Before begin().
+    void setLightCore(bool on) { finder_.core = on; }
+
+    // What a touch that comes in from beyond each edge does; before begin().
+    // Only the zones of edges with an action are looked at.
+    void setEdges(const store::EdgeActions& actions);
 
     // Sets everything up, then acts on the first frame that comes after.
     void begin();
@@ -85,6 +94,7 @@ private:
     void takeFrame();
     void actOn(const cv::Mat& frame);
     void noteFrame(const cv::Mat& frame);
+    std::optional<Edge> edgeBeyond(const cv::Mat& frame);
     void tick();
     bool userQuits();
     void finish(RunEnd end, const std::string& failure = {});
@@ -106,6 +116,8 @@ private:
     cv::Mat mat_, frame_;
     LightFinder finder_;
     PointerState state_;
+    EdgeTouch edge_;
+    EdgeZones zones_;
     Clock::time_point lastNews_;
     bool seenFrame_ = false, lifted_ = false, escTyped_ = false, over_ = false;
     long long acted_ = 0;

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <opencv2/highgui.hpp>
 #include <functional>
+#include <string>
 #include <opencv2/imgproc.hpp>
 #include <utility>
 #include <vector>
@@ -27,6 +28,17 @@ namespace {
 
 constexpr int width = 300;
 const cv::Scalar white(255), black(0), buttonFace(215);
+
+QString edgeActionText(store::EdgeAction action) {
+    switch (action) {
+        case store::EdgeAction::hover: return QCoreApplication::translate("StatusWindow", "HOVER");
+        case store::EdgeAction::rightClick: return QCoreApplication::translate("StatusWindow", "RIGHT CLICK");
+        case store::EdgeAction::middleClick: return QCoreApplication::translate("StatusWindow", "MIDDLE CLICK");
+        case store::EdgeAction::doubleClick: return QCoreApplication::translate("StatusWindow", "DOUBLE CLICK");
+        case store::EdgeAction::none: break;
+    }
+    return {};
+}
 
 void write(cv::Mat& picture, const QString& text, int baseline, double scale) {
     writeText(picture, text, cv::Point(10, baseline), {scale});
@@ -208,17 +220,22 @@ void StatusWindow::showOpening() {
     present(true);
 }
 
-void StatusWindow::show(bool drawmode, bool lightSeen) {
+void StatusWindow::show(bool drawmode, bool lightSeen, std::optional<store::EdgeAction> edgeAction) {
     keepPlaced();
-    if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen) return;
+    if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen && shown_->edgeAction == edgeAction)
+        return;
     picture_(stateLines).setTo(white);
     write(picture_, drawmode ? QCoreApplication::translate("StatusWindow", "Mode: DRAW") : QCoreApplication::translate("StatusWindow", "Mode: DRAG"), stateLines.y + 22, 0.65);
-    write(picture_, lightSeen ? QCoreApplication::translate("StatusWindow", "Light: seen") : QCoreApplication::translate("StatusWindow", "Light: not seen"),
-          stateLines.y + 46, 0.65);
+    // The edge's action stands for the mode's until the light vanishes; the
+    // light is in view while it does.
+    const QString light = edgeAction ? QCoreApplication::translate("StatusWindow", "Touch: %1").arg(edgeActionText(*edgeAction))
+                          : lightSeen ? QCoreApplication::translate("StatusWindow", "Light: seen")
+                                      : QCoreApplication::translate("StatusWindow", "Light: not seen");
+    write(picture_, light, stateLines.y + 46, 0.65);
     // Asked again with the first state: a window manager that had not yet
     // taken the window in when it opened did not hear the first request.
     const bool first = !shown_;
-    shown_ = Shown{drawmode, lightSeen};
+    shown_ = Shown{drawmode, lightSeen, edgeAction};
     present(first);
 }
 

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <opencv2/core/mat.hpp>
 
+#include "store/settings.h"
+
 class QObject;
 class QWidget;
 
@@ -34,8 +36,9 @@ public:
     // While the camera opens, before the first frame.
     void showOpening();
 
-    // Shows the state; a state already on screen costs nothing.
-    void show(bool drawmode, bool lightSeen);
+    // Shows the state, with the action of a touch from beyond an edge while
+    // one is to come or going on; a state already on screen costs nothing.
+    void show(bool drawmode, bool lightSeen, std::optional<store::EdgeAction> edgeAction = std::nullopt);
 
     static const char* const title;
     // Where the picture carries what: the instruction, the lines shown only
@@ -46,6 +49,7 @@ public:
 private:
     struct Shown {
         bool drawmode, lightSeen;
+        std::optional<store::EdgeAction> edgeAction;
     };
     void present(bool askAbove);
     void keepPlaced();

@@ -149,7 +149,7 @@ TEST_F(CalibrationLauncher, SavedProfileHoldsTheClickedCornersAndTheAutomaticBou
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ(log->opened, 1);
     EXPECT_EQ(log->released, 1);
-    EXPECT_TRUE(log->exposures.empty());
+    EXPECT_EQ(log->exposures, std::vector<int>{store::defaultExposure});
     expectHomeBack();
 }
 

@@ -114,7 +114,8 @@ public:
         log_->exposureSetAtSkip = exposureSet_;
         handedOut_ = delivered_;
     }
-    void setExposure(double) override { exposureSet_ = true; }
+    void setControls(const platform::CameraControls&) override { exposureSet_ = true; }
+    platform::ControlsAnswer controlsAnswer() const override { return {}; }
     void release() override {}
 
 private:

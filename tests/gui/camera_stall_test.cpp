@@ -32,7 +32,8 @@ public:
         }
         return platform::ReadResult::stalled;
     }
-    void setExposure(double) override {}
+    void setControls(const platform::CameraControls&) override {}
+    platform::ControlsAnswer controlsAnswer() const override { return {}; }
     void release() override {}
 
 private:

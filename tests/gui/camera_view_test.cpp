@@ -4,10 +4,16 @@
 
 #include <cstdlib>
 
+#include <QLabel>
+#include <QSlider>
 #include <QTest>
 #include <QWidget>
 
+#include "calibrate/corner_picking.h"
+#include "calibrate/mask_windows.h"
+#include "gui/calibration_launcher.h"
 #include "gui/tracking_launcher.h"
+#include "track/camera_view.h"
 #include "platform/keys.h"
 #include "store/conf_file.h"
 #include "store/profile.h"
@@ -91,6 +97,101 @@ TEST(CameraViewWindow, ACameraWithoutAPictureGetsItsBox) {
     ASSERT_EQ(page.boxes.size(), 1u);
     EXPECT_NE(page.boxes[0].text.find("gave no picture"), std::string::npos) << page.boxes[0].text;
     EXPECT_EQ(log->released, 1);
+}
+
+QSlider* exposureSlider() {
+    QWidget* window = highguiWindow("Camera view");
+    return window ? window->findChild<QSlider*>() : nullptr;
+}
+
+// The text the view shows above its picture.
+std::string saidAboveThePicture() {
+    QWidget* window = highguiWindow("Camera view");
+    auto* guide = window ? window->findChild<QLabel*>(calibrate::guideName) : nullptr;
+    return guide ? guide->text().toStdString() : "";
+}
+
+// What the view showed at its third frame.
+struct Seen {
+    std::optional<int> slider;
+    std::string said;
+};
+
+// Opens the view from the settings page on a recording of `frames` frames;
+// at the third the user reads it and moves the slider to `moveTo`.
+Seen viewOnce(ViewPage& page, std::shared_ptr<CameraLog>& log, int frames, std::optional<int> moveTo = {},
+              std::vector<platform::Control> refuses = {}) {
+    Seen seen;
+    log = useFakeCamera(page.window->devices(), lightFrames(frames), [&seen, moveTo](int served) {
+        if (served != 3) return;
+        seen.said = saidAboveThePicture();
+        if (QSlider* slider = exposureSlider()) {
+            seen.slider = slider->value();
+            if (moveTo) slider->setValue(*moveTo);
+        }
+    });
+    log->refuses = std::move(refuses);
+    page.press("cameraView");
+    // Over once the view is gone, and with it the block on the main window.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page.window->findChild<track::CameraView*>(); }, 60000));
+    return seen;
+}
+
+// The camera is set to the kept exposure as the view opens, the slider
+// shows it, and a move sets the camera and saves the choice at once: the
+// next view, a save of the settings page and a calibration all keep it.
+TEST(CameraViewExposure, ACameraThatTakesTheControlsShowsAndKeepsTheExposure) {
+    ViewPage page;
+    page.press("settings");
+    std::shared_ptr<CameraLog> log;
+    const Seen first = viewOnce(page, log, 8, 60);
+    EXPECT_EQ(first.slider, 100);
+    EXPECT_EQ(first.said, "Exposure 10.0 ms - yellow pixels are at full brightness");
+    EXPECT_EQ(log->exposures, (std::vector<int>{100, 60}));
+    EXPECT_EQ(store::readConf().exposure, 60);
+    EXPECT_EQ(page.window->settings().exposure, 60);
+
+    const Seen second = viewOnce(page, log, 5);
+    EXPECT_EQ(second.slider, 60);
+    EXPECT_EQ(second.said, "Exposure 6.0 ms - yellow pixels are at full brightness");
+    EXPECT_EQ(log->exposures, std::vector<int>{60});
+
+    QTest::keyClick(page.shown<QSlider>("steadiness"), Qt::Key_PageUp);
+    PageWindow::settle();
+    page.press("save");
+    EXPECT_EQ(store::readConf().exposure, 60);
+    EXPECT_GT(store::readConf().steadiness, 0);
+
+    log = useFakeCamera(page.window->devices(), lightFrames(3));
+    gui::startCalibration(*page.window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.window->findChild<calibrate::Calibrating*>() == nullptr; }, 60000));
+    EXPECT_EQ(log->exposures, std::vector<int>{60});
+}
+
+// A camera that keeps its own controls is shown all the same, with a word
+// on what it keeps; the slider comes only where the exposure is taken.
+TEST(CameraViewExposure, ACameraThatRefusesTheControlsSaysSo) {
+    using platform::Control;
+    const struct {
+        std::vector<Control> refuses;
+        std::optional<int> slider;
+        const char* said;
+    } cases[] = {
+        {{Control::exposure, Control::whiteBalance, Control::focus}, std::nullopt,
+         "This camera keeps its own exposure, white balance and focus"},
+        {{Control::focus}, 100, "Exposure 10.0 ms - yellow pixels are at full brightness\nThis camera keeps its own focus"},
+    };
+    for (const auto& c : cases) {
+        ViewPage page;
+        page.press("settings");
+        std::shared_ptr<CameraLog> log;
+        const Seen seen = viewOnce(page, log, 5, std::nullopt, c.refuses);
+        EXPECT_EQ(seen.slider, c.slider) << c.said;
+        EXPECT_EQ(seen.said, c.said);
+        EXPECT_EQ(log->reads, 6) << "the view did not go on to the recording's end";
+        EXPECT_TRUE(page.boxes.empty());
+        EXPECT_FALSE(fileExists(store::confPath()));
+    }
 }
 
 // Remembered choices that are not there now keep tracking from starting,

@@ -5,6 +5,8 @@
 // mode must not join the new stroke to the old one.
 #include "support/tracking_fixture.h"
 #include "gui/tracking_launcher.h"
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "support/synthetic_video.h"
 #include "support/x_clients.h"
 #include "support/x_desktop.h"
@@ -91,6 +93,45 @@ TEST_F(DrawMode, StillLightClicksNothingAndReentryJoinsNothing) {
     }
     EXPECT_FALSE(readPointer().leftDown);
     cues->waitForPlays(3);
+}
+
+// A light at rest switches the mode once, however long it rests: from drag
+// mode, one release and no press over 90 frames, and one cue; moved and held
+// again, it switches back once.
+TEST_F(DrawMode, ARestingLightSwitchesOnce) {
+    const cv::Point first(200, 200), second(260, 240);
+    std::vector<cv::Mat> pictures(90, lightPicture(pictureSize, first));
+    const size_t moved = pictures.size();
+    for (int i = 1; i <= 4; ++i) pictures.push_back(lightPicture(pictureSize, first + (second - first) * i / 4));
+    const size_t restsAgain = pictures.size();
+    pictures.insert(pictures.end(), 60, lightPicture(pictureSize, second));
+    const std::string path = dir.path() + "/rest.avi";
+    writeRecording(path, pictures);
+    const std::vector<cv::Mat> recording = readRecording(path);
+    ASSERT_EQ(recording.size(), pictures.size());
+
+    ButtonLogger logger(QRect(320, 0, 1600, 1080));
+    std::vector<std::vector<bool>> buttons;  // per frame: presses (true) and releases
+    useFakeCamera(root->devices(), recording, [&](int served) {
+        if (served > 0) buttons.push_back(logger.take());
+    });
+    trackToTheEnd(root.get());
+    ASSERT_EQ(buttons.size(), pictures.size());
+
+    const auto during = [&](size_t from, size_t to) {
+        std::vector<bool> all;
+        for (size_t f = from; f < to; ++f) all.insert(all.end(), buttons[f].begin(), buttons[f].end());
+        return all;
+    };
+    EXPECT_EQ(during(0, 1), std::vector<bool>{true}) << "drag mode presses where the light shows";
+    EXPECT_EQ(during(1, moved), std::vector<bool>{false}) << "the rest: one switch, which lets go";
+    // Strokes of draw mode while it moves, then the rest switches back to
+    // drag mode, which presses once and holds.
+    EXPECT_EQ(during(restsAgain, pictures.size()), std::vector<bool>{true});
+    const auto plays = cues->waitForPlays(2);
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].path, platform::assetPath(platform::assets::drawingCue));
+    EXPECT_EQ(plays[1].path, platform::assetPath(platform::assets::draggingCue));
 }
 
 }  // namespace

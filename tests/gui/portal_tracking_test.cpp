@@ -8,6 +8,8 @@
 #include "support/portal_fixture.h"
 #include "gui/tracking_launcher.h"
 #include "platform/pointer_choice.h"
+#include "store/conf_file.h"
+#include "platform/stop_shortcut.h"
 #include "support/recording_mouse.h"
 #include "support/x_desktop.h"
 
@@ -117,6 +119,23 @@ TEST_F(PortalRun, DragModeSendsEachPositionAndEachButtonChange) {
                                  }));
 }
 
+// The edges' clicks go through the portal too, each button by its own code:
+// the screen fills the middle of the picture, so the camera sees beyond it.
+TEST_F(PortalRun, TouchesFromBeyondTheEdgesClickThroughThePortal) {
+    writeFile("data/src/profile.txt",
+              "points: [[100, 100], [300, 100], [100, 300], [300, 300]]\n"
+              "maskparams: [array([100, 120,  60]), array([130, 255, 255])]");
+    writeFile(store::confPath(), "[edges]\nright=right-click\nleft=middle-click\ntop=double-click\n");
+    const std::vector<Light> lights = {cv::Point(330, 200), cv::Point(290, 200), std::nullopt,
+                                       cv::Point(70, 200),  cv::Point(110, 200), std::nullopt,
+                                       cv::Point(200, 70),  cv::Point(200, 110), std::nullopt};
+    std::vector<std::string> buttons;
+    for (const std::string& call : portalRun(lights))
+        if (call.rfind("button", 0) == 0) buttons.push_back(call);
+    EXPECT_EQ(buttons, (std::vector<std::string>{"button 273 1", "button 273 0", "button 274 1", "button 274 0",
+                                                 button(1), button(0), button(1), button(0)}));
+}
+
 // Nothing waits for the portal's answers, so nothing may overtake: many
 // calls in quick succession reach it in the order made.
 TEST_F(PortalRun, PointerCallsArriveInTheOrderMade) {
@@ -224,7 +243,11 @@ TEST_F(PortalRun, SessionTypeDecidesWhetherThePortalIsUsed) {
 
         EXPECT_EQ(!pointerCalls(portal->calls()).empty(), c.portalUsed) << c.sessionType;
         EXPECT_EQ(readPointer().at != QPoint(5, 5), !c.portalUsed) << c.sessionType << ": the X pointer";
-        if (!c.portalUsed) EXPECT_TRUE(portal->calls().empty()) << c.sessionType;
+        // On X11 the portal is only asked whether it offers global shortcuts.
+        if (!c.portalUsed)
+            for (const PortalCall& call : portal->calls())
+                EXPECT_EQ(call.args.value(0).toString().toStdString(), platform::globalShortcutsInterface)
+                    << c.sessionType << ": " << call.member.toStdString();
         portal.reset();
     }
     unsetenv("XDG_SESSION_TYPE");

@@ -150,6 +150,35 @@ TEST(SettingsChoices, TheSteadinessSliderIsOffByDefaultAndSavedInTheConfFile) {
     EXPECT_EQ(page.window->settings().steadiness, 10);
 }
 
+// Each edge has its list of the same five choices, None at first; a choice
+// is saved under [edges] and the page shows it when it is opened again.
+TEST(SettingsChoices, EachEdgeHasItsListOfActionsSavedInTheConfFile) {
+    const QStringList choices = {"None", "Hover", "Right click", "Middle click", "Double click"};
+    const char* const lists[] = {"edgeLeft", "edgeRight", "edgeTop", "edgeBottom"};
+    ChoicesPage page;
+    for (const char* name : lists) {
+        EXPECT_EQ(page.items(name), choices) << name;
+        EXPECT_EQ(page.list(name)->currentText(), "None") << name;
+        EXPECT_FALSE(page.list(name)->accessibleName().isEmpty()) << name;
+    }
+    EXPECT_EQ(page.shown<QLabel>("edgeRightLbl")->text(), "Right:");
+    page.choose("edgeRight", 2);
+    page.choose("edgeTop", 4);
+    EXPECT_TRUE(page.visible("save"));
+    page.press("save");
+    EXPECT_EQ(page.conf("edges/right"), "right-click");
+    EXPECT_EQ(page.conf("edges/top"), "double-click");
+    EXPECT_EQ(page.conf("edges/left"), "");
+    EXPECT_EQ(page.window->settings().edges.right, store::EdgeAction::rightClick);
+    EXPECT_EQ(page.settingsFile(), store::joinLines(fiveLines));
+
+    page.press("howtouse");
+    page.press("settings");
+    EXPECT_EQ(page.list("edgeRight")->currentText(), "Right click");
+    EXPECT_EQ(page.list("edgeTop")->currentText(), "Double click");
+    EXPECT_EQ(page.list("edgeLeft")->currentText(), "None");
+}
+
 // What the user meets when leaving the page with a change not saved, and
 // what each answer does, by a sidebar command and by the window's close.
 TEST(SettingsChoices, LeavingWithUnsavedChangesAsksSaveDiscardOrCancel) {

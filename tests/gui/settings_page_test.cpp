@@ -74,7 +74,8 @@ TEST(SettingsPage, StandsAtThePanelsLeftEdgeAsWideAsItsContents) {
     // Rows keep their natural heights from the top; the spare height lies
     // below the buttons.
     int bottom = 0;
-    for (const char* name : {"themeChk", "startupChk", "minTrayChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm"}) {
+    for (const char* name :
+         {"themeChk", "startupChk", "minTrayChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm", "edgesFrm"}) {
         const QRect row = page.shown<QWidget>(name)->geometry();
         EXPECT_EQ(row.top(), bottom) << name;
         EXPECT_EQ(row.left(), 0) << name;

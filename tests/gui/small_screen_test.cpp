@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window on a screen smaller than it, as on a 1024 x 768 projector.
-// Runs where the test display is that small (ctest starts one for it).
+// The main window on a screen smaller than it, as on a 1024 x 768 projector,
+// or as tall as it, with a window manager's title bar to fit too. Runs where
+// the test display is that small (ctest starts such displays).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -12,11 +13,14 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "gui/scale.h"
 #include "gui/window_fit.h"
 #include "support/page_window.h"
+#include "support/window_manager.h"
+#include "support/x_clients.h"
 
 namespace {
 
@@ -26,7 +30,8 @@ TEST(WindowFit, ShrinksOnlyWhereTheDesignedSizeDoesNotFit) {
         double scale;
     } cases[] = {
         {{1920, 1080}, 1.0},
-        {{1280, 720}, 1.0},
+        // A screen exactly the designed size has no room for the title bar.
+        {{1280, 720}, 672.0 / 720},
         // Room for the title bar and borders is left on a smaller screen.
         {{1024, 768}, 1008.0 / 1280},
         // 1280 x 800 with a panel: the designed size and a title bar fit.
@@ -77,14 +82,26 @@ std::string cutText(QWidget* widget) {
     return fits ? "" : text.toStdString();
 }
 
-// Every page, whole, inside the screen: no scroll bar, nothing past the
-// window's edge, no text cut.
+// Every page, whole, inside the screen under a window manager's frame: no
+// scroll bar, nothing past the window's edge, no text cut, the sidebar's
+// footer in sight.
 TEST(SmallScreen, EveryPageShowsWholeWithNothingCut) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    if (screen.width() >= 1280 && screen.height() >= 720) GTEST_SKIP() << "the display is not smaller than the window";
+    if (gui::fittedScale(screen.size()) == 1.0) GTEST_SKIP() << "the display has room for the window and its frame";
+    WindowManager manager;
+    ASSERT_TRUE(manager.running());
     PageWindow page(store::splitLines(store::defaultText(screen.width(), screen.height())));
     QWidget* window = page.window.get();
-    EXPECT_TRUE(screen.contains(window->frameGeometry())) << "the window runs off the screen";
+    // The frame as the X server has it, title bar included.
+    const auto frame = [window] { return xFrameOf(window->winId()); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame().top() < window->geometry().top(); }, 10000))
+        << "the window manager put no title bar on the window";
+    EXPECT_TRUE(screen.contains(frame())) << "the window runs off the screen";
+    for (const char* footer : {"credit", "version"}) {
+        const QWidget* part = page.shown<QWidget>(footer);
+        ASSERT_NE(part, nullptr) << footer;
+        EXPECT_TRUE(screen.contains(QRect(part->mapToGlobal(QPoint(0, 0)), part->size()))) << footer << " is off the screen";
+    }
     // The designed proportions are kept.
     EXPECT_NEAR(double(window->width()) / window->height(), 1280.0 / 720, 0.01);
 

@@ -13,6 +13,7 @@
 #include "support/tracking_fixture.h"
 #include "sharedmodules/exit.h"
 #include "base/failure.h"
+#include "store/conf_file.h"
 #include "support/boxes.h"
 #include "support/highgui_window.h"
 #include "support/recording_mouse.h"
@@ -258,15 +259,37 @@ TEST_F(Launcher, ClicksOnTheMainWindowDuringARunHaveNoEffect) {
 
 namespace {
 
-// Tracking turns the camera's exposure down for the light; once, before the
-// first frame is read.
-TEST_F(Launcher, TheExposureIsSetBeforeTheFirstFrame) {
-    std::vector<double> exposuresAtFirstRead;
-    std::shared_ptr<CameraLog> log;
-    log = useScriptedCameras(root->devices(), {{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
+// Tracking runs the camera with the exposure corvana.conf keeps (10 ms when
+// it keeps none), set once, before the first frame is read.
+TEST_F(Launcher, TheCameraRunsWithTheKeptExposureFromTheFirstFrame) {
+    const struct {
+        const char* conf;
+        int exposure;
+    } cases[] = {{"", 100}, {"[camera]\nexposure=120\n", 120}};
+    for (const auto& c : cases) {
+        writeFile(store::confPath(), c.conf);
+        std::vector<int> exposuresAtFirstRead;
+        std::shared_ptr<CameraLog> log;
+        log = useScriptedCameras(root->devices(),
+                                 {{lightInView(), {act([&] { exposuresAtFirstRead = log->exposures; }), pressKey(27)}}});
+        trackToTheEnd(root.get());
+        EXPECT_EQ(exposuresAtFirstRead, std::vector<int>{c.exposure}) << c.conf;
+        EXPECT_EQ(log->exposures, std::vector<int>{c.exposure}) << c.conf;
+    }
+}
+
+// A camera that will not be set keeps its own exposure, and the light is
+// followed all the same, without a word.
+TEST_F(Launcher, ACameraThatRefusesItsControlsIsTrackedAllTheSame) {
+    const auto log = useScriptedCameras(root->devices(), {{lightInView(), {pause(5), pressKey(27)}}});
+    log->refuses = {platform::Control::exposure, platform::Control::whiteBalance, platform::Control::focus};
     trackToTheEnd(root.get());
-    EXPECT_EQ(exposuresAtFirstRead, std::vector<double>{-5});
-    EXPECT_EQ(log->exposures, std::vector<double>{-5});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_GE(log->reads, 6);
+    const QPoint at = readPointer().at, expected = screenOf({200, 200});
+    EXPECT_NEAR(at.x(), expected.x(), 5);
+    EXPECT_NEAR(at.y(), expected.y(), 5);
+    expectProgramGoesOn();
 }
 
 // A close request that reaches the main window while it is hidden for a run

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -136,6 +137,11 @@ TEST(Translation, NoTextOfTheWindowOrTheSettingsPageStaysEnglish) {
             if (!label->text().isEmpty()) texts[label->objectName()] = label->text();
         for (QAbstractButton* button : window.window->findChildren<QAbstractButton*>())
             if (!button->text().isEmpty()) texts[button->objectName()] = button->text();
+        // The edge lists' words; the other lists hold the machine's own names.
+        for (QComboBox* list : window.window->findChildren<QComboBox*>())
+            if (list->objectName().startsWith("edge"))
+                for (int i = 0; i < list->count(); ++i)
+                    texts[list->objectName() + "#" + QString::number(i)] = list->itemText(i);
         return texts;
     };
     {

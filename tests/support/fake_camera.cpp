@@ -16,7 +16,10 @@ bool FakeCamera::read(cv::Mat& frame) {
     return true;
 }
 
-void FakeCamera::setExposure(double value) { log_->exposures.push_back(value); }
+void FakeCamera::setControls(const platform::CameraControls& controls) {
+    log_->exposures.push_back(controls.exposure);
+    answer_ = {platform::ControlsAnswer::State::answered, log_->refuses};
+}
 
 void FakeCamera::release() {
     ++log_->released;

@@ -14,7 +14,11 @@ struct CameraLog {
     int opened = 0;
     int reads = 0;
     int released = 0;
-    std::vector<double> exposures;
+    // The exposure of each setControls, in order.
+    std::vector<int> exposures;
+    // What every camera of this log refuses to have set, as a camera without
+    // those controls does.
+    std::vector<platform::Control> refuses;
 };
 
 // Called before each read with the number of frames handed out so far, so a
@@ -26,7 +30,8 @@ class FakeCamera : public platform::Camera {
 public:
     FakeCamera(std::vector<cv::Mat> frames, std::shared_ptr<CameraLog> log, BeforeRead before = {});
     bool read(cv::Mat& frame) override;
-    void setExposure(double value) override;
+    void setControls(const platform::CameraControls& controls) override;
+    platform::ControlsAnswer controlsAnswer() const override { return answer_; }
     void release() override;
 
 private:
@@ -35,6 +40,7 @@ private:
     BeforeRead before_;
     size_t next_ = 0;
     bool released_ = false;
+    platform::ControlsAnswer answer_;
 };
 
 // Every camera opened with `devices` plays these frames; returns their log.

@@ -54,6 +54,7 @@ const QDBusArgument& operator>>(const QDBusArgument& in, Stream& stream) {
 
 const QString desktopPath = "/org/freedesktop/portal/desktop";
 const QString remoteDesktop = "org.freedesktop.portal.RemoteDesktop";
+const QString globalShortcuts = "org.freedesktop.portal.GlobalShortcuts";
 
 QString senderPart(const QDBusMessage& message) {
     QString sender = message.service().mid(1);
@@ -83,8 +84,10 @@ public:
         const QString interface = message.interface();
         if (interface == "org.freedesktop.DBus.Properties") return properties(message);
         if (!behaviour_.remoteDesktop && interface == remoteDesktop) return fail(message, "UnknownMethod");
+        if (!behaviour_.globalShortcuts && interface == globalShortcuts) return fail(message, "UnknownMethod");
         const QString member = message.member();
-        if (member == "CreateSession" || member == "SelectDevices" || member == "SelectSources" || member == "Start")
+        if (member == "CreateSession" || member == "SelectDevices" || member == "SelectSources" || member == "Start" ||
+            member == "BindShortcuts")
             return request(message);
         if (member.startsWith("NotifyPointer")) {
             const bool ours = message.arguments().value(0).value<QDBusObjectPath>().path() == session_;
@@ -94,6 +97,10 @@ public:
         }
         if (member == "Close" && message.path() == session_) {
             open_ = false;
+            return reply(message, {});
+        }
+        if (member == "Close" && message.path() == shortcutSession_) {
+            shortcutOpen_ = false;
             return reply(message, {});
         }
         return fail(message, "UnknownMethod");
@@ -107,6 +114,18 @@ public:
     bool sessionOpen() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return open_;
+    }
+
+    bool shortcutSessionOpen() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return shortcutOpen_;
+    }
+
+    void activateShortcut(const QString& id) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        QDBusMessage activated = QDBusMessage::createSignal(desktopPath, globalShortcuts, "Activated");
+        activated << QVariant::fromValue(QDBusObjectPath(shortcutSession_)) << id << qulonglong(0) << QVariantMap();
+        bus_.send(activated);
     }
 
     void refusePointerCalls() {
@@ -135,11 +154,13 @@ private:
     }
 
     bool properties(const QDBusMessage& message) {
-        const bool served = behaviour_.remoteDesktop && message.member() == "Get" &&
-                            message.arguments().value(0).toString() == remoteDesktop &&
-                            message.arguments().value(1).toString() == "version";
-        if (!served) return fail(message, "InvalidArgs", "No such interface");
-        return reply(message, {QVariant::fromValue(QDBusVariant(behaviour_.version))});
+        const QString interface = message.arguments().value(0).toString();
+        const bool version = message.member() == "Get" && message.arguments().value(1).toString() == "version";
+        if (version && behaviour_.remoteDesktop && interface == remoteDesktop)
+            return reply(message, {QVariant::fromValue(QDBusVariant(behaviour_.version))});
+        if (version && behaviour_.globalShortcuts && interface == globalShortcuts)
+            return reply(message, {QVariant::fromValue(QDBusVariant(1u))});
+        return fail(message, "InvalidArgs", "No such interface");
     }
 
     // Answers at once, then gives the result on the Request object, as the
@@ -151,7 +172,8 @@ private:
             desktopPath + "/request/" + senderPart(message) + "/" + options.value("handle_token").toString();
         if (member == "SelectSources" && (options.contains("persist_mode") || options.contains("restore_token")))
             return fail(message, "InvalidArgs", "Remote desktop sessions cannot persist");
-        if (member != "CreateSession" && message.arguments().value(0).value<QDBusObjectPath>().path() != session_)
+        const QString& session = message.interface() == globalShortcuts ? shortcutSession_ : session_;
+        if (member != "CreateSession" && message.arguments().value(0).value<QDBusObjectPath>().path() != session)
             return fail(message, "AccessDenied", "Invalid session");
         reply(message, {QVariant::fromValue(QDBusObjectPath(requestPath))});
         if (member == behaviour_.unansweredAt) return true;
@@ -171,11 +193,17 @@ private:
     }
 
     QVariant createSession(const QDBusMessage& message, const QVariantMap& options) {
-        session_ = desktopPath + "/session/" + senderPart(message) + "/" +
-                   options.value("session_handle_token").toString();
-        open_ = true;
-        if (behaviour_.sessionHandleAsString) return session_;
-        return QVariant::fromValue(QDBusObjectPath(session_));
+        const QString path = desktopPath + "/session/" + senderPart(message) + "/" +
+                             options.value("session_handle_token").toString();
+        if (message.interface() == globalShortcuts) {
+            shortcutSession_ = path;
+            shortcutOpen_ = true;
+        } else {
+            session_ = path;
+            open_ = true;
+        }
+        if (behaviour_.sessionHandleAsString) return path;
+        return QVariant::fromValue(QDBusObjectPath(path));
     }
 
     QVariantMap started() const {
@@ -197,6 +225,8 @@ private:
     QString session_;
     bool open_ = false;
     bool refusingPointer_ = false;
+    QString shortcutSession_;
+    bool shortcutOpen_ = false;
 };
 
 FakePortal::FakePortal(const QString& busAddress, FakePortalBehaviour behaviour) {
@@ -228,6 +258,10 @@ void FakePortal::closeSession() { object_->closeSession(); }
 void FakePortal::refusePointerCalls() { object_->refusePointerCalls(); }
 
 bool FakePortal::sessionOpen() const { return object_->sessionOpen(); }
+
+void FakePortal::activateShortcut(const QString& id) { object_->activateShortcut(id); }
+
+bool FakePortal::shortcutSessionOpen() const { return object_->shortcutSessionOpen(); }
 
 void FakePortal::vanish() {
     QDBusConnection bus(connectionName_);

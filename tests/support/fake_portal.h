@@ -29,13 +29,15 @@ struct FakePortalBehaviour {
     uint streamNode = 44;
     QSize streamSize{1280, 720};        // the monitor's logical size
     QString grantedToken;               // restore_token in Start's results from version 2 on
+    bool globalShortcuts = false;       // GlobalShortcuts offered too, as KDE Plasma's portal does
 };
 
 class FakePortalObject;
 
 // org.freedesktop.portal.Desktop on a private bus, serving RemoteDesktop,
-// ScreenCast and their Request and Session objects from a thread of its
-// own, so the program under test may block on its calls. Records every call.
+// ScreenCast, GlobalShortcuts if asked, and their Request and Session objects
+// from a thread of its own, so the program under test may block on its
+// calls. Records every call.
 class FakePortal {
 public:
     FakePortal(const QString& busAddress, FakePortalBehaviour behaviour = {});
@@ -52,6 +54,9 @@ public:
     // The portal leaves the bus, as when it crashes.
     void vanish();
     bool sessionOpen() const;
+    // The user presses the shortcut bound as `id` in the shortcuts session.
+    void activateShortcut(const QString& id);
+    bool shortcutSessionOpen() const;
 
 private:
     QString connectionName_;

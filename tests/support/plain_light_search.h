@@ -17,8 +17,16 @@ inline std::optional<cv::Point> plainLightInSquare(const cv::Mat& square, const 
     cv::Mat hsv, mask, masked, grey, blurred;
     std::vector<std::vector<cv::Point>> contours;
     cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
+    // A lower hue above the upper one runs through 0.
+    const bool wraps = b.lower[0] > b.upper[0];
     cv::inRange(hsv, cv::Scalar(b.lower[0], b.lower[1], b.lower[2]),
-                cv::Scalar(b.upper[0], b.upper[1], b.upper[2]), mask);
+                cv::Scalar(wraps ? 179 : b.upper[0], b.upper[1], b.upper[2]), mask);
+    if (wraps) {
+        cv::Mat fromZero;
+        cv::inRange(hsv, cv::Scalar(0, b.lower[1], b.lower[2]), cv::Scalar(b.upper[0], b.upper[1], b.upper[2]),
+                    fromZero);
+        mask |= fromZero;
+    }
     cv::bitwise_and(square, square, masked, mask);
     cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     cv::cvtColor(masked, grey, cv::COLOR_BGR2GRAY);

@@ -3,8 +3,9 @@
 #include "support/recording_mouse.h"
 
 void PrintTo(const MouseCall& call, std::ostream* out) {
-    static const char* const names[] = {"move", "press", "release", "drag"};
+    static const char* const names[] = {"move", "press", "release", "drag", "click"};
     *out << names[call.kind];
+    if (call.kind == MouseCall::Click) *out << "(button " << static_cast<int>(call.button) << ")";
     if (call.kind == MouseCall::Move || call.kind == MouseCall::Drag) *out << "(" << call.x << ", " << call.y;
     if (call.kind == MouseCall::Drag) *out << " -> " << call.toX << ", " << call.toY;
     if (call.kind == MouseCall::Move || call.kind == MouseCall::Drag) *out << ")";
@@ -16,6 +17,8 @@ void RecordingMouse::release() { log_->calls.push_back(MouseCall::release()); }
 void RecordingMouse::drag(double fromX, double fromY, double toX, double toY) {
     log_->calls.push_back(MouseCall::drag(fromX, fromY, toX, toY));
 }
+
+void RecordingMouse::click(platform::Button button) { log_->calls.push_back(MouseCall::click(button)); }
 
 std::shared_ptr<MouseLog> useRecordingMouse(platform::Devices& devices) {
     auto log = std::make_shared<MouseLog>();

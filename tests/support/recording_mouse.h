@@ -8,16 +8,19 @@
 #include "platform/devices.h"
 #include "platform/mouse.h"
 
-// One call on the mouse; only a drag uses the second point.
+// One call on the mouse; only a drag uses the second point, only a click
+// the button.
 struct MouseCall {
-    enum Kind { Move, Press, Release, Drag } kind;
+    enum Kind { Move, Press, Release, Drag, Click } kind;
     double x = 0, y = 0, toX = 0, toY = 0;
+    platform::Button button = platform::Button::left;
     static MouseCall move(double x, double y) { return {Move, x, y, 0, 0}; }
     static MouseCall press() { return {Press}; }
     static MouseCall release() { return {Release}; }
     static MouseCall drag(double x, double y, double toX, double toY) { return {Drag, x, y, toX, toY}; }
+    static MouseCall click(platform::Button button) { return {Click, 0, 0, 0, 0, button}; }
     bool operator==(const MouseCall& o) const {
-        return kind == o.kind && x == o.x && y == o.y && toX == o.toX && toY == o.toY;
+        return kind == o.kind && x == o.x && y == o.y && toX == o.toX && toY == o.toY && button == o.button;
     }
 };
 void PrintTo(const MouseCall& call, std::ostream* out);
@@ -34,6 +37,7 @@ public:
     void press() override;
     void release() override;
     void drag(double fromX, double fromY, double toX, double toY) override;
+    void click(platform::Button button) override;
 
 private:
     std::shared_ptr<MouseLog> log_;

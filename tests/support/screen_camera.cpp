@@ -169,7 +169,14 @@ bool ScreenCamera::read(cv::Mat& frame) {
     return true;
 }
 
-void ScreenCamera::setExposure(double value) { log_->exposures.push_back(value); }
+void ScreenCamera::setControls(const platform::CameraControls& controls) {
+    log_->exposures.push_back(controls.exposure);
+}
+
+// It sees the screen as it is shown, whatever it is set to.
+platform::ControlsAnswer ScreenCamera::controlsAnswer() const {
+    return {platform::ControlsAnswer::State::answered, {}};
+}
 
 void ScreenCamera::release() {
     if (!released_) ++log_->released;

@@ -57,7 +57,8 @@ public:
     ScreenCamera(CameraView view, std::shared_ptr<CameraLog> log, BeforeRead before = {});
     ~ScreenCamera() override;
     bool read(cv::Mat& frame) override;
-    void setExposure(double value) override;
+    void setControls(const platform::CameraControls& controls) override;
+    platform::ControlsAnswer controlsAnswer() const override;
     void release() override;
 
 private:

@@ -169,6 +169,19 @@ std::vector<bool> ButtonLogger::take() {
     return events;
 }
 
+std::vector<ButtonLogger::Event> ButtonLogger::takeEvents() {
+    XSync(display_, False);
+    std::vector<Event> events;
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == ButtonPress || event.type == ButtonRelease)
+            events.push_back({static_cast<int>(event.xbutton.button), event.type == ButtonPress,
+                              QPoint(event.xbutton.x_root, event.xbutton.y_root)});
+    }
+    return events;
+}
+
 // The area an X window covers on the root, its window manager's frame
 // included.
 QRect xFrameOf(unsigned long window) {

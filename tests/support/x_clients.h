@@ -55,6 +55,15 @@ public:
     // since the last call, in order.
     std::vector<bool> take();
 
+    // Every press and release of any button received since the last call
+    // (of this or of take), in order, with where the pointer was.
+    struct Event {
+        int button;
+        bool down;
+        QPoint at;
+    };
+    std::vector<Event> takeEvents();
+
     // Puts the window just below the top-level window that holds `window`
     // (its frame, under a window manager), where only a window that lets
     // the pointer through leaves it any presses.

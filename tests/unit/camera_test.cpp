@@ -84,6 +84,31 @@ TEST_F(RealCamera, AMissingFileEndsAtOnce) {
     EXPECT_EQ(camera->readWithin(frame, milliseconds(100)), platform::ReadResult::ended);
 }
 
+// Exposure and white balance belong to a camera device: a recording is
+// shown as it was made, and a device that never opened answers nothing.
+TEST_F(RealCamera, OnlyADeviceIsSetUp) {
+    const std::string path = temp("camera_controls.avi");
+    writeRecording(path, {lightPicture({320, 240}, cv::Point(50, 50)), lightPicture({320, 240}, cv::Point(60, 50))});
+    platform::CameraControls controls;
+    controls.exposure = 50;
+    const struct {
+        std::string source;
+        platform::ControlsAnswer::State answer;
+    } cases[] = {
+        {path, platform::ControlsAnswer::State::recorded},
+        {"/dev/corvana-no-such-camera", platform::ControlsAnswer::State::waiting},
+    };
+    for (const auto& c : cases) {
+        const auto camera = platform::openCameraAt(c.source);
+        camera->setControls(controls);
+        cv::Mat frame;
+        while (camera->readWithin(frame, milliseconds(5000)) == platform::ReadResult::frame) {
+        }
+        EXPECT_EQ(camera->controlsAnswer().state, c.answer) << c.source;
+        camera->release();
+    }
+}
+
 // A pipe nobody writes to: opening it hangs, as a camera that does not answer.
 TEST_F(RealCamera, ASourceThatNeverAnswersStallsThenIsGivenUpAfterFiveSeconds) {
     const std::string fifo = temp("camera_never_answers");

@@ -49,4 +49,21 @@ TEST(CameraView, TintsTheMatchingPixelsAndDrawsOnACopy) {
     EXPECT_NE(buffers.picture.at<cv::Vec3b>(250, 330), original.at<cv::Vec3b>(250, 330));
 }
 
+// Where the camera clips, in any channel, the view shows yellow: a white
+// core, a blue channel at its top; one step below full stays as it is.
+TEST(CameraView, ShowsThePixelsAtFullBrightness) {
+    // Below the lines of text the view writes at the top.
+    cv::Mat frame(120, 160, CV_8UC3, cv::Scalar(40, 40, 40));
+    frame.at<cv::Vec3b>(70, 10) = {255, 255, 255};
+    frame.at<cv::Vec3b>(80, 20) = {255, 90, 30};
+    frame.at<cv::Vec3b>(90, 30) = {254, 254, 254};
+    track::CameraViewBuffers buffers;
+    track::drawCameraView(buffers, frame, std::nullopt, 30);
+    const cv::Vec3b yellow(0, 255, 255);
+    EXPECT_EQ(buffers.picture.at<cv::Vec3b>(70, 10), yellow);
+    EXPECT_EQ(buffers.picture.at<cv::Vec3b>(80, 20), yellow);
+    EXPECT_EQ(buffers.picture.at<cv::Vec3b>(90, 30), cv::Vec3b(254, 254, 254));
+    EXPECT_EQ(buffers.picture.at<cv::Vec3b>(100, 100), cv::Vec3b(40, 40, 40));
+}
+
 }  // namespace

@@ -42,8 +42,16 @@ TEST(ConfText, SaysInOneLineWhatIsWrong) {
         {"[pointer]\nsteadiness=abc\n", "the value \"abc\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
         {"[pointer]\nsteadiness=101\n", "the value \"101\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
         {"[pointer]\nsteadiness=-1\n", "the value \"-1\" of 'pointer/steadiness' is not a whole number from 0 to 100"},
+        {"[camera]\nexposure=333\n", none()},
+        {"[camera]\nexposure=0\n", "the value \"0\" of 'camera/exposure' is not a whole number from 1 to 333"},
+        {"[camera]\nexposure=334\n", "the value \"334\" of 'camera/exposure' is not a whole number from 1 to 333"},
+        {"[camera]\nexposure=-5\n", "the value \"-5\" of 'camera/exposure' is not a whole number from 1 to 333"},
         {std::string(store::maxDataFileSize + 1, '\n'), "the file is larger than 64 KB"},
         {"[pointer]\nsteadiness 40\n", "line 2 is not a [section], a key=value line or a ';' comment"},
+        {"[edges]\nleft=hover\nright=right-click\ntop=Double-Click\nbottom=middle-click\n", none()},
+        {"[edges]\nbottom=none\n", none()},
+        {"[edges]\ntop=triple-click\n",
+         "the value \"triple-click\" of 'edges/top' is not none, hover, right-click, middle-click or double-click"},
         {"[screen]\nname=\xc9\x63ran-1\n", "line 2 is not UTF-8 text"},
     };
     for (const auto& c : cases) EXPECT_EQ(store::confProblem(c.text), c.problem) << c.text.substr(0, 80);
@@ -57,6 +65,9 @@ protected:
         settings.screen = "DUMMY1";
         settings.camera = "/dev/v4l/by-id/usb-cam-video-index0";
         settings.steadiness = 35;
+        settings.edges = {store::EdgeAction::hover, store::EdgeAction::rightClick, store::EdgeAction::doubleClick,
+                          store::EdgeAction::middleClick};
+        settings.exposure = 60;
         return settings;
     }
 };
@@ -196,6 +207,20 @@ TEST_F(ConfFile, ASaveKeepsEveryLineTheUserWrote) {
     EXPECT_FALSE(fileExists(store::confPath() + ".bak"));
 }
 
+// The camera view keeps its exposure without a word to settings.txt, which
+// stays exactly as the user wrote it, letter case and all.
+TEST_F(ConfFile, TheExposureIsKeptInCorvanaConfAlone) {
+    const std::string userLines = "theme: DARK\nwsize: 1280\nhsize: 720\nstartup: true\nminimizeToTray: False";
+    writeFile(store::settingsPath(), userLines);
+    writeFile(store::confPath(), "; mine\n[camera]\npath=/dev/video2\n");
+    store::Settings settings = store::validateFiles(1280, 720).settings;
+    settings.exposure = 42;
+    EXPECT_EQ(store::writeConf(settings), std::nullopt);
+    EXPECT_EQ(readFile(store::settingsPath()), userLines);
+    EXPECT_EQ(readFile(store::confPath()), "; mine\n[camera]\npath=/dev/video2\nexposure=42\n");
+    EXPECT_EQ(store::validateFiles(1280, 720).settings.exposure, 42);
+}
+
 // A file that became unreadable after start-up (edited while the program
 // ran) is not silently rewritten: its text is set aside and that is said.
 TEST_F(ConfFile, ASaveOverAnUnreadableFileSetsItsTextAsideFirst) {
@@ -209,6 +234,23 @@ TEST_F(ConfFile, ASaveOverAnUnreadableFileSetsItsTextAsideFirst) {
     EXPECT_EQ(setAside->backup, store::confPath() + ".bak");
     EXPECT_EQ(readFile(store::confPath() + ".bak"), edited);
     EXPECT_EQ(store::readConf(store::defaultSettings(1280, 720)), chosen());
+}
+
+// Only the edges given an action are written, in the words the file takes;
+// a word in other letter case reads the same.
+TEST_F(ConfFile, EdgeActionsAreKeptUnderEdges) {
+    store::Settings settings = store::defaultSettings(1280, 720);
+    settings.edges.right = store::EdgeAction::rightClick;
+    settings.edges.top = store::EdgeAction::doubleClick;
+    store::writeSettings(settings);
+    EXPECT_EQ(readFile(store::confPath()), "[edges]\nright=right-click\ntop=double-click\n");
+
+    writeFile(store::confPath(), "[edges]\nleft=HOVER\nbottom=Middle-Click\n");
+    const store::EdgeActions read = store::readConf().edges;
+    EXPECT_EQ(read.left, store::EdgeAction::hover);
+    EXPECT_EQ(read.right, store::EdgeAction::none);
+    EXPECT_EQ(read.top, store::EdgeAction::none);
+    EXPECT_EQ(read.bottom, store::EdgeAction::middleClick);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
+#include "support/overexposed_light.h"
+#include "support/plain_core_search.h"
 #include "support/plain_light_search.h"
 #include "support/synthetic_video.h"
 #include "track/fast_mask.h"
@@ -27,8 +29,16 @@ cv::Mat plainMask(const cv::Mat& frame, const cv::Mat& mat, const store::MaskPar
     cv::Mat warped, hsv, mask;
     cv::warpPerspective(frame, warped, mat, square);
     cv::cvtColor(warped, hsv, cv::COLOR_BGR2HSV);
-    cv::inRange(hsv, cv::Scalar(b.lower[0], b.lower[1], b.lower[2]), cv::Scalar(b.upper[0], b.upper[1], b.upper[2]),
-                mask);
+    // A lower hue above the upper one runs through 0.
+    const bool wraps = b.lower[0] > b.upper[0];
+    cv::inRange(hsv, cv::Scalar(b.lower[0], b.lower[1], b.lower[2]),
+                cv::Scalar(wraps ? 179 : b.upper[0], b.upper[1], b.upper[2]), mask);
+    if (wraps) {
+        cv::Mat fromZero;
+        cv::inRange(hsv, cv::Scalar(0, b.lower[1], b.lower[2]), cv::Scalar(b.upper[0], b.upper[1], b.upper[2]),
+                    fromZero);
+        mask |= fromZero;
+    }
     return mask;
 }
 
@@ -115,9 +125,12 @@ cv::Mat busyFrame(cv::RNG& rng, cv::Size size, bool noisy) {
     return frame;
 }
 
+// Each kernel with the light's core on and off: either way the tuned search
+// must give what its own plain sequence gives.
 struct KernelCase {
     const char* name;
     track::MaskKernel kernel;
+    bool core;
 };
 void PrintTo(const KernelCase& c, std::ostream* os) { *os << c.name; }
 
@@ -136,11 +149,15 @@ protected:
                            const std::string& what) {
         track::LightFinder finder;
         finder.fast.kernel = GetParam().kernel;
+        finder.core = GetParam().core;
+        PlainCoreSearch withCore;
         for (size_t i = 0; i < frames.size(); ++i) {
             const track::Light pts = track::findLight(finder, frames[i], mat, bounds);
             ASSERT_EQ(finder.fast.choice, track::FastSearch::Choice::fast) << what;
             ASSERT_EQ(differingPixels(finder.mask, plainMask(frames[i], mat, bounds)), 0) << what << " frame " << i;
-            ASSERT_EQ(pts, plainFindLight(frames[i], mat, bounds)) << what << " frame " << i;
+            const track::Light plain =
+                GetParam().core ? withCore.find(frames[i], mat, bounds) : plainFindLight(frames[i], mat, bounds);
+            ASSERT_EQ(pts, plain) << what << " frame " << i;
             lights += pts.has_value();
             several += finder.contourpts.size() > 1;
         }
@@ -187,10 +204,41 @@ TEST_P(FastSearch, RecordedFramesGiveThePlainMaskAndLight) {
     EXPECT_GT(several, 3);
 }
 
+TEST_P(FastSearch, OverexposedLightOverThemeColoursGivesThePlainLight) {
+    // Over two seconds of a light with a white core circling among the
+    // desktop's blue patches, gone for a while, then back and held still:
+    // the screen's colours are learnt, the light is followed and held.
+    std::vector<cv::Mat> pictures;
+    for (int i = 0; i < 100; ++i) {
+        const std::optional<cv::Point> light =
+            i < 70 ? std::optional(freePathPoint(i)) : i < 80 ? std::nullopt : std::optional(freePathPoint(80));
+        pictures.push_back(overexposedPicture(light, LightKind::blue, i));
+    }
+    const std::vector<cv::Mat> frames = throughMjpg(pictures, std::string("fast_search_overexposed_") + GetParam().name);
+    ASSERT_EQ(frames.size(), pictures.size());
+    const cv::Mat mat = calibrate::warpImage(desktopCorners());
+    expectSameAsPlain(frames, mat, {{100, 50, 20}, {130, 255, 255}}, "blue over the theme's blues");
+    EXPECT_GT(lights, 80);
+}
+
+TEST_P(FastSearch, RedLaserWithAHueRangeThroughZeroGivesThePlainLight) {
+    std::vector<cv::Mat> pictures;
+    for (int i = 0; i < 70; ++i)
+        pictures.push_back(overexposedPicture(i % 30 < 25 ? std::optional(freePathPoint(3 * i)) : std::nullopt,
+                                              LightKind::redLaser, i));
+    const std::vector<cv::Mat> frames = throughMjpg(pictures, std::string("fast_search_red_") + GetParam().name);
+    const cv::Mat mat = calibrate::warpImage(desktopCorners());
+    expectSameAsPlain(frames, mat, {{160, 60, 60}, {10, 255, 255}}, "red through 0");
+    EXPECT_GT(lights, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kernels, FastSearch,
-                         testing::Values(KernelCase{"Plain", track::MaskKernel::plain},
-                                         KernelCase{"Avx2", track::MaskKernel::avx2},
-                                         KernelCase{"Vbmi", track::MaskKernel::vbmi}),
+                         testing::Values(KernelCase{"Plain", track::MaskKernel::plain, false},
+                                         KernelCase{"Avx2", track::MaskKernel::avx2, false},
+                                         KernelCase{"Vbmi", track::MaskKernel::vbmi, false},
+                                         KernelCase{"PlainCore", track::MaskKernel::plain, true},
+                                         KernelCase{"Avx2Core", track::MaskKernel::avx2, true},
+                                         KernelCase{"VbmiCore", track::MaskKernel::vbmi, true}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(FastSearchChoice, AFrameWithAlphaFallsBackToThePlainSequenceAndSaysSo) {

@@ -22,8 +22,10 @@ void fill(cv::Mat& square, cv::Rect r, const cv::Scalar& colour) {
     cv::rectangle(square, r, colour, cv::FILLED);
 }
 
+// The colour search alone, as with core off: today's rules exactly.
 track::Light search(const cv::Mat& square) {
     track::LightFinder finder;
+    finder.core = false;
     return track::lightInSquare(finder, square, blue);
 }
 
@@ -128,6 +130,7 @@ struct Tally {
 TEST(LightFinder, ReusedBuffersGiveWhatTheFreshSequenceGives) {
     cv::RNG rng(2024);
     track::LightFinder finder;
+    finder.core = false;
     Tally tally;
     for (int i = 0; i < 400; ++i) {
         const cv::Mat frame = randomFrame(rng, {160, 120});
@@ -147,6 +150,7 @@ TEST(LightFinder, WarpedFramesGiveWhatTheFreshSequenceGives) {
     const cv::Mat mat = calibrate::warpImage(corners);
     cv::RNG rng(99);
     track::LightFinder finder;
+    finder.core = false;
     for (int i = 0; i < 20; ++i) {
         const cv::Mat frame = randomFrame(rng, {320, 240});
         ASSERT_EQ(track::findLight(finder, frame, mat, blue), plainFindLight(frame, mat, blue))

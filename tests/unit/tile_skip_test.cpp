@@ -89,7 +89,9 @@ TEST_P(TileSkipping, ChangesNoMaskPixelAndNoLight) {
     cv::RNG rng(5);
     for (const SkipCase& scene : cases) {
         const cv::Mat mat = calibrate::warpImage(scene.corners);
+        // Skipping is about the mask: the colour search alone is compared.
         track::LightFinder skipping, working;
+        skipping.core = working.core = false;
         skipping.fast.kernel = working.fast.kernel = GetParam();
         working.fast.skipTiles = false;
         for (const cv::Point at : scene.lightsAt) {
@@ -145,6 +147,7 @@ TEST(TileSkip, AKeptMaskHoldsNothingOfEarlierFramesOrOtherWriters) {
     cv::RNG rng(3);
     const cv::Mat mat = calibrate::warpImage(inside);
     track::LightFinder finder;
+    finder.core = false;
     const cv::Mat blueSquare(calibrate::squareSide, calibrate::squareSide, CV_8UC3, cv::Scalar(230, 90, 40));
     const struct {
         std::optional<cv::Point> lightAt;
