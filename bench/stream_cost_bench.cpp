@@ -35,6 +35,7 @@ struct SilentMouse : platform::Mouse {
     void press() override {}
     void release() override {}
     void drag(double, double, double, double) override {}
+    void click(platform::Button) override {}
 };
 
 struct SilentSound : platform::Sound {

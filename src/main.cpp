@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "gui/command_line.h"
 #include "gui/language.h"
-#include "gui/startup.h"
 #include "platform/accessibility_bus.h"
 #include "platform/button_guardian.h"
 #include "platform/devices.h"
 #include "platform/display.h"
 #include "platform/paths.h"
 #include "platform/qt_platform.h"
+#include "shell/command_line.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
     // The guardian is this program run again; it needs none of what follows.

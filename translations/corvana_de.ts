@@ -826,10 +826,6 @@ Bitte geben Sie Breite und Höhe Ihres Monitors erneut ein</translation>
         <translation>Doppelklick</translation>
     </message>
     <message>
-        <source>Find the light by its white core and ignore the screen&apos;s own colours</source>
-        <translation>Das Licht an seinem weißen Kern erkennen, Bildschirmfarben übergehen</translation>
-    </message>
-    <message>
         <source>Left:</source>
         <translation>Links:</translation>
     </message>
@@ -864,6 +860,10 @@ Bitte geben Sie Breite und Höhe Ihres Monitors erneut ein</translation>
     <message>
         <source>Camera exposure</source>
         <translation>Belichtung der Kamera</translation>
+    </message>
+    <message>
+        <source>Find the light by its white core</source>
+        <translation>Das Licht an seinem weißen Kern erkennen</translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1335,7 @@ Kalibrierung und Verfolgung brauchen sie. Installieren Sie Corvana neu.</transla
     </message>
 </context>
 <context>
-    <name>sharedmodules::Tray</name>
+    <name>shell::Tray</name>
     <message>
         <source>Quit</source>
         <translation>Beenden</translation>

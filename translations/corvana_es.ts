@@ -826,10 +826,6 @@ Vuelva a introducir la anchura y la altura de su monitor</translation>
         <translation>Doble clic</translation>
     </message>
     <message>
-        <source>Find the light by its white core and ignore the screen&apos;s own colours</source>
-        <translation>Buscar la luz por su núcleo blanco, sin los colores de la pantalla</translation>
-    </message>
-    <message>
         <source>Left:</source>
         <translation>Izquierda:</translation>
     </message>
@@ -864,6 +860,10 @@ Vuelva a introducir la anchura y la altura de su monitor</translation>
     <message>
         <source>Camera exposure</source>
         <translation>Exposición de la cámara</translation>
+    </message>
+    <message>
+        <source>Find the light by its white core</source>
+        <translation>Buscar la luz por su núcleo blanco</translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1335,7 @@ La calibración y el seguimiento la necesitan. Vuelva a instalar Corvana.</trans
     </message>
 </context>
 <context>
-    <name>sharedmodules::Tray</name>
+    <name>shell::Tray</name>
     <message>
         <source>Quit</source>
         <translation>Salir</translation>

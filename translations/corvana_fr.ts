@@ -826,10 +826,6 @@ Saisissez de nouveau la largeur et la hauteur de votre écran</translation>
         <translation>Double clic</translation>
     </message>
     <message>
-        <source>Find the light by its white core and ignore the screen&apos;s own colours</source>
-        <translation>Trouver la lumière par son cœur blanc, sans les couleurs de l&apos;écran</translation>
-    </message>
-    <message>
         <source>Left:</source>
         <translation>Gauche :</translation>
     </message>
@@ -864,6 +860,10 @@ Saisissez de nouveau la largeur et la hauteur de votre écran</translation>
     <message>
         <source>Camera exposure</source>
         <translation>Exposition de la caméra</translation>
+    </message>
+    <message>
+        <source>Find the light by its white core</source>
+        <translation>Trouver la lumière par son cœur blanc</translation>
     </message>
 </context>
 <context>
@@ -1335,7 +1335,7 @@ L&apos;étalonnage et le suivi en ont besoin. Réinstallez Corvana.</translation
     </message>
 </context>
 <context>
-    <name>sharedmodules::Tray</name>
+    <name>shell::Tray</name>
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>

@@ -20,11 +20,11 @@
 #include "calibrate/screen_patterns.h"
 #include "calibrate/usable_result.h"
 #include "calibrate/warp.h"
-#include "platform/camera.h"
-#include "platform/frame_feed.h"
-#include "platform/highgui.h"
-#include "platform/keys.h"
-#include "platform/window_keys.h"
+#include "capture/camera.h"
+#include "capture/frame_feed.h"
+#include "highgui/highgui.h"
+#include "highgui/keys.h"
+#include "highgui/window_keys.h"
 
 namespace calibrate {
 namespace {

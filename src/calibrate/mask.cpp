@@ -18,11 +18,11 @@
 #include "calibrate/light_colour.h"
 #include "calibrate/mask_windows.h"
 #include "calibrate/warp.h"
-#include "platform/highgui.h"
+#include "highgui/highgui.h"
 #include "calibrate/dialogue.h"
-#include "platform/frame_feed.h"
-#include "platform/keys.h"
-#include "platform/window_keys.h"
+#include "capture/frame_feed.h"
+#include "highgui/keys.h"
+#include "highgui/window_keys.h"
 #include "track/picture_text.h"
 
 namespace calibrate {

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "calibrate/warp.h"
-#include "platform/highgui.h"
+#include "highgui/highgui.h"
 
 namespace calibrate {
 namespace {

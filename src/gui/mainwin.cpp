@@ -25,13 +25,13 @@
 #include "gui/pictures.h"
 #include "gui/scale.h"
 #include "gui/settings_page.h"
-#include "gui/vision.h"
 #include "gui/window_fit.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
-#include "sharedmodules/exit.h"
-#include "sharedmodules/messagebox.h"
-#include "sharedmodules/tray.h"
+#include "shell/exit.h"
+#include "shell/messagebox.h"
+#include "shell/tray.h"
+#include "shell/vision_loader.h"
 #include "store/folder.h"
 
 namespace gui {
@@ -45,7 +45,7 @@ QPixmap pictureOrWarning(PictureLoad& picture) {
     try {
         return picture.take();
     } catch (const base::Failure& failure) {
-        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return QPixmap();
     }
 }
@@ -95,7 +95,7 @@ QWidget* MainWindow::buildSidebar() {
     QPushButton* start = sidebarButton(sidebar, "start", QCoreApplication::translate("MainWindow", ">> START"), {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
         command([this] {
-            if (Vision* seeing = vision()) seeing->startTracking(this, files_.settings, devices_);
+            if (vision::Module* seeing = vision()) seeing->startTracking(*this);
         });
     });
     place(grid, start, 1, 0, fill);
@@ -104,7 +104,7 @@ QWidget* MainWindow::buildSidebar() {
         sidebarButton(sidebar, "calibration", QCoreApplication::translate("MainWindow", ">> CALIBRATION"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(calibration, &QPushButton::clicked, this, [this] {
         command([this] {
-            if (Vision* seeing = vision()) seeing->startCalibration(*this);
+            if (vision::Module* seeing = vision()) seeing->startCalibration(*this);
         });
     });
     place(grid, calibration, 2, 0, fill);
@@ -217,11 +217,32 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     });
 }
 
-sharedmodules::Tray& MainWindow::tray() {
+shell::Tray& MainWindow::tray() {
     // Made when first needed: the icon joins the desktop's tray over the
     // session bus, a wait the window's first appearance does without.
-    if (!tray_) tray_ = new sharedmodules::Tray(this);
+    if (!tray_) {
+        tray_ = new shell::Tray(this);
+        // "Stop tracking" reaches the run from anywhere, also where ESC
+        // cannot be grabbed.
+        QObject::connect(tray_, &shell::Tray::stopTrackingRequested, this, [this] {
+            if (vision::Module* seeing = loadedVision()) seeing->stopTracking(*this);
+        });
+    }
     return *tray_;
+}
+
+void MainWindow::calibrationChanged(bool going) {
+    if (going)
+        showCalibrationNotice();
+    else
+        showHome();
+}
+
+void MainWindow::trackingChanged(bool going) { tray().setTracking(going); }
+
+void MainWindow::settingsKept(const store::Settings& saved) {
+    files_.settings = saved;
+    if (settings_) settings_->keepSaved(saved);
 }
 
 QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }
@@ -253,6 +274,9 @@ void MainWindow::showSettings() {
         if (!pictures) return;
         settings_ = new SettingsPage(color_, *pictures, files_.settings, files_.defaults, pages_);
         settings_->onSaved = [this](const store::Settings& saved) { files_.settings = saved; };
+        settings_->onCameraView = [this] {
+            if (vision::Module* seeing = vision()) seeing->openCameraView(*this);
+        };
         pages_->addWidget(settings_);
         makeKeyboardAndReaderFriendly(settings_);
     }
@@ -280,9 +304,9 @@ QString windowTitleFor(const QString& configDir, const QString& defaultDir) {
 MainWindow* buildMainWindow(const store::StartupFiles& files, platform::Devices devices) {
     auto* root = new MainWindow(files, std::move(devices));
     if (files.settings.minimizeToTray)
-        root->onClose = [root] { sharedmodules::minToTray(root, root->tray()); };
+        root->onClose = [root] { shell::minToTray(root, root->tray()); };
     else
-        root->onClose = [root] { sharedmodules::quitProgram(root); };
+        root->onClose = [root] { shell::quitProgram(root); };
     return root;
 }
 

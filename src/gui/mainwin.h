@@ -8,12 +8,13 @@
 #include "gui/palette.h"
 #include "platform/devices.h"
 #include "store/settings.h"
+#include "vision/vision.h"
 
 class QCloseEvent;
 class QPushButton;
 class QStackedWidget;
 
-namespace sharedmodules {
+namespace shell {
 class Tray;
 }
 
@@ -25,7 +26,8 @@ class SettingsPage;
 
 // The program's one window: the sidebar, and the main panel that shows one
 // page at a time. Each page is built the first time it is opened and kept.
-class MainWindow : public QWidget {
+// The vision module works for it as its host.
+class MainWindow : public QWidget, public vision::Host {
 public:
     MainWindow(const store::StartupFiles& files, platform::Devices devices);
 
@@ -42,13 +44,22 @@ public:
 
     // The tray icon: where the window goes when closed in tray mode, and
     // where "Stop tracking" is offered during a run.
-    sharedmodules::Tray& tray();
+    shell::Tray& tray();
 
     // The settings as last saved, for tracking to use.
-    const store::Settings& settings() const;
+    const store::Settings& settings() const override;
 
     // What runs started from this window work with.
     platform::Devices& devices() { return devices_; }
+    const platform::Devices& devices() const override { return devices_; }
+
+    QWidget* widget() override { return this; }
+    // The notice in the main panel while calibrating, the home page after.
+    void calibrationChanged(bool going) override;
+    // The tray offers "Stop tracking" during a run.
+    void trackingChanged(bool going) override;
+    // The settings page keeps what the camera view saved.
+    void settingsKept(const store::Settings& saved) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,7 +86,7 @@ private:
     QWidget* calibrationNotice_ = nullptr;
     SettingsPage* settings_ = nullptr;
     MoreInfoPage* moreInfo_ = nullptr;
-    sharedmodules::Tray* tray_ = nullptr;
+    shell::Tray* tray_ = nullptr;
 };
 
 // "Corvana", followed by the configuration folder when it is not the

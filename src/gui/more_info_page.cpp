@@ -17,7 +17,7 @@
 #include "gui/scale.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 namespace gui {
 namespace {
@@ -90,7 +90,7 @@ std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
     try {
         return Pictures{loadPicture(platform::assets::projectLink, linkPicture)};
     } catch (const base::Failure& failure) {
-        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return std::nullopt;
     }
 }

@@ -8,7 +8,7 @@
 #include <QLayout>
 #include <QMessageBox>
 
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 namespace gui {
 namespace {
@@ -29,8 +29,8 @@ void readInTheOrderShown(QMessageBox& box) {
 void askSaveChanges(std::function<void(SaveChoice choice)> then) {
     const QString title = QCoreApplication::translate("SaveChangesBox", "Unsaved Changes");
     const QString text = QCoreApplication::translate("SaveChangesBox", "Save changes?");
-    if (const sharedmodules::BoxAnswerer& answerer = sharedmodules::answerer()) {
-        then(answerer(title.toStdString(), text.toStdString(), sharedmodules::BoxKind::question) ? SaveChoice::save
+    if (const shell::BoxAnswerer& answerer = shell::answerer()) {
+        then(answerer(title.toStdString(), text.toStdString(), shell::BoxKind::question) ? SaveChoice::save
                                                                                                 : SaveChoice::discard);
         return;
     }
@@ -39,7 +39,7 @@ void askSaveChanges(std::function<void(SaveChoice choice)> then) {
     box->setDefaultButton(QMessageBox::Save);
     box->setEscapeButton(QMessageBox::Cancel);
     readInTheOrderShown(*box);
-    sharedmodules::showBox(box, [then](int button) {
+    shell::showBox(box, [then](int button) {
         switch (button) {
             case QMessageBox::Save:
                 then(SaveChoice::save);

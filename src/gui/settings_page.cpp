@@ -14,7 +14,7 @@
 #include "gui/scale.h"
 #include "gui/settings_widgets.h"
 #include "platform/assets.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 namespace gui {
 namespace {
@@ -36,7 +36,7 @@ std::optional<SettingsPage::Pictures> SettingsPage::loadPictures() {
         return Pictures{loadPicture(platform::assets::saveButton, buttonPicture),
                         loadPicture(platform::assets::defaultButton, buttonPicture)};
     } catch (const base::Failure& failure) {
-        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return std::nullopt;
     }
 }

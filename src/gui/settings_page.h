@@ -53,6 +53,13 @@ public:
     // Runs after every save with what is saved now.
     std::function<void(const store::Settings&)> onSaved;
 
+    // What was saved elsewhere (the camera view's exposure) becomes what a
+    // later save of this page starts from.
+    void keepSaved(const store::Settings& saved) { saved_ = saved; }
+
+    // Runs when "Camera view" is clicked.
+    std::function<void()> onCameraView;
+
     // Where the cameras are looked for: "/" unless a test gives a fake tree.
     void setDeviceRoot(const std::string& root);
 

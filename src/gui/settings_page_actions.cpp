@@ -10,7 +10,7 @@
 #include "gui/save_changes_box.h"
 #include "gui/settings_page.h"
 #include "platform/screens.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 #include "store/settings.h"
 
 namespace gui {
@@ -29,7 +29,7 @@ std::optional<std::string> writtenSaying(const store::Settings& settings) {
     try {
         setAside = store::writeSettings(settings);
     } catch (const base::Failure& failure) {
-        sharedmodules::warning(sharedmodules::errorTitle(), failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return std::nullopt;
     }
     QString text = QCoreApplication::translate("Settings", "Changes have been saved.\nPlease restart to apply changes.");
@@ -130,7 +130,7 @@ void SettingsPage::onSave(std::function<void()> saved) {
     // Tracking reads the resolution into an int, so a number that does not fit
     // would be saved only to break the next start of tracking.
     if (!store::toDimension(settings.width) || !store::toDimension(settings.height)) {
-        sharedmodules::warning(
+        shell::warning(
             QCoreApplication::translate("Settings", "Invalid Resolution").toStdString(),
             QCoreApplication::translate("Settings", "Resolution not valid.\n\nPlease re-enter the width and height of your monitor").toStdString());
         return;
@@ -140,8 +140,8 @@ void SettingsPage::onSave(std::function<void()> saved) {
     saved_ = settings;
     if (onSaved) onSaved(saved_);
     const QPointer<SettingsPage> page = this;
-    sharedmodules::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
-                         sharedmodules::BoxKind::information, [page, saved](bool) {
+    shell::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
+                         shell::BoxKind::information, [page, saved](bool) {
         if (!page) return;
         page->hideSave();
         if (saved) saved();
@@ -155,8 +155,8 @@ void SettingsPage::onDefault() {
     if (onSaved) onSaved(saved_);
     setValues(saved_);
     hideSave();
-    sharedmodules::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
-                         sharedmodules::BoxKind::information);
+    shell::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
+                         shell::BoxKind::information);
 }
 
 }  // namespace gui

@@ -23,7 +23,6 @@
 #include "gui/scale.h"
 #include "gui/settings_page.h"
 #include "gui/settings_widgets.h"
-#include "gui/vision.h"
 #include "platform/camera_list.h"
 #include "platform/screens.h"
 
@@ -153,13 +152,7 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
         if (busy(window())) return;
-        // What the view keeps is saved: a later save of this page keeps it too.
-        const auto kept = [page = QPointer<SettingsPage>(this)](const store::Settings& settings) {
-            if (!page) return;
-            page->saved_ = settings;
-            if (page->onSaved) page->onSaved(settings);
-        };
-        if (Vision* seeing = vision()) seeing->openCameraView(window(), saved_, kept);
+        if (onCameraView) onCameraView();
     });
     const auto refill = [this, list, &entry] {
         list->clear();
@@ -221,8 +214,12 @@ SettingsPage::Field SettingsPage::edgeField(const store::SettingEntry& entry, co
     place(edgeGrid_, label, row, column, west);
     QComboBox* list = choiceList(block, entry.widgetName, color);
     if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
+    // Their short words in the thin letters came out paler than the
+    // longer lists' text: bold keeps them as readable.
+    list->setFont(uiFont(11, true));
     for (const std::string& word : entry.words)
         list->addItem(QCoreApplication::translate("Settings", store::choiceText(word).c_str()), QString::fromStdString(word));
+    wideEnoughForItems(list, 0);
     place(edgeGrid_, list, row, column + 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     return {&entry, [list, &entry](const std::string& word) { showInList(list, store::spelled(entry, word)); },

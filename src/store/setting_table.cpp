@@ -94,7 +94,7 @@ const std::vector<SettingEntry>& settingEntries() {
          [](Settings& s, const std::string& w) { s.steadiness = steadinessValid(w) ? *toDimension(w) : 0; },
          "steadyFrm", nullptr, maxSteadiness, QT_TRANSLATE_NOOP("Settings", "Pointer steadiness")},
         {SettingFile::conf, "light/core", SettingWidget::checkBox, "coreChk",
-         QT_TRANSLATE_NOOP("Settings", "Find the light by its white core and ignore the screen's own colours"), onOffWords,
+         QT_TRANSLATE_NOOP("Settings", "Find the light by its white core"), onOffWords,
          "on", QT_TRANSLATE_NOOP("Store", "on or off"), [](const std::string& w) { return oneOf(onOffWords, w); },
          [](const Settings& s) { return std::string(s.lightCore ? "on" : "off"); },
          [](Settings& s, const std::string& w) { s.lightCore = lower(w) != "off"; }},

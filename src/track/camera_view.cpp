@@ -10,11 +10,11 @@
 #include <opencv2/imgproc.hpp>
 
 #include "calibrate/warp.h"
-#include "platform/camera.h"
-#include "platform/frame_feed.h"
-#include "platform/highgui.h"
-#include "platform/keys.h"
-#include "platform/window_keys.h"
+#include "capture/camera.h"
+#include "capture/frame_feed.h"
+#include "highgui/highgui.h"
+#include "highgui/keys.h"
+#include "highgui/window_keys.h"
 #include "track/picture_text.h"
 
 namespace track {

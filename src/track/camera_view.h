@@ -10,7 +10,7 @@
 #include <QObject>
 #include <opencv2/core/mat.hpp>
 
-#include "platform/camera_controls.h"
+#include "capture/camera_controls.h"
 #include "store/profile.h"
 #include "track/exposure_choice.h"
 #include "track/light_finder.h"

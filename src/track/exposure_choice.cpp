@@ -8,8 +8,8 @@
 #include <opencv2/highgui.hpp>
 
 #include "calibrate/mask_windows.h"
-#include "platform/camera.h"
-#include "platform/highgui.h"
+#include "capture/camera.h"
+#include "highgui/highgui.h"
 #include "store/setting_table.h"
 
 namespace track {

@@ -7,7 +7,7 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "platform/camera_controls.h"
+#include "capture/camera_controls.h"
 
 namespace platform {
 class Camera;

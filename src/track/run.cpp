@@ -17,10 +17,10 @@
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
 #include "calibrate/warp.h"
-#include "platform/camera.h"
+#include "capture/camera.h"
+#include "highgui/highgui.h"
+#include "highgui/keys.h"
 #include "platform/esc_grab.h"
-#include "platform/highgui.h"
-#include "platform/keys.h"
 #include "platform/mouse.h"
 #include "track/status_window.h"
 

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/highgui.h"
+#include "highgui/highgui.h"
 #include "platform/pass_through.h"
 #include "platform/stay_above.h"
 #include "track/picture_text.h"

@@ -16,17 +16,18 @@ constexpr int side = ColourCells::cells + 1;
 size_t corner(int r, int g, int b) { return (static_cast<size_t>(r) * side + g) * side + b; }
 
 // Which colour cells hold a passing colour. A table word is 32 blues of one
-// green and red, so each of its bytes is one cell's blues.
+// green and red, so each group of colourSide of its bits is one cell's blues.
 std::vector<uint8_t> passingCells(const RangeTable& table) {
-    constexpr int n = ColourCells::cells;
+    constexpr int n = ColourCells::cells, shift = ColourCells::colourShift, colourSide = 1 << shift;
+    constexpr uint32_t group = (1u << colourSide) - 1;
     std::vector<uint8_t> passing(n * n * n, 0);
     const uint32_t* word = table.words.data();
     for (int r = 0; r < 256; ++r)
         for (int g = 0; g < 256; ++g)
-            for (int blues = 0; blues < 8; ++blues, ++word) {
+            for (int blues = 0; blues < 256; blues += 32, ++word) {
                 if (!*word) continue;
-                for (int byte = 0; byte < 4; ++byte)
-                    if ((*word >> (8 * byte)) & 0xFF) passing[((r >> 3) * n + (g >> 3)) * n + blues * 4 + byte] = 1;
+                for (int b = 0; b < 32; b += colourSide)
+                    if ((*word >> b) & group) passing[((r >> shift) * n + (g >> shift)) * n + ((blues + b) >> shift)] = 1;
             }
     return passing;
 }
@@ -110,6 +111,42 @@ void columnExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, uint8_
     }
 }
 
+// Blue less red and green less red, smallest and largest down the rows
+// [y0, y1], for the columns [x0, x1).
+void differenceExtremes(const cv::Mat& frame, int y0, int y1, int x0, int x1, TileSkip& skip) {
+    int16_t* bLo = skip.blueLessRedLowest.data();
+    int16_t* bHi = skip.blueLessRedHighest.data();
+    int16_t* gLo = skip.greenLessRedLowest.data();
+    int16_t* gHi = skip.greenLessRedHighest.data();
+    const uint8_t* first = frame.ptr<uint8_t>(y0);
+    for (int x = x0; x < x1; ++x) {
+        bLo[x] = bHi[x] = static_cast<int16_t>(first[3 * x] - first[3 * x + 2]);
+        gLo[x] = gHi[x] = static_cast<int16_t>(first[3 * x + 1] - first[3 * x + 2]);
+    }
+    for (int y = y0 + 1; y <= y1; ++y) {
+        const uint8_t* p = frame.ptr<uint8_t>(y);
+        for (int x = x0; x < x1; ++x) {
+            const auto b = static_cast<int16_t>(p[3 * x] - p[3 * x + 2]);
+            const auto g = static_cast<int16_t>(p[3 * x + 1] - p[3 * x + 2]);
+            bLo[x] = std::min(bLo[x], b), bHi[x] = std::max(bHi[x], b);
+            gLo[x] = std::min(gLo[x], g), gHi[x] = std::max(gHi[x], g);
+        }
+    }
+}
+
+// Whether the cell's pixels [x0, x1], whose reds lie in red, may blend a
+// colour of the range, by their differences.
+bool differencesHot(const TileSkip& skip, int x0, int x1, int red[2]) {
+    int blueLessRed[2] = {INT_MAX, INT_MIN}, greenLessRed[2] = {INT_MAX, INT_MIN};
+    for (int x = x0; x <= x1; ++x) {
+        blueLessRed[0] = std::min<int>(blueLessRed[0], skip.blueLessRedLowest[x]);
+        blueLessRed[1] = std::max<int>(blueLessRed[1], skip.blueLessRedHighest[x]);
+        greenLessRed[0] = std::min<int>(greenLessRed[0], skip.greenLessRedLowest[x]);
+        greenLessRed[1] = std::max<int>(greenLessRed[1], skip.greenLessRedHighest[x]);
+    }
+    return skip.chroma.anyIn(blueLessRed, greenLessRed, red);
+}
+
 // Channels of five neighbouring pixels folded into the first pixel's place.
 template <typename Fold>
 uint32_t foldFive(const uint8_t* pixels, Fold fold) {
@@ -139,9 +176,14 @@ bool cellHot(TileSkip& skip, const uint8_t* lowest, const uint8_t* highest, int 
             hi |= static_cast<uint32_t>(h) << (8 * c);
         }
     }
+    const auto differencesSay = [&] {
+        int red[2] = {static_cast<int>(lo >> 16 & 0xFF), static_cast<int>(hi >> 16 & 0xFF)};
+        return differencesHot(skip, x0, x1, red);
+    };
     // Neighbouring cells of an even scene mostly fall in the same colour
     // cells: the last answer is then the answer.
-    const uint64_t key = (lo & 0xF8F8F8u) | static_cast<uint64_t>(hi & 0xF8F8F8u) << 32;
+    constexpr uint32_t cellBits = (0xFFu << ColourCells::colourShift & 0xFFu) * 0x010101u;
+    const uint64_t key = (lo & cellBits) | static_cast<uint64_t>(hi & cellBits) << 32;
     if (key != skip.lastBoxKey) {
         uint8_t l[4], h[4];
         std::memcpy(l, &lo, 4);
@@ -149,7 +191,7 @@ bool cellHot(TileSkip& skip, const uint8_t* lowest, const uint8_t* highest, int 
         skip.lastBoxKey = key;
         skip.lastBoxHot = skip.colours.anyIn(l, h);
     }
-    return skip.lastBoxHot;
+    return skip.lastBoxHot && differencesSay();
 }
 
 // The live tiles of each tile row as runs of square columns.
@@ -173,8 +215,9 @@ void collectSpans(TileSkip& skip) {
 }  // namespace
 
 bool ColourCells::anyIn(const uint8_t lowest[3], const uint8_t highest[3]) const {
-    const int b0 = lowest[0] >> 3, g0 = lowest[1] >> 3, r0 = lowest[2] >> 3;
-    const int b1 = (highest[0] >> 3) + 1, g1 = (highest[1] >> 3) + 1, r1 = (highest[2] >> 3) + 1;
+    const int b0 = lowest[0] >> colourShift, g0 = lowest[1] >> colourShift, r0 = lowest[2] >> colourShift;
+    const int b1 = (highest[0] >> colourShift) + 1, g1 = (highest[1] >> colourShift) + 1,
+              r1 = (highest[2] >> colourShift) + 1;
     const int32_t* p = prefix.data();
     return p[corner(r1, g1, b1)] - p[corner(r0, g1, b1)] - p[corner(r1, g0, b1)] - p[corner(r1, g1, b0)] +
                p[corner(r0, g0, b1)] + p[corner(r0, g1, b0)] + p[corner(r1, g0, b0)] - p[corner(r0, g0, b0)] >
@@ -197,6 +240,43 @@ ColourCells colourCellsOf(const RangeTable& table) {
     return cells;
 }
 
+bool ChromaReds::anyIn(int blueLessRed[2], int greenLessRed[2], int red[2]) const {
+    // Each blended channel is rounded on its own: a difference may come out
+    // one beyond the pixels' own.
+    const auto bucketsOf = [](const int range[2], int& first, int& last) {
+        first = (std::max(range[0] - 1, -255) + 255) / step;
+        last = (std::min(range[1] + 1, 255) + 255) / step;
+    };
+    int b0 = 0, b1 = 0, g0 = 0, g1 = 0;
+    bucketsOf(blueLessRed, b0, b1);
+    bucketsOf(greenLessRed, g0, g1);
+    if ((b1 - b0 + 1) * (g1 - g0 + 1) > widest) return true;
+    for (int b = b0; b <= b1; ++b)
+        for (int g = g0; g <= g1; ++g) {
+            const size_t at = static_cast<size_t>(b) * buckets + g;
+            if (lowestRed[at] <= red[1] && highestRed[at] >= red[0]) return true;
+        }
+    return false;
+}
+
+ChromaReds chromaRedsOf(const RangeTable& table) {
+    ChromaReds chroma;
+    chroma.lowestRed.assign(ChromaReds::buckets * ChromaReds::buckets, 256);
+    chroma.highestRed.assign(ChromaReds::buckets * ChromaReds::buckets, -1);
+    const uint32_t* word = table.words.data();
+    for (int r = 0; r < 256; ++r)
+        for (int g = 0; g < 256; ++g)
+            for (int blues = 0; blues < 256; blues += 32, ++word)
+                for (uint32_t bits = *word; bits; bits &= bits - 1) {
+                    const int b = blues + __builtin_ctz(bits);
+                    const size_t at = static_cast<size_t>((b - r + 255) / ChromaReds::step) * ChromaReds::buckets +
+                                      (g - r + 255) / ChromaReds::step;
+                    chroma.lowestRed[at] = std::min<int16_t>(chroma.lowestRed[at], static_cast<int16_t>(r));
+                    chroma.highestRed[at] = std::max<int16_t>(chroma.highestRed[at], static_cast<int16_t>(r));
+                }
+    return chroma;
+}
+
 TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     TileSkip skip;
     skip.squareSize = maps.sourceXY.size();
@@ -217,9 +297,13 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
         }
     listTilesOfCells(skip, cellsOfTile);
     skip.colours = colourCellsOf(table);
+    skip.chroma = chromaRedsOf(table);
     // Room for the last cell's 16-byte load past the row's end.
     skip.columnLowest.assign(3 * skip.frameSize.width + 16, 0);
     skip.columnHighest.assign(3 * skip.frameSize.width + 16, 0);
+    for (auto* column : {&skip.blueLessRedLowest, &skip.blueLessRedHighest, &skip.greenLessRedLowest,
+                         &skip.greenLessRedHighest})
+        column->assign(skip.frameSize.width, 0);
     skip.live.assign(tiles, 0);
     skip.spans.reserve(tiles);
     skip.lastSpans.reserve(tiles);
@@ -237,8 +321,9 @@ void markLiveTiles(TileSkip& skip, const cv::Mat& frame) {
     const int32_t* start = skip.cellTileStart.data();
     for (int cy = used.y; cy < used.br().y; ++cy, start += used.width) {
         const int y0 = cy * TileSkip::cellSide;
-        columnExtremes(frame, y0, std::min(y0 + TileSkip::cellSide, frame.rows - 1), x0, x1, skip.columnLowest.data(),
-                       skip.columnHighest.data());
+        const int y1 = std::min(y0 + TileSkip::cellSide, frame.rows - 1);
+        columnExtremes(frame, y0, y1, x0, x1, skip.columnLowest.data(), skip.columnHighest.data());
+        differenceExtremes(frame, y0, y1, x0, x1, skip);
         for (int cx = used.x; cx < used.br().x; ++cx) {
             if (!cellHot(skip, skip.columnLowest.data(), skip.columnHighest.data(), cx)) continue;
             const int32_t* tile = skip.cellTiles.data() + start[cx - used.x];

@@ -12,10 +12,13 @@
 namespace track {
 
 // Whether any colour of the range lies in a box of colours, answered in
-// constant time from counts over cells of 8 x 8 x 8 colours. A cell counts
+// constant time from counts over cells of 4 x 4 x 4 colours. A cell counts
 // when any of its colours passes, so the answer errs only towards yes.
+// Coarser cells widen a box of a noisy dark desktop enough to reach the
+// light's saturation, and its tiles are then worked for nothing.
 struct ColourCells {
-    static constexpr int cells = 32;
+    static constexpr int colourShift = 2;
+    static constexpr int cells = 256 >> colourShift;
     std::vector<int32_t> prefix;  // colour cells passing below and left of each corner, (cells + 1)^3
 
     bool anyIn(const uint8_t lowest[3], const uint8_t highest[3]) const;
@@ -24,6 +27,24 @@ struct ColourCells {
 // From the table's bits rather than its bounds, so any shape of range the
 // table holds is answered right.
 ColourCells colourCellsOf(const RangeTable& table);
+
+// The same question asked in blue less red, green less red and red. Blending
+// moves the differences as it moves the channels, give or take one for
+// rounding, but a camera's noise, once JPEG has smoothed its colour, lifts
+// and lowers all three channels together: on a noisy dark desktop the box of
+// channels reaches saturated colours while the differences stay narrow.
+// Kept per pair of differences (in steps of two): the reds of the range's
+// colours there, lowest and highest.
+struct ChromaReds {
+    static constexpr int step = 2, buckets = 512 / step;
+    // Boxes spanning more pairs than this are not looked into: yes.
+    static constexpr int widest = 64;
+    std::vector<int16_t> lowestRed, highestRed;  // highest below lowest where none
+
+    bool anyIn(int blueLessRed[2], int greenLessRed[2], int red[2]) const;
+};
+
+ChromaReds chromaRedsOf(const RangeTable& table);
 
 // Which 8 x 8 tiles of the square can hold a colour of the range in one
 // frame. A warped pixel blends a 2 x 2 block of the frame, so each of its
@@ -46,10 +67,13 @@ struct TileSkip {
     // black border with the frame, and border-only tiles when black passes.
     std::vector<uint8_t> alwaysLive;
     ColourCells colours;
+    ChromaReds chroma;
 
     // Per frame, kept for the run.
     std::vector<uint8_t> live;  // per tile
     std::vector<uint8_t> columnLowest, columnHighest;
+    // Blue less red and green less red, smallest and largest down a column.
+    std::vector<int16_t> blueLessRedLowest, blueLessRedHighest, greenLessRedLowest, greenLessRedHighest;
     uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
     bool lastBoxHot = false;
     // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "calibrate/corner_picking.h"
-#include "gui/calibration_launcher.h"
+#include "vision/calibration_launcher.h"
 #include "gui/mainwin.h"
-#include "platform/highgui.h"
-#include "platform/keys.h"
+#include "highgui/highgui.h"
+#include "highgui/keys.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "store/conf_file.h"
@@ -160,7 +160,7 @@ TEST_F(CalibrationLauncher, NoToSaveProfileEndsQuietlyAndKeepsTheOldProfile) {
     ASSERT_EQ(seen->size(), 4u);
     EXPECT_EQ(seen->back().title, "Not saved");
     EXPECT_EQ(seen->back().text, "The new profile was not saved; the previous one stays in use.");
-    EXPECT_EQ(seen->back().kind, sharedmodules::BoxKind::information);
+    EXPECT_EQ(seen->back().kind, shell::BoxKind::information);
     expectHomeBack();
 }
 
@@ -347,7 +347,7 @@ TEST_F(CalibrationLauncher, RefusedCornersBringTheWindowBackForNewClicks) {
     const std::vector<std::string> expected = {"Select points", "Error", "Select a masking method", "Save Profile"};
     EXPECT_EQ(titles(), expected);
     EXPECT_EQ((*seen)[1].text, "These corners do not outline a screen. Click the four corners of the display again.");
-    EXPECT_EQ((*seen)[1].kind, sharedmodules::BoxKind::warning);
+    EXPECT_EQ((*seen)[1].kind, shell::BoxKind::warning);
     EXPECT_TRUE(windowBack);
     EXPECT_EQ(readFile(store::profilePath()), savedProfile);
     EXPECT_EQ(log->opened, 1);

@@ -13,7 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/capture_thread.h"
+#include "capture/capture_thread.h"
 #include "support/thread_count.h"
 #include "support/highgui_window.h"
 #include "support/synthetic_video.h"

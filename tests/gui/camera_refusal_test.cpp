@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/capture_thread.h"
+#include "capture/capture_thread.h"
 #include "support/highgui_window.h"
 #include "support/page_window.h"
 #include "support/program_process.h"

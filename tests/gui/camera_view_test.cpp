@@ -11,10 +11,10 @@
 
 #include "calibrate/corner_picking.h"
 #include "calibrate/mask_windows.h"
-#include "gui/calibration_launcher.h"
-#include "gui/tracking_launcher.h"
+#include "vision/calibration_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "track/camera_view.h"
-#include "platform/keys.h"
+#include "highgui/keys.h"
 #include "store/conf_file.h"
 #include "store/profile.h"
 #include "support/fake_camera.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "gui/mainwin.h"
-#include "sharedmodules/exit.h"
-#include "sharedmodules/tray.h"
+#include "shell/exit.h"
+#include "shell/tray.h"
 #include "store/settings.h"
 #include "support/data_dir.h"
 #include "support/typed_keys.h"
@@ -62,7 +62,7 @@ TEST_F(CloseRequest, InTrayModeWithoutATrayMinimisesAndKeepsRunning) {
         EXPECT_FALSE(loopEndsAfterClose(root)) << value;
         ASSERT_FALSE(root.isNull());
         EXPECT_TRUE(root->isMinimized()) << value;
-        EXPECT_FALSE(sharedmodules::quitRequested(root));
+        EXPECT_FALSE(shell::quitRequested(root));
         delete root.data();
     }
 }
@@ -71,7 +71,7 @@ TEST(Tray, ShowBringsTheWindowBackAsItWas) {
     QWidget root;
     root.resize(200, 100);
     root.show();
-    sharedmodules::Tray tray(&root);
+    shell::Tray tray(&root);
     const QList<QAction*> entries = tray.menu().actions();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries[0]->text(), "Quit");
@@ -86,17 +86,17 @@ TEST(Tray, ShowBringsTheWindowBackAsItWas) {
     entries[1]->trigger();
     EXPECT_FALSE(tray.icon().isVisible());
     QTRY_VERIFY(root.isVisible());
-    EXPECT_FALSE(sharedmodules::quitRequested(&root));
+    EXPECT_FALSE(shell::quitRequested(&root));
 }
 
 // During a run the icon offers "Stop tracking", which only asks: the run
 // decides; after the run the entry and the icon go away again.
 TEST(Tray, StopTrackingIsOfferedDuringARunOnly) {
     QWidget root;
-    sharedmodules::Tray tray(&root);
+    shell::Tray tray(&root);
     QAction* stop = tray.menu().actions()[2];
     int requests = 0;
-    QObject::connect(&tray, &sharedmodules::Tray::stopTrackingRequested, [&] { ++requests; });
+    QObject::connect(&tray, &shell::Tray::stopTrackingRequested, [&] { ++requests; });
 
     tray.setTracking(true);
     EXPECT_TRUE(stop->isVisible());
@@ -117,10 +117,10 @@ TEST(Tray, StopTrackingIsOfferedDuringARunOnly) {
 TEST(Tray, QuitEndsTheProgramWithoutShowingTheWindow) {
     QPointer<QWidget> root = new QWidget;
     root->show();
-    auto* tray = new sharedmodules::Tray(root);
+    auto* tray = new shell::Tray(root);
     tray->toTray();
     tray->menu().actions()[0]->trigger();
-    EXPECT_TRUE(sharedmodules::quitRequested(root));
+    EXPECT_TRUE(shell::quitRequested(root));
     ASSERT_FALSE(root.isNull());
     EXPECT_FALSE(tray->icon().isVisible());
     EXPECT_FALSE(root->isVisible());

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "calibrate/mask.h"
-#include "platform/keys.h"
+#include "highgui/keys.h"
 #include "support/calibration_fixture.h"
 #include "support/calibration_run.h"
 #include "support/highgui_window.h"
@@ -192,7 +192,7 @@ TEST_F(CornerPicking, NoFirstFrameShowsOnlyTheInstructions) {
               "To calibrate, please select the corners of your screen \n\nPress 'ENTER' to save "
               "config or 'R' to reset points\n\nPress 'A' to find the screen automatically\n\n"
               "Press 'ESC' to give up the calibration");
-    EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::information);
+    EXPECT_EQ(boxes[0].kind, shell::BoxKind::information);
     EXPECT_EQ(log->released, 1);
     EXPECT_EQ(highguiWindow(window), nullptr);
 }

@@ -4,7 +4,7 @@
 // client of their own: a still light must not click, and coming back to draw
 // mode must not join the new stroke to the old one.
 #include "support/tracking_fixture.h"
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "support/synthetic_video.h"

@@ -12,13 +12,13 @@
 #include "calibrate/colour_range.h"
 #include "calibrate/mask.h"
 #include "calibrate/warp.h"
-#include "gui/calibration_boxes.h"
-#include "platform/keys.h"
+#include "highgui/keys.h"
 #include "support/calibration_fixture.h"
 #include "support/calibration_run.h"
 #include "support/coloured_light.h"
 #include "support/highgui_window.h"
 #include "support/typed_keys.h"
+#include "vision/calibration_boxes.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(MaskCreation, AutomaticMethodTakesOneFrameAndNoWindow) {
               "light.\n\nPress 'No' to manually create a mask, or to learn the colour of a light of any "
               "other colour there with 'L'.\n\nIf unsure with a blue light, automatic mask generation is "
               "recommended");
-    EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::question);
+    EXPECT_EQ(boxes[0].kind, shell::BoxKind::question);
 }
 
 TEST_F(MaskCreation, NoFirstFrameFailsWithoutAnyBox) {
@@ -89,7 +89,7 @@ TEST_F(MaskCreation, InfoComesOnceTheSixTrackbarsStandAtTheirStart) {
     for (const char* named : {"'ENTER'", "'ESC'", "'L'", "Lower H", "Upper H", "Lower S", "Upper S", "Lower V", "Upper V"})
         EXPECT_NE(boxes[1].text.find(named), std::string::npos) << named;
     EXPECT_EQ(boxes[1].text.find("MORE INFO"), std::string::npos);
-    EXPECT_EQ(boxes[1].kind, sharedmodules::BoxKind::information);
+    EXPECT_EQ(boxes[1].kind, shell::BoxKind::information);
     EXPECT_FALSE(anyMaskWindow());
     EXPECT_EQ(log->released, 0);
 }
@@ -342,7 +342,7 @@ TEST_P(NoLightFound, SaysWhyAndWhatToTry) {
     ASSERT_NE(box, boxes.end());
     EXPECT_NE(box->text.find(c.why), std::string::npos) << box->text;
     EXPECT_NE(box->text.find("'L'"), std::string::npos) << box->text;
-    EXPECT_EQ(box->kind, sharedmodules::BoxKind::warning);
+    EXPECT_EQ(box->kind, shell::BoxKind::warning);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "calibrate/mask.h"
-#include "platform/keys.h"
+#include "highgui/keys.h"
 #include "calibrate/warp.h"
 #include "support/calibration_fixture.h"
 #include "support/calibration_run.h"

@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 #include "support/boxes.h"
 
 namespace {
 
-using sharedmodules::BoxKind;
+using shell::BoxKind;
 
 TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
     const struct {
@@ -32,7 +32,7 @@ TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
     for (const auto& c : cases) {
         const auto seen = answerBoxes({c.press});
         std::optional<bool> yes;
-        sharedmodules::popUp("Title", "Line one\nline two", static_cast<BoxKind>(c.kind), [&](bool y) { yes = y; });
+        shell::popUp("Title", "Line one\nline two", static_cast<BoxKind>(c.kind), [&](bool y) { yes = y; });
         ASSERT_TRUE(answered([&] { return yes.has_value(); })) << c.kind;
         EXPECT_EQ(*yes, c.result) << c.kind;
         ASSERT_EQ(seen->size(), 1u) << c.kind;
@@ -45,7 +45,7 @@ TEST(MessageBoxes, RealBoxesAnswerAsTheUserChose) {
 TEST(MessageBoxes, WarningIsAnErrorBoxWithOk) {
     const auto seen = answerBoxes({QMessageBox::Ok});
     bool done = false;
-    sharedmodules::warning("Error", "Something went wrong", [&] { done = true; });
+    shell::warning("Error", "Something went wrong", [&] { done = true; });
     ASSERT_TRUE(answered([&] { return done; }));
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, "Error");
@@ -60,7 +60,7 @@ TEST(MessageBoxes, ShowWithTheMainWindowHiddenAndDoNotEndTheProgram) {
     root.hide();
     const auto seen = answerBoxes({QMessageBox::Ok});
     bool done = false;
-    sharedmodules::warning("Error", "while hidden", [&] { done = true; });
+    shell::warning("Error", "while hidden", [&] { done = true; });
     ASSERT_TRUE(answered([&] { return done; }));
     EXPECT_EQ(seen->size(), 1u);
 
@@ -76,9 +76,9 @@ TEST(MessageBoxes, ShowWithTheMainWindowHiddenAndDoNotEndTheProgram) {
 TEST(MessageBoxes, AnAnswererTakesTheUsersPlace) {
     BoxAnswers user(true);
     std::vector<bool> said;
-    sharedmodules::popUp("Info", "x", BoxKind::information, [&](bool yes) { said.push_back(yes); });
-    sharedmodules::popUp("Ask", "x", BoxKind::question, [&](bool yes) { said.push_back(yes); });
-    sharedmodules::warning("Error", "x");
+    shell::popUp("Info", "x", BoxKind::information, [&](bool yes) { said.push_back(yes); });
+    shell::popUp("Ask", "x", BoxKind::question, [&](bool yes) { said.push_back(yes); });
+    shell::warning("Error", "x");
     EXPECT_EQ(said, std::vector<bool>({false, true}));
     ASSERT_EQ(user.boxes.size(), 3u);
     EXPECT_EQ(user.boxes[0].kind, BoxKind::information);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hold gesture with an over-exposed light on a desktop full of the
 // light's own blue, through a whole tracking run with the automatic range.
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "support/tracking_fixture.h"
 #include "platform/assets.h"
 #include "platform/paths.h"

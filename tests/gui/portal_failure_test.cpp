@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "support/portal_fixture.h"
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "base/failure.h"
 #include "support/scripted_camera.h"
 

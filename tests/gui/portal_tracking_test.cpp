@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "support/portal_fixture.h"
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "platform/pointer_choice.h"
 #include "store/conf_file.h"
 #include "platform/stop_shortcut.h"

@@ -10,7 +10,7 @@
 #include "calibrate/mask.h"
 #include "calibrate/screen_finder.h"
 #include "calibrate/warp.h"
-#include "platform/camera.h"
+#include "capture/camera.h"
 #include "store/profile.h"
 #include "support/calibration_fixture.h"
 #include "support/calibration_run.h"
@@ -114,7 +114,7 @@ TEST_F(ScreenSearch, AScreenOutOfSightIsSaidAndClickingGoesOn) {
     const auto box = std::find_if(boxes.begin(), boxes.end(), [](const BoxRecord& b) { return b.title == "Screen not found"; });
     ASSERT_NE(box, boxes.end());
     EXPECT_EQ(box->text, calibrate::problemText(calibrate::ScreenProblem::notInPicture));
-    EXPECT_EQ(box->kind, sharedmodules::BoxKind::warning);
+    EXPECT_EQ(box->kind, shell::BoxKind::warning);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 #include <opencv2/core.hpp>
 
 #include "gui/mainwin.h"
-#include "gui/second_start.h"
-#include "gui/single_instance.h"
+#include "shell/second_start.h"
+#include "shell/single_instance.h"
 #include "store/settings.h"
 #include "support/program_process.h"
 #include "support/boxes.h"

@@ -76,7 +76,7 @@ TEST_F(TwoSliders, EachSliderWritesOnlyItsOwnLabel) {
 // and the buttons move down by one.
 TEST_F(TwoSliders, TheNewRowComesAfterTheTablesOwnAndBeforeTheButtons) {
     open(store::defaultSettings(1920, 1080));
-    EXPECT_EQ(row("secondFrm"), row("steadyFrm") + 1);
+    EXPECT_EQ(row("secondFrm"), row("edgesFrm") + 1);
     EXPECT_EQ(row("setDefault"), row("secondFrm") + 1);
     EXPECT_EQ(page->findChild<QLabel*>("secondFrmLbl")->text(), "Second:");
 }

@@ -75,7 +75,7 @@ TEST(SettingsPage, StandsAtThePanelsLeftEdgeAsWideAsItsContents) {
     // below the buttons.
     int bottom = 0;
     for (const char* name :
-         {"themeChk", "startupChk", "minTrayChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm", "edgesFrm"}) {
+         {"themeChk", "startupChk", "minTrayChk", "coreChk", "resFrm", "screenFrm", "cameraFrm", "steadyFrm", "edgesFrm"}) {
         const QRect row = page.shown<QWidget>(name)->geometry();
         EXPECT_EQ(row.top(), bottom) << name;
         EXPECT_EQ(row.left(), 0) << name;
@@ -147,7 +147,7 @@ TEST(SettingsPage, AnInvalidResolutionIsRefusedAndNothingIsWritten) {
         ASSERT_EQ(page.boxes.size(), 1u) << c.width << "x" << c.height;
         EXPECT_EQ(page.boxes[0].title, invalidTitle);
         EXPECT_EQ(page.boxes[0].text, invalidText);
-        EXPECT_EQ(page.boxes[0].kind, sharedmodules::BoxKind::warning);
+        EXPECT_EQ(page.boxes[0].kind, shell::BoxKind::warning);
         EXPECT_EQ(page.file(), before) << c.width << "x" << c.height;
         EXPECT_TRUE(page.visible("save"));
     }
@@ -163,7 +163,7 @@ TEST(SettingsPage, TheRealInvalidResolutionBoxIsAnErrorBox) {
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, invalidTitle);
     EXPECT_EQ(seen->at(0).text, invalidText);
-    EXPECT_EQ(seen->at(0).kind, sharedmodules::BoxKind::warning);
+    EXPECT_EQ(seen->at(0).kind, shell::BoxKind::warning);
     EXPECT_TRUE(page.visible("save"));
 }
 
@@ -201,7 +201,7 @@ TEST(SettingsPage, SaveConfirmsAndHidesTheSaveButtonOnlyOnceTheBoxIsClosed) {
     ASSERT_EQ(page.boxes.size(), 1u);
     EXPECT_EQ(page.boxes[0].title, savedTitle);
     EXPECT_EQ(page.boxes[0].text, savedText);
-    EXPECT_EQ(page.boxes[0].kind, sharedmodules::BoxKind::information);
+    EXPECT_EQ(page.boxes[0].kind, shell::BoxKind::information);
     EXPECT_TRUE(saveShownDuringBox);
     EXPECT_FALSE(page.visible("save"));
     EXPECT_TRUE(page.visible("wtxt"));
@@ -223,7 +223,7 @@ TEST(SettingsPage, TheRealChangesSavedBoxIsAnInformationBox) {
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, savedTitle);
     EXPECT_EQ(seen->at(0).text, savedText);
-    EXPECT_EQ(seen->at(0).kind, sharedmodules::BoxKind::information);
+    EXPECT_EQ(seen->at(0).kind, shell::BoxKind::information);
     EXPECT_FALSE(page.visible("save"));
 }
 

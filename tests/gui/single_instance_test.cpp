@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "base/failure.h"
-#include "gui/single_instance.h"
+#include "shell/single_instance.h"
 
 namespace {
 

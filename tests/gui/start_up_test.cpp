@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 
 #include "gui/mainwin.h"
-#include "gui/startup.h"
-#include "platform/highgui.h"
-#include "sharedmodules/exit.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/startup.h"
+#include "highgui/highgui.h"
+#include "shell/exit.h"
+#include "shell/messagebox.h"
 #include "store/conf_file.h"
 #include "store/folder.h"
 #include "store/settings.h"
@@ -163,7 +163,7 @@ TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
     EXPECT_EQ(gui::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Repaired");
-    EXPECT_EQ(boxes[0].kind, sharedmodules::BoxKind::information);
+    EXPECT_EQ(boxes[0].kind, shell::BoxKind::information);
     EXPECT_NE(boxes[0].text.find(store::settingsPath()), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find("line 6 is empty"), std::string::npos) << boxes[0].text;
     EXPECT_NE(boxes[0].text.find(store::settingsPath() + ".bak"), std::string::npos) << boxes[0].text;

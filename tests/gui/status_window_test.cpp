@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "track/status_window.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"

@@ -6,9 +6,9 @@
 #include <QDBusArgument>
 #include <QTest>
 
-#include "gui/tracking_launcher.h"
 #include "platform/stop_shortcut.h"
 #include "support/portal_fixture.h"
+#include "vision/tracking_launcher.h"
 
 namespace {
 

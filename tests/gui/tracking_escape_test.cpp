@@ -9,7 +9,7 @@
 #include <X11/keysym.h>
 
 #include "support/tracking_fixture.h"
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "base/failure.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <opencv2/core.hpp>
 
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "support/tracking_fixture.h"
-#include "sharedmodules/exit.h"
+#include "shell/exit.h"
 #include "base/failure.h"
 #include "store/conf_file.h"
 #include "support/boxes.h"
@@ -44,7 +44,7 @@ protected:
         EXPECT_TRUE(root->isVisible());
         EXPECT_EQ(highguiWindow("Corvana"), nullptr);
         EXPECT_FALSE(readPointer().leftDown);
-        EXPECT_FALSE(sharedmodules::quitRequested(root.get()));
+        EXPECT_FALSE(shell::quitRequested(root.get()));
     }
 };
 
@@ -151,13 +151,13 @@ TEST_F(Launcher, FailingReleaseDoesNotHideTheFailure) {
 }
 
 TEST_F(Launcher, FailureBoxIsARealBoxOverTheHiddenWindow) {
-    sharedmodules::setAnswerer(nullptr);
+    shell::setAnswerer(nullptr);
     useScriptedCameras(root->devices(), {{lightInView(), {pause(2), failWith("The camera stopped answering")}}});
     const auto seen = answerBoxes({QMessageBox::Ok});
     trackToTheEnd(root.get());
     ASSERT_EQ(seen->size(), 1u);
     EXPECT_EQ(seen->at(0).title, "Error");
-    EXPECT_EQ(seen->at(0).kind, sharedmodules::BoxKind::warning);
+    EXPECT_EQ(seen->at(0).kind, shell::BoxKind::warning);
     // Not the profile's fault: the user is not sent to calibrate.
     EXPECT_EQ(seen->at(0).text.rfind("Unexpected Error.\n\n", 0), 0u) << seen->at(0).text;
     EXPECT_EQ(seen->at(0).text.find("CALIBRATION"), std::string::npos) << seen->at(0).text;

@@ -6,7 +6,7 @@
 
 #include <X11/keysym.h>
 
-#include "gui/tracking_launcher.h"
+#include "vision/tracking_launcher.h"
 #include "support/tracking_fixture.h"
 #include "support/highgui_window.h"
 #include "support/scripted_camera.h"

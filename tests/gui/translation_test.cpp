@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "gui/calibration_boxes.h"
+#include "vision/calibration_boxes.h"
 #include "gui/language.h"
 #include "gui/pictures.h"
 #include "platform/assets.h"

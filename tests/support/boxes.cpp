@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
-using sharedmodules::BoxKind;
+using shell::BoxKind;
 
 BoxAnswers::BoxAnswers(bool yesByDefault) : yesByDefault_(yesByDefault) {
-    sharedmodules::setAnswerer([this](const std::string& title, const std::string& text, BoxKind kind) {
+    shell::setAnswerer([this](const std::string& title, const std::string& text, BoxKind kind) {
         boxes.push_back({title, text, kind});
         if (onBox) onBox(boxes.back());
         const auto answer = answers.find(title);
@@ -22,7 +22,7 @@ BoxAnswers::BoxAnswers(bool yesByDefault) : yesByDefault_(yesByDefault) {
     });
 }
 
-BoxAnswers::~BoxAnswers() { sharedmodules::setAnswerer(nullptr); }
+BoxAnswers::~BoxAnswers() { shell::setAnswerer(nullptr); }
 
 bool BoxAnswers::asked(const std::string& title) const {
     return std::any_of(boxes.begin(), boxes.end(), [&](const BoxRecord& box) { return box.title == title; });
@@ -79,5 +79,5 @@ std::shared_ptr<std::vector<BoxRecord>> answerBoxes(std::vector<QMessageBox::Sta
 bool answered(const std::function<bool()>& arrived) { return QTest::qWaitFor(arrived, 5 * 60 * 1000); }
 
 bool boxesAnswered() {
-    return answered([] { return !sharedmodules::boxesPending(); });
+    return answered([] { return !shell::boxesPending(); });
 }

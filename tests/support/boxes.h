@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 
 // A message box as the user met it. A real box that is neither an error,
 // an information nor a question box records as an unknown kind.
 struct BoxRecord {
     std::string title;
     std::string text;
-    sharedmodules::BoxKind kind = sharedmodules::BoxKind::warning;
+    shell::BoxKind kind = shell::BoxKind::warning;
 };
 
 // Takes the user's place at every box the program shows while it lives:

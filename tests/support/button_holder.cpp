@@ -18,7 +18,7 @@
 
 #include "platform/button_guardian.h"
 #include "platform/mouse.h"
-#include "sharedmodules/exit.h"
+#include "shell/exit.h"
 
 extern char** environ;
 
@@ -33,7 +33,7 @@ std::optional<int> holdButtonIfAsked(int argc, char** argv) {
     // The crashes asked for are not worth a core file in the build folder.
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    sharedmodules::installCrashHandlers();
+    shell::installCrashHandlers();
     platform::xtestMouse()->move(100, 100);
     platform::xtestMouse()->press();
     std::printf("%d\n", static_cast<int>(platform::buttonGuardianPid()));

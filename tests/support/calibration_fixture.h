@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/highgui.h"
+#include "highgui/highgui.h"
 #include "support/boxes.h"
 #include "support/fake_camera.h"
 

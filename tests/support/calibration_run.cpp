@@ -5,11 +5,11 @@
 #include <QTest>
 
 #include "calibrate/mask.h"
-#include "gui/calibration_boxes.h"
-#include "platform/frame_feed.h"
-#include "platform/highgui.h"
-#include "platform/window_keys.h"
+#include "capture/frame_feed.h"
+#include "highgui/highgui.h"
+#include "highgui/window_keys.h"
 #include "support/typed_keys.h"
+#include "vision/calibration_boxes.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include "calibrate/corner_picking.h"
-#include "platform/camera.h"
+#include "capture/camera.h"
 #include "store/profile.h"
 
 // One calibration with the program's own boxes and the keys tests type, run

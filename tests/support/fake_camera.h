@@ -7,7 +7,7 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include "platform/camera.h"
+#include "capture/camera.h"
 
 // What a fake camera did, readable after the camera is gone.
 struct CameraLog {

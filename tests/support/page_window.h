@@ -10,7 +10,7 @@
 
 #include "gui/mainwin.h"
 #include "gui/palette.h"
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 #include "store/settings.h"
 #include "store/textfile.h"
 #include "support/boxes.h"
@@ -42,7 +42,7 @@ struct PageWindow {
     }
 
     // Real boxes from now on, for a test that answers them as a user would.
-    void showRealBoxes() { sharedmodules::setAnswerer(nullptr); }
+    void showRealBoxes() { shell::setAnswerer(nullptr); }
 
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();

@@ -13,10 +13,9 @@
 #include "calibrate/warp.h"
 #include "store/profile.h"
 
-inline std::optional<cv::Point> plainLightInSquare(const cv::Mat& square, const store::MaskParams& b) {
-    cv::Mat hsv, mask, masked, grey, blurred;
-    std::vector<std::vector<cv::Point>> contours;
-    cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
+// The pixels of an HSV picture within the bounds, as OpenCV's own calls find them.
+inline cv::Mat plainRangeMask(const cv::Mat& hsv, const store::MaskParams& b) {
+    cv::Mat mask;
     // A lower hue above the upper one runs through 0.
     const bool wraps = b.lower[0] > b.upper[0];
     cv::inRange(hsv, cv::Scalar(b.lower[0], b.lower[1], b.lower[2]),
@@ -27,6 +26,14 @@ inline std::optional<cv::Point> plainLightInSquare(const cv::Mat& square, const 
                     fromZero);
         mask |= fromZero;
     }
+    return mask;
+}
+
+inline std::optional<cv::Point> plainLightInSquare(const cv::Mat& square, const store::MaskParams& b) {
+    cv::Mat hsv, mask, masked, grey, blurred;
+    std::vector<std::vector<cv::Point>> contours;
+    cv::cvtColor(square, hsv, cv::COLOR_BGR2HSV);
+    mask = plainRangeMask(hsv, b);
     cv::bitwise_and(square, square, masked, mask);
     cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
     cv::cvtColor(masked, grey, cv::COLOR_BGR2GRAY);

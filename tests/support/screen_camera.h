@@ -7,7 +7,7 @@
 
 #include <opencv2/core.hpp>
 
-#include "platform/camera.h"
+#include "capture/camera.h"
 #include "support/fake_camera.h"
 
 // Where a camera stands before a screen: the homography from screen pixels

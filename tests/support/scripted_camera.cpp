@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_camera.h"
 
-#include "platform/camera.h"
+#include "capture/camera.h"
 #include "support/typed_keys.h"
 #include "support/highgui_window.h"
 #include "support/x_desktop.h"

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/seams_reset.h"
 
-#include "sharedmodules/messagebox.h"
+#include "shell/messagebox.h"
 #include "support/typed_keys.h"
 
 void SeamsReset::OnTestEnd(const ::testing::TestInfo&) {
     typedKeys().clear();
-    sharedmodules::setAnswerer(nullptr);
+    shell::setAnswerer(nullptr);
 }

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "highgui/keys.h"
 #include "platform/devices.h"
-#include "platform/keys.h"
 
 // The keys a test types: each frame a calibration window or the camera view
 // acts on takes the next one (-1 stands for a frame that sees no key). While

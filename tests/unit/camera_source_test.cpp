@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/camera.h"
+#include "capture/camera.h"
 #include "platform/camera_problem.h"
 #include "platform/camera_source.h"
 

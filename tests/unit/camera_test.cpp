@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/camera.h"
+#include "capture/camera.h"
 #include "platform/camera_problem.h"
 #include "support/thread_count.h"
 #include "support/synthetic_video.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/command_line.h"
+#include "shell/command_line.h"
 
 namespace {
 

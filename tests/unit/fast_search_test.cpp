@@ -26,20 +26,10 @@ namespace {
 const cv::Size square(calibrate::squareSide, calibrate::squareSide);
 
 cv::Mat plainMask(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& b) {
-    cv::Mat warped, hsv, mask;
+    cv::Mat warped, hsv;
     cv::warpPerspective(frame, warped, mat, square);
     cv::cvtColor(warped, hsv, cv::COLOR_BGR2HSV);
-    // A lower hue above the upper one runs through 0.
-    const bool wraps = b.lower[0] > b.upper[0];
-    cv::inRange(hsv, cv::Scalar(b.lower[0], b.lower[1], b.lower[2]),
-                cv::Scalar(wraps ? 179 : b.upper[0], b.upper[1], b.upper[2]), mask);
-    if (wraps) {
-        cv::Mat fromZero;
-        cv::inRange(hsv, cv::Scalar(0, b.lower[1], b.lower[2]), cv::Scalar(b.upper[0], b.upper[1], b.upper[2]),
-                    fromZero);
-        mask |= fromZero;
-    }
-    return mask;
+    return plainRangeMask(hsv, b);
 }
 
 int differingPixels(const cv::Mat& a, const cv::Mat& b) {

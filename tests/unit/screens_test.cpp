@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/failure.h"
-#include "gui/run_choices.h"
 #include "platform/screens.h"
 #include "support/failure_of.h"
+#include "vision/run_choices.h"
 
 namespace {
 
