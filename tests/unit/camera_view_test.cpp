@@ -24,15 +24,18 @@ TEST(CameraView, TellsHowMuchOfThePictureTheScreenFills) {
     for (const auto& c : cases) EXPECT_EQ(track::fillLine(track::screenShare(c.corners, {640, 480})).toStdString(), c.line);
 }
 
+// The view's lines are written in Qt's fonts, which need a GUI
+// application; the offscreen platform needs no display.
+class CameraViewDrawing : public ::testing::Test {
+    int argc_ = 3;
+    char name_[11] = "unit_tests", option_[10] = "-platform", platform_[10] = "offscreen";
+    char* argv_[4] = {name_, option_, platform_, nullptr};
+    const QGuiApplication application_{argc_, argv_};
+};
+
 // A screen seen at a slant with a blue light on it: the view tints the
 // light's pixels and leaves the screen's own alone.
-TEST(CameraView, TintsTheMatchingPixelsAndDrawsOnACopy) {
-    // The view's lines are written in Qt's fonts, which need a GUI
-    // application; the offscreen platform needs no display.
-    int argc = 3;
-    char name[] = "unit_tests", option[] = "-platform", platform[] = "offscreen";
-    char* argv[] = {name, option, platform, nullptr};
-    const QGuiApplication application(argc, argv);
+TEST_F(CameraViewDrawing, TintsTheMatchingPixelsAndDrawsOnACopy) {
     cv::Mat frame(480, 640, CV_8UC3, cv::Scalar(30, 30, 30));
     const store::Corners corners = {{150, 90}, {520, 120}, {130, 400}, {540, 380}};
     const std::vector<std::vector<cv::Point>> outline = {{corners[0], corners[1], corners[3], corners[2]}};
@@ -51,7 +54,7 @@ TEST(CameraView, TintsTheMatchingPixelsAndDrawsOnACopy) {
 
 // Where the camera clips, in any channel, the view shows yellow: a white
 // core, a blue channel at its top; one step below full stays as it is.
-TEST(CameraView, ShowsThePixelsAtFullBrightness) {
+TEST_F(CameraViewDrawing, ShowsThePixelsAtFullBrightness) {
     // Below the lines of text the view writes at the top.
     cv::Mat frame(120, 160, CV_8UC3, cv::Scalar(40, 40, 40));
     frame.at<cv::Vec3b>(70, 10) = {255, 255, 255};
