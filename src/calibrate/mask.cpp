@@ -23,7 +23,7 @@
 #include "capture/frame_feed.h"
 #include "highgui/keys.h"
 #include "highgui/window_keys.h"
-#include "track/picture_text.h"
+#include "highgui/picture_text.h"
 
 namespace calibrate {
 namespace {
@@ -66,7 +66,7 @@ std::string learningGuide(int framesLeft) {
 void showLearning(const cv::Mat& square, int framesLeft, int previewSide, PreviewBuffers& buffers) {
     cv::resize(square, buffers.shown, cv::Size(previewSide, previewSide), 0, 0, cv::INTER_AREA);
     const QString text = QCoreApplication::translate("MaskWindows", "hold the light still on the screen: %1").arg(framesLeft);
-    track::writeText(buffers.shown, text, cv::Point(10, 30), {0.6, Qt::white, Qt::black});
+    platform::writeText(buffers.shown, text, cv::Point(10, 30), {0.6, Qt::white, Qt::black});
     platform::openWindow(previewWindow);
     cv::imshow(previewWindow, buffers.shown);
 }

@@ -16,7 +16,7 @@
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "gui/focus_mark.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
@@ -95,7 +95,7 @@ QWidget* MainWindow::buildSidebar() {
     QPushButton* start = sidebarButton(sidebar, "start", QCoreApplication::translate("MainWindow", ">> START"), {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
         command([this] {
-            if (vision::Module* seeing = vision()) seeing->startTracking(*this);
+            if (vision::Module* seeing = shell::vision()) seeing->startTracking(*this);
         });
     });
     place(grid, start, 1, 0, fill);
@@ -104,7 +104,7 @@ QWidget* MainWindow::buildSidebar() {
         sidebarButton(sidebar, "calibration", QCoreApplication::translate("MainWindow", ">> CALIBRATION"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(calibration, &QPushButton::clicked, this, [this] {
         command([this] {
-            if (vision::Module* seeing = vision()) seeing->startCalibration(*this);
+            if (vision::Module* seeing = shell::vision()) seeing->startCalibration(*this);
         });
     });
     place(grid, calibration, 2, 0, fill);
@@ -225,7 +225,7 @@ shell::Tray& MainWindow::tray() {
         // "Stop tracking" reaches the run from anywhere, also where ESC
         // cannot be grabbed.
         QObject::connect(tray_, &shell::Tray::stopTrackingRequested, this, [this] {
-            if (vision::Module* seeing = loadedVision()) seeing->stopTracking(*this);
+            if (vision::Module* seeing = shell::loadedVision()) seeing->stopTracking(*this);
         });
     }
     return *tray_;
@@ -250,7 +250,7 @@ QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }
 const store::Settings& MainWindow::settings() const { return files_.settings; }
 
 void MainWindow::command(std::function<void()> then) {
-    if (busy(this)) return;
+    if (shell::busy(this)) return;
     leaveSettings(std::move(then));
 }
 
@@ -275,7 +275,7 @@ void MainWindow::showSettings() {
         settings_ = new SettingsPage(color_, *pictures, files_.settings, files_.defaults, pages_);
         settings_->onSaved = [this](const store::Settings& saved) { files_.settings = saved; };
         settings_->onCameraView = [this] {
-            if (vision::Module* seeing = vision()) seeing->openCameraView(*this);
+            if (vision::Module* seeing = shell::vision()) seeing->openCameraView(*this);
         };
         pages_->addWidget(settings_);
         makeKeyboardAndReaderFriendly(settings_);

@@ -18,7 +18,7 @@
 #include <QStyleOptionComboBox>
 
 #include "base/failure.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "gui/grid.h"
 #include "gui/scale.h"
 #include "gui/settings_page.h"
@@ -151,7 +151,7 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
     place(row, view, 0, 2, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
-        if (busy(window())) return;
+        if (shell::busy(window())) return;
         if (onCameraView) onCameraView();
     });
     const auto refill = [this, list, &entry] {

@@ -20,7 +20,7 @@
 #include "shell/exit.h"
 #include "shell/single_instance_folder.h"
 
-namespace gui {
+namespace shell {
 namespace {
 
 const char* const showRequest = "show\n";
@@ -246,4 +246,4 @@ void SingleInstance::hangUp(int fd) {
     ::close(fd);
 }
 
-}  // namespace gui
+}  // namespace shell

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gui {
+namespace shell {
 namespace {
 
 // Empty when `folder` is this user's own private folder.
@@ -77,4 +77,4 @@ long peerUid(int fd) {
     return static_cast<long>(peer.uid);
 }
 
-}  // namespace gui
+}  // namespace shell

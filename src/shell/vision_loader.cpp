@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "shell/messagebox.h"
 
-namespace gui {
+namespace shell {
 namespace {
 
 #ifdef CORVANA_VISION_BUILT_IN
@@ -55,4 +55,4 @@ vision::Module* vision() {
 
 vision::Module* loadedVision() { return loaded; }
 
-}  // namespace gui
+}  // namespace shell

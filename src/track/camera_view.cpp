@@ -15,7 +15,7 @@
 #include "highgui/highgui.h"
 #include "highgui/keys.h"
 #include "highgui/window_keys.h"
-#include "track/picture_text.h"
+#include "highgui/picture_text.h"
 
 namespace track {
 namespace {
@@ -34,7 +34,7 @@ const cv::Scalar lightColour(0, 0, 255);
 void writeLine(cv::Mat& picture, const QString& text, int line) {
     const int height = 22, top = 4 + line * height;
     cv::rectangle(picture, cv::Rect(0, top, picture.cols, height), cv::Scalar::all(0), cv::FILLED);
-    writeText(picture, text, cv::Point(6, top + 16), {0.5, Qt::white});
+    platform::writeText(picture, text, cv::Point(6, top + 16), {0.5, Qt::white});
 }
 
 void tintMatches(CameraViewBuffers& b, const cv::Mat& frame, const store::MaskParams& bounds) {

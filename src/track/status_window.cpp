@@ -20,7 +20,7 @@
 #include "highgui/highgui.h"
 #include "platform/pass_through.h"
 #include "platform/stay_above.h"
-#include "track/picture_text.h"
+#include "highgui/picture_text.h"
 #include "track/status_window_place.h"
 
 namespace track {
@@ -41,13 +41,13 @@ QString edgeActionText(store::EdgeAction action) {
 }
 
 void write(cv::Mat& picture, const QString& text, int baseline, double scale) {
-    writeText(picture, text, cv::Point(10, baseline), {scale});
+    platform::writeText(picture, text, cv::Point(10, baseline), {scale});
 }
 
 void drawStopControl(cv::Mat& picture, const cv::Rect& control) {
     picture(control).setTo(buttonFace);
     cv::rectangle(picture, control, black, 1);
-    writeCentred(picture, QCoreApplication::translate("StatusWindow", "Stop tracking"), control, {0.6});
+    platform::writeCentred(picture, QCoreApplication::translate("StatusWindow", "Stop tracking"), control, {0.6});
 }
 
 std::vector<QRect> availableAreas() {

@@ -11,14 +11,14 @@
 
 #include "calibrate/corner_picking.h"
 #include "capture/camera.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "highgui/keys.h"
 #include "platform/screens.h"
 #include "shell/messagebox.h"
 #include "store/profile.h"
 #include "vision/calibration_boxes.h"
 #include "vision/run_choices.h"
-#include "vision/vision.h"
+#include "vision_interface/vision.h"
 
 namespace gui {
 namespace {
@@ -38,7 +38,7 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
 // calibration beside this one, and the boxes it speaks through.
 struct CalibrationSurroundings {
     explicit CalibrationSurroundings(QWidget* root) : busy(root) {}
-    BusyWindow busy;
+    shell::BusyWindow busy;
     CalibrationBoxes boxes;
 };
 

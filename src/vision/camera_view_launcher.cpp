@@ -13,7 +13,7 @@
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
 #include "capture/camera.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "highgui/highgui.h"
 #include "highgui/keys.h"
 #include "shell/messagebox.h"
@@ -75,7 +75,7 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
         return;
     }
     // The main window refuses its commands while the view is up.
-    auto block = std::make_shared<BusyWindow>(root);
+    auto block = std::make_shared<shell::BusyWindow>(root);
     try {
         const platform::CameraControls controls = cameraControlsFor(settings);
         auto* view = new track::CameraView(

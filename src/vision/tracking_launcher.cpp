@@ -10,7 +10,7 @@
 
 #include "base/failure.h"
 #include "capture/camera.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "highgui/highgui.h"
 #include "platform/mouse.h"
 #include "platform/stop_shortcut.h"
@@ -29,11 +29,11 @@ namespace {
 // the pointer back end of the session, and the desktop's "Stop tracking"
 // shortcut where it offers one. All of it ends with the run.
 struct RunSurroundings {
-    RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy)
+    RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<shell::BusyWindow> busy)
         : root(root), pointer(std::move(pointer)), busy(std::move(busy)) {}
     QPointer<QWidget> root;
     std::shared_ptr<PointerForRun> pointer;
-    std::unique_ptr<BusyWindow> busy;
+    std::unique_ptr<shell::BusyWindow> busy;
     std::unique_ptr<platform::StopShortcut> shortcut = std::make_unique<platform::StopShortcut>();
 };
 
@@ -134,7 +134,7 @@ namespace {
 
 void begin(QWidget* root, const store::Settings& settings, const store::Calibration& calibration,
            const store::Resolution& screen, const std::string& camera, platform::Devices devices,
-           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy,
+           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<shell::BusyWindow> busy,
            const std::function<void(bool going)>& told) {
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
@@ -169,7 +169,7 @@ void begin(QWidget* root, const store::Settings& settings, const store::Calibrat
 
 bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices,
                    std::function<void(bool going)> told) {
-    if (busy(root)) return false;
+    if (shell::busy(root)) return false;
     store::Resolution screen;
     std::string camera;
     try {
@@ -184,7 +184,7 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     // A run on its way while the desktop is asked for its pointer, in view:
     // the desktop may ask the user to allow it. The asking ends with its
     // owner.
-    auto onItsWay = std::make_shared<std::unique_ptr<BusyWindow>>(std::make_unique<BusyWindow>(root));
+    auto onItsWay = std::make_shared<std::unique_ptr<shell::BusyWindow>>(std::make_unique<shell::BusyWindow>(root));
     auto* asking = new QObject(root);
     const QPointer<QWidget> window = root;
     const platform::Devices given = devices;
@@ -192,7 +192,7 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
         screen, devices.mouse, devices.chosen.pointer, asking,
         [=, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
-            std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
+            std::unique_ptr<shell::BusyWindow> busy = std::move(*onItsWay);
             if (window)
                 begin(window, settings, calibration, screen, camera, given, std::move(pointer), std::move(busy),
                       told);

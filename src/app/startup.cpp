@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/startup.h"
+#include "app/startup.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QScreen>
 #include <optional>
 
+#include "app/second_start.h"
 #include "base/failure.h"
 #include "gui/mainwin.h"
 #include "gui/palette.h"
@@ -15,33 +16,32 @@
 #include "platform/paths.h"
 #include "shell/exit.h"
 #include "shell/messagebox.h"
-#include "shell/second_start.h"
 #include "shell/single_instance.h"
 #include "shell/vision_loader.h"
 #include "store/folder.h"
 #include "store/settings.h"
 
-namespace gui {
+namespace app {
 namespace {
 
 // The running copy answered for itself; this copy only says what it found.
-void tellAboutRunningCopy(RunningCopy copy, const std::string& problem) {
+void tellAboutRunningCopy(shell::RunningCopy copy, const std::string& problem) {
     switch (copy) {
-        case RunningCopy::shown:
+        case shell::RunningCopy::shown:
             break;
-        case RunningCopy::tracking:
+        case shell::RunningCopy::tracking:
             shell::popUp("Corvana",
                                  QCoreApplication::translate("StartUp", "Corvana is already tracking. Press ESC to stop it (or close "
                                                              "its small \"Corvana\" window), then start it again.").toStdString(),
                                  shell::BoxKind::information);
             break;
-        case RunningCopy::unreachable:
+        case shell::RunningCopy::unreachable:
             shell::warning(shell::errorTitle(),
                                    QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
                                                                "it does not answer.\nLook for its window or its tray icon; "
                                                                "if it no longer responds, end it and start Corvana again.").toStdString());
             break;
-        case RunningCopy::untrusted:
+        case shell::RunningCopy::untrusted:
             shell::warning(shell::errorTitle(),
                                    QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
                                                                "it was not asked to show itself:\n%1\nLook for its window "
@@ -55,7 +55,7 @@ void tellAboutRunningCopy(RunningCopy copy, const std::string& problem) {
 // Nothing is touched before these hold: the assets are all there, the user's
 // folder can be written, and no other copy runs for this folder. Otherwise the
 // exit status: 1 after an error box, 0 when the running copy took over.
-std::optional<int> refusalToStart(SingleInstance& instance) {
+std::optional<int> refusalToStart(shell::SingleInstance& instance) {
     try {
         const std::string missing = platform::missingAssetFolder(platform::assetDir());
         if (!missing.empty()) {
@@ -69,7 +69,7 @@ std::optional<int> refusalToStart(SingleInstance& instance) {
         store::prepareConfigDir();
         if (!instance.acquire()) {
             tellAboutRunningCopy(instance.runningCopy(), instance.problem());
-            return instance.runningCopy() == RunningCopy::untrusted ? 1 : 0;
+            return instance.runningCopy() == shell::RunningCopy::untrusted ? 1 : 0;
         }
         if (!instance.problem().empty())
             shell::warning(shell::errorTitle(),
@@ -101,19 +101,19 @@ std::optional<store::StartupFiles> checkedFiles() {
 }  // namespace
 
 int mainWin(platform::Devices devices) {
-    registerFont();
+    gui::registerFont();
     // The program ends only through quitProgram: a message box or a HighGUI
     // window closed while the main window is hidden must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     shell::installSignalHandlers();
-    SingleInstance instance(QString::fromStdString(store::configDir()));
+    shell::SingleInstance instance(QString::fromStdString(store::configDir()));
     std::optional<int> refused = refusalToStart(instance);
     std::optional<store::StartupFiles> files;
     if (!refused) {
         files = checkedFiles();
         if (!files) refused = 1;
     }
-    QPointer<MainWindow> root;
+    QPointer<gui::MainWindow> root;
     bool loop = true;
     if (refused) {
         // The boxes saying why are answered in the event loop; the program
@@ -121,7 +121,7 @@ int mainWin(platform::Devices devices) {
         if (!shell::boxesPending()) return *refused;
         shell::afterBoxes([status = *refused] { QApplication::exit(status); });
     } else {
-        QObject::connect(&instance, &SingleInstance::showRequested, answerSecondStart);
+        QObject::connect(&instance, &shell::SingleInstance::showRequested, answerSecondStart);
         for (const store::Repair& repair : files->repairs)
             shell::popUp(QCoreApplication::translate("StartUp", "Repaired").toStdString(),
                                  QCoreApplication::translate("StartUp", "The file %1 could not be used (%2) and has been set back to "
@@ -131,13 +131,13 @@ int mainWin(platform::Devices devices) {
                                  shell::BoxKind::information);
 
         // Every run of this program works with the same devices.
-        root = buildMainWindow(*files, std::move(devices));
+        root = gui::buildMainWindow(*files, std::move(devices));
         instance.isTracking = [root] {
-            const vision::Module* seeing = loadedVision();
+            const vision::Module* seeing = shell::loadedVision();
             return root && seeing && seeing->tracking(*root);
         };
         // A run at start-up keeps the window hidden until it ends.
-        vision::Module* seeing = files->settings.startup ? vision() : nullptr;
+        vision::Module* seeing = files->settings.startup ? shell::vision() : nullptr;
         const bool tracking = seeing && seeing->startTracking(*root);
         loop = root && !shell::quitRequested(root);
         // The window comes up under no box: those of the start come first.
@@ -150,8 +150,8 @@ int mainWin(platform::Devices devices) {
     platform::releaseLeftButtonIfHeld();
     delete root.data();
     // A camera let go at the very end still gets to close its device.
-    if (vision::Module* seeing = loadedVision()) seeing->settleCameras();
+    if (vision::Module* seeing = shell::loadedVision()) seeing->settleCameras();
     return status;
 }
 
-}  // namespace gui
+}  // namespace app

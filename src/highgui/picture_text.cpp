@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "track/picture_text.h"
+#include "highgui/picture_text.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace track {
+namespace platform {
 namespace {
 
 // About the height of OpenCV's simplex font at the same scale.
@@ -63,4 +63,4 @@ void writeCentred(cv::Mat& picture, const QString& text, const cv::Rect& area, c
     draw(picture, text, font, QPoint(x, y), look);
 }
 
-}  // namespace track
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <QString>
 #include <opencv2/core.hpp>
 
-namespace track {
+namespace platform {
 
 // How a text is drawn on a picture: scale is OpenCV's font scale, which the
 // pictures were laid out for; halo, where valid, rings each letter so that
@@ -24,4 +24,4 @@ void writeText(cv::Mat& picture, const QString& text, cv::Point baselineStart, c
 // The text centred in area.
 void writeCentred(cv::Mat& picture, const QString& text, const cv::Rect& area, const TextLook& look);
 
-}  // namespace track
+}  // namespace platform
