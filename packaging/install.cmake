@@ -14,6 +14,7 @@ install(TARGETS corvana-vision LIBRARY DESTINATION ${VISION_MODULE_DIR})
 # the user's, never part of an installation.
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/images ${CMAKE_SOURCE_DIR}/data/sound
   DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana)
+install(FILES ${QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana/translations)
 # The font's licence is named in the copyright file, which Debian wants as the
 # one place for licences; its text is Debian's common Apache-2.0.
 install(FILES ${CMAKE_SOURCE_DIR}/data/src/RobotoMono-Light.ttf DESTINATION ${CMAKE_INSTALL_DATADIR}/corvana/src)
@@ -64,5 +65,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libout123 plays nothing without the output modules this package brings.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS mpg123)
+# Qt's own words in the boxes (Yes, No, Cancel) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qttranslations5-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

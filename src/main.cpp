@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/language.h"
 #include "platform/accessibility_bus.h"
 #include "platform/button_guardian.h"
 #include "platform/devices.h"
@@ -12,7 +13,7 @@
 #include "platform/paths.h"
 #include "platform/qt_platform.h"
 #include "shell/command_line.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     // The guardian is this program run again; it needs none of what follows.
@@ -23,12 +24,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> ours = platform::withoutQtPlatform(argc, argv);
     std::vector<char*> ourArgv;
     for (std::string& argument : ours) ourArgv.push_back(argument.data());
-    const gui::CommandLine line =
-        gui::parseCommandLine(static_cast<int>(ourArgv.size()), ourArgv.data(), std::cout, std::cerr);
+    const shell::CommandLine line =
+        shell::parseCommandLine(static_cast<int>(ourArgv.size()), ourArgv.data(), std::cout, std::cerr);
     if (line.exitStatus) return *line.exitStatus;
-    gui::applyCommandLine(line);
+    shell::applyCommandLine(line);
     platform::chooseX11Platform(argc, argv);
-    if (const std::optional<int> status = gui::answerWithoutDisplay(line, std::cout)) return *status;
+    if (const std::optional<int> status = shell::answerWithoutDisplay(line, std::cout)) return *status;
     if (!platform::displayOpens(std::cerr)) return 1;
 
     // The program draws no OpenGL: without this, Qt loads the whole GL stack
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     platform::joinAccessibilityBusAlways();
     QApplication app(argc, argv);
-    if (const std::optional<int> status = gui::answerWithDisplay(line, std::cout, std::cerr)) return *status;
+    const gui::Translation translation(gui::desktopLanguages(), platform::translationDir());
+    if (const std::optional<int> status = shell::answerWithDisplay(line, std::cout, std::cerr)) return *status;
     platform::startAccessibilityBus();
-    return gui::mainWin(platform::realDevices(gui::startChoicesOf(line)));
+    return app::mainWin(platform::realDevices(shell::startChoicesOf(line)));
 }

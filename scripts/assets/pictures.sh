@@ -44,7 +44,20 @@ card_args() {
   card_args=(-size "${w}x${h}" xc:none -fill "$fill" -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) $radius,$radius")
 }
 
-make_cards() {
+# The pictures' words in each language the program is translated into
+# (translations/), as "language|save|default|project page"; a picture
+# images/NAME_<language>.png stands in for images/NAME.png in that language.
+picture_words=(
+  "de|SPEICHERN|STANDARD|PROJEKTSEITE"
+  "fr|ENREGISTRER|DÉFAUT|PAGE DU PROJET"
+  "es|GUARDAR|POR DEFECTO|PÁGINA DEL PROYECTO"
+)
+
+# Usage: project_card WORDS OUTPUT
+project_card() {
+  # Longer words close up to stay on the card.
+  local kerning=3
+  ((${#1} <= 14)) || kerning=1
   card_args 256 256 "$PROJECT_FILL" 28
   glow_args 256 256 146 86 8
   png_out "${card_args[@]}" \
@@ -53,18 +66,40 @@ make_cards() {
     "${glow_args[@]}" \
     -font "$FONT" -fill "$ON_FILL" -stroke "$ON_FILL" -strokewidth 0.8 -pointsize 30 -kerning 5 \
     -gravity North -annotate +0+166 'CORVANA' \
-    -fill '#e3ecff' -stroke '#e3ecff' -strokewidth 0.4 -pointsize 16 -kerning 3 -annotate +0+210 'PROJECT PAGE' \
-    data/images/corvana.png
+    -fill '#e3ecff' -stroke '#e3ecff' -strokewidth 0.4 -pointsize 16 -kerning "$kerning" -annotate +0+210 "$1" \
+    "$2"
 }
 
+make_cards() {
+  local entry language save default project
+  project_card 'PROJECT PAGE' data/images/corvana.png
+  for entry in "${picture_words[@]}"; do
+    IFS='|' read -r language save default project <<<"$entry"
+    project_card "$project" "data/images/corvana_$language.png"
+  done
+}
+
+# Words longer than the English ones are set smaller to stay on the button.
 # Usage: button FILL WORD OUTPUT
 button() {
+  local size=19 kerning=3
+  if ((${#2} > 9)); then
+    size=14 kerning=1
+  elif ((${#2} > 7)); then
+    size=16 kerning=1.5
+  fi
   card_args 125 50 "$1" 10
   png_out "${card_args[@]}" -font "$FONT" -fill "$ON_FILL" -stroke "$ON_FILL" -strokewidth 0.7 \
-    -pointsize 19 -kerning 3 -gravity Center -annotate +0+0 "$2" "$3"
+    -pointsize "$size" -kerning "$kerning" -gravity Center -annotate +0+0 "$2" "$3"
 }
 
 make_buttons() {
+  local entry language save default project
   button "$SAVE_FILL" SAVE data/images/save.png
   button "$DEFAULT_FILL" DEFAULT data/images/default.png
+  for entry in "${picture_words[@]}"; do
+    IFS='|' read -r language save default project <<<"$entry"
+    button "$SAVE_FILL" "$save" "data/images/save_$language.png"
+    button "$DEFAULT_FILL" "$default" "data/images/default_$language.png"
+  done
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibrate/mask.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "capture/frame_feed.h"
 #include "highgui/keys.h"
 #include "highgui/window_keys.h"
+#include "highgui/picture_text.h"
 
 namespace calibrate {
 namespace {
@@ -46,25 +48,25 @@ constexpr size_t recentCount = 7;
 // webcam, time to bring the light onto the screen and hold it still.
 constexpr int learningFrames = 90;
 
-const char* const tuningGuide =
+const char* const tuningGuide = QT_TRANSLATE_NOOP("MaskWindows",
     "Move the trackbars until only the light stays in 'Windows'.\n"
     "To learn the light's colour: keep the light off the screen and press 'L', then hold the light still on "
     "the screen while this window counts down.\n"
-    "'ENTER' saves the mask, 'ESC' gives up.";
+    "'ENTER' saves the mask, 'ESC' gives up.");
 
 std::string learningGuide(int framesLeft) {
-    return "Hold the light still on the screen: its colour is learned in " + std::to_string(framesLeft) +
-           " frames.\n'ENTER' learns it at once, 'ESC' gives up.";
+    return QCoreApplication::translate("MaskWindows", "Hold the light still on the screen: its colour is learned in %1 frames.\n"
+                                       "'ENTER' learns it at once, 'ESC' gives up.")
+        .arg(framesLeft)
+        .toStdString();
 }
 
 // While the light's colour is learned, the preview is the plain picture with
 // what to do and the frames left written across it.
 void showLearning(const cv::Mat& square, int framesLeft, int previewSide, PreviewBuffers& buffers) {
     cv::resize(square, buffers.shown, cv::Size(previewSide, previewSide), 0, 0, cv::INTER_AREA);
-    const std::string text = "hold the light still on the screen: " + std::to_string(framesLeft);
-    const cv::Point at(10, 30);
-    cv::putText(buffers.shown, text, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(0), 4);
-    cv::putText(buffers.shown, text, at, cv::FONT_HERSHEY_SIMPLEX, 0.6, cv::Scalar::all(255), 1);
+    const QString text = QCoreApplication::translate("MaskWindows", "hold the light still on the screen: %1").arg(framesLeft);
+    platform::writeText(buffers.shown, text, cv::Point(10, 30), {0.6, Qt::white, Qt::black});
     platform::openWindow(previewWindow);
     cv::imshow(previewWindow, buffers.shown);
 }
@@ -101,7 +103,7 @@ int openTrackbars(Dialogue& dialogue, Dialogue::Then then) {
         const auto& bound = i < 3 ? startBounds.lower : startBounds.upper;
         cv::setTrackbarPos(trackbars[i], trackbarWindow, bound[i % 3]);
     }
-    showGuide(trackbarWindow, tuningGuide);
+    showGuide(trackbarWindow, QCoreApplication::translate("MaskWindows", tuningGuide).toStdString());
     widenTrackbars(trackbarWindow);
     platform::openWindow(previewWindow);
     const int previewSide = placeMaskWindows(trackbarWindow, previewWindow);
@@ -194,7 +196,9 @@ void MaskCreation::learn() {
     screen_.release();
     feed_.handTo({});
     learnFrom(screen, square_, dialogue_, hsv_, preview_,
-              resumed([this] { showGuide(trackbarWindow, tuningGuide); }));
+              resumed([this] {
+                  showGuide(trackbarWindow, QCoreApplication::translate("MaskWindows", tuningGuide).toStdString());
+              }));
 }
 
 // Frames come again once the user answered, after `step`; nothing when the

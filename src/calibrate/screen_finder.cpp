@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibrate/screen_finder.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -198,17 +199,17 @@ store::Corners cornersOf(const ScreenOutline& outline) {
 std::string problemText(ScreenProblem problem) {
     switch (problem) {
     case ScreenProblem::notInPicture:
-        return "The screen was not found in the camera picture. Point the camera at the whole screen and press 'A' "
-               "again, or click the four corners.";
+        return QCoreApplication::translate("ScreenFinder", "The screen was not found in the camera picture. Point the camera at the "
+                                           "whole screen and press 'A' again, or click the four corners.").toStdString();
     case ScreenProblem::tooSmall:
-        return "The screen is too small in the camera picture to find its corners. Bring the camera closer and "
-               "press 'A' again, or click the four corners.";
+        return QCoreApplication::translate("ScreenFinder", "The screen is too small in the camera picture to find its corners. Bring "
+                                           "the camera closer and press 'A' again, or click the four corners.").toStdString();
     case ScreenProblem::tooDark:
-        return "The screen looks too dark in the camera picture to find it. Turn the screen brighter and press 'A' "
-               "again, or click the four corners.";
+        return QCoreApplication::translate("ScreenFinder", "The screen looks too dark in the camera picture to find it. Turn the "
+                                           "screen brighter and press 'A' again, or click the four corners.").toStdString();
     case ScreenProblem::turned:
-        return "The camera sees the screen turned on its side or upside down, and Corvana maps it only upright. "
-               "Turn the camera and press 'A' again.";
+        return QCoreApplication::translate("ScreenFinder", "The camera sees the screen turned on its side or upside down, and Corvana "
+                                           "maps it only upright. Turn the camera and press 'A' again.").toStdString();
     }
     return {};
 }

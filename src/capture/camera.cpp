@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/camera.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include <opencv2/videoio.hpp>
@@ -104,9 +105,10 @@ CameraFactory cameraOf(const Devices& devices, const std::string& source, const 
 }
 
 std::string cameraName(const std::string& source) {
-    if (source.empty()) return "camera device 0";
-    if (isDeviceIndex(source)) return "camera device " + source;
-    return "camera \"" + source + "\"";
+    if (source.empty()) return QCoreApplication::translate("CameraProblem", "camera device 0").toStdString();
+    if (isDeviceIndex(source))
+        return QCoreApplication::translate("CameraProblem", "camera device %1").arg(source.c_str()).toStdString();
+    return QCoreApplication::translate("CameraProblem", "camera \"%1\"").arg(QString::fromStdString(source)).toStdString();
 }
 
 // A double stands in for the default camera.

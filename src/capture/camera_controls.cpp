@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capture/camera_controls.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+#include <QString>
 
 #include <opencv2/videoio.hpp>
 
@@ -13,24 +14,29 @@ namespace {
 constexpr double manualExposure = 1;
 constexpr double automaticExposure = 3;
 
-const char* nameOf(Control control) {
+QString nameOf(Control control) {
     switch (control) {
         case Control::exposure:
-            return "exposure";
+            return QCoreApplication::translate("CameraView", "exposure");
         case Control::whiteBalance:
-            return "white balance";
+            return QCoreApplication::translate("CameraView", "white balance");
         case Control::focus:
-            return "focus";
+            return QCoreApplication::translate("CameraView", "focus");
     }
-    return "";
+    return {};
 }
 
-// "exposure", "exposure and focus", "exposure, white balance and focus".
-std::string listed(const std::vector<Control>& controls) {
-    std::string text;
+// "exposure", "exposure and focus", "exposure, white balance and focus"; how
+// a list joins is the language's own.
+QString listed(const std::vector<Control>& controls) {
+    QString text;
     for (size_t i = 0; i < controls.size(); ++i) {
-        if (i > 0) text += i + 1 == controls.size() ? " and " : ", ";
-        text += nameOf(controls[i]);
+        if (i == 0)
+            text = nameOf(controls[i]);
+        else if (i + 1 == controls.size())
+            text = QCoreApplication::translate("CameraView", "%1 and %2").arg(text, nameOf(controls[i]));
+        else
+            text = QCoreApplication::translate("CameraView", "%1, %2").arg(text, nameOf(controls[i]));
     }
     return text;
 }
@@ -59,7 +65,8 @@ std::vector<std::string> controlsLines(const ControlsAnswer& answer, const Camer
         case ControlsAnswer::State::waiting:
             return {};
         case ControlsAnswer::State::recorded:
-            return {"A recording: shown with the exposure it was made with"};
+            return {QCoreApplication::translate("CameraView", "A recording: shown with the exposure it was made with")
+                        .toStdString()};
         case ControlsAnswer::State::answered:
             break;
     }
@@ -67,12 +74,14 @@ std::vector<std::string> controlsLines(const ControlsAnswer& answer, const Camer
     bool exposureTaken = true;
     for (Control control : answer.refused) exposureTaken = exposureTaken && control != Control::exposure;
     if (exposureTaken) {
-        char line[80];
-        std::snprintf(line, sizeof line, "Exposure %.1f ms - yellow pixels are at full brightness",
-                      controls.exposure / 10.0);
-        lines.push_back(line);
+        lines.push_back(
+            QCoreApplication::translate("CameraView", "Exposure %1 ms - yellow pixels are at full brightness")
+                .arg(controls.exposure / 10.0, 0, 'f', 1)
+                .toStdString());
     }
-    if (!answer.refused.empty()) lines.push_back("This camera keeps its own " + listed(answer.refused));
+    if (!answer.refused.empty())
+        lines.push_back(
+            QCoreApplication::translate("CameraView", "This camera keeps its own %1").arg(listed(answer.refused)).toStdString());
     return lines;
 }
 

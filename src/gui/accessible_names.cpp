@@ -3,6 +3,7 @@
 #include "gui/accessible_names.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QWidget>
 #include <map>
@@ -14,16 +15,16 @@ namespace {
 
 // The controls that show pictures or take numbers, by object name: what a
 // screen reader says for each.
-const std::map<QString, QString>& spokenNames() {
-    static const std::map<QString, QString> names = {
-        {"span", "Home"},
-        {"credit", "Made by the Corvana team: open the authors' page"},
-        {"save", "Save settings"},
-        {"setDefault", "Set the default settings"},
-        {"wtxt", "Width in pixels"},
-        {"htxt", "Height in pixels"},
-        {"githubbtn", "Open the authors' page"},
-        {"websitebtn", "Open the project's page"},
+const std::map<QString, const char*>& spokenNames() {
+    static const std::map<QString, const char*> names = {
+        {"span", QT_TRANSLATE_NOOP("AccessibleNames", "Home")},
+        {"credit", QT_TRANSLATE_NOOP("AccessibleNames", "Made by the Corvana team: open the authors' page")},
+        {"save", QT_TRANSLATE_NOOP("AccessibleNames", "Save settings")},
+        {"setDefault", QT_TRANSLATE_NOOP("AccessibleNames", "Set the default settings")},
+        {"wtxt", QT_TRANSLATE_NOOP("AccessibleNames", "Width in pixels")},
+        {"htxt", QT_TRANSLATE_NOOP("AccessibleNames", "Height in pixels")},
+        {"githubbtn", QT_TRANSLATE_NOOP("AccessibleNames", "Open the authors' page")},
+        {"websitebtn", QT_TRANSLATE_NOOP("AccessibleNames", "Open the project's page")},
     };
     return names;
 }
@@ -41,7 +42,7 @@ void makeKeyboardAndReaderFriendly(QWidget* area) {
         if (!(widget->focusPolicy() & Qt::TabFocus)) widget->setFocusPolicy(Qt::StrongFocus);
         const auto spoken = spokenNames().find(widget->objectName());
         if (widget->accessibleName().isEmpty() && spoken != spokenNames().end())
-            widget->setAccessibleName(spoken->second);
+            widget->setAccessibleName(QCoreApplication::translate("AccessibleNames", spoken->second));
     }
 }
 

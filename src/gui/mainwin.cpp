@@ -16,7 +16,7 @@
 
 #include "base/failure.h"
 #include "gui/accessible_names.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "gui/focus_mark.h"
 #include "gui/grid.h"
 #include "gui/home_page.h"
@@ -38,7 +38,6 @@ namespace gui {
 namespace {
 
 const char* const versionText = "v1.0";
-const char* const creditText = "Made by the Corvana team";
 const QSize logoSize(360, 72);
 
 // A picture that cannot be loaded is reported, and the window goes on without it.
@@ -46,7 +45,7 @@ QPixmap pictureOrWarning(PictureLoad& picture) {
     try {
         return picture.take();
     } catch (const base::Failure& failure) {
-        shell::warning("Error", failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return QPixmap();
     }
 }
@@ -62,7 +61,7 @@ QWidget* frame(QWidget* parent, const char* name, const QString& background) {
     return f;
 }
 
-QPushButton* sidebarButton(QWidget* parent, const char* name, const char* text, Pad pad, IPad ipad,
+QPushButton* sidebarButton(QWidget* parent, const char* name, const QString& text, Pad pad, IPad ipad,
                            const Palette& color) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
@@ -93,28 +92,28 @@ QWidget* MainWindow::buildSidebar() {
     QObject::connect(span, &QPushButton::clicked, this, [this] { command([this] { showHome(); }); });
     place(grid, span, 0, 0, centred);
 
-    QPushButton* start = sidebarButton(sidebar, "start", ">> START", {0, 0, 30, 30}, {}, color);
+    QPushButton* start = sidebarButton(sidebar, "start", QCoreApplication::translate("MainWindow", ">> START"), {0, 0, 30, 30}, {}, color);
     QObject::connect(start, &QPushButton::clicked, this, [this] {
         command([this] {
-            if (vision::Module* seeing = vision()) seeing->startTracking(*this);
+            if (vision::Module* seeing = shell::vision()) seeing->startTracking(*this);
         });
     });
     place(grid, start, 1, 0, fill);
 
     QPushButton* calibration =
-        sidebarButton(sidebar, "calibration", ">> CALIBRATION", {0, 0, 10, 10}, {50, 0}, color);
+        sidebarButton(sidebar, "calibration", QCoreApplication::translate("MainWindow", ">> CALIBRATION"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(calibration, &QPushButton::clicked, this, [this] {
         command([this] {
-            if (vision::Module* seeing = vision()) seeing->startCalibration(*this);
+            if (vision::Module* seeing = shell::vision()) seeing->startCalibration(*this);
         });
     });
     place(grid, calibration, 2, 0, fill);
 
-    QPushButton* settings = sidebarButton(sidebar, "settings", ">> SETTINGS", {0, 0, 30, 30}, {}, color);
+    QPushButton* settings = sidebarButton(sidebar, "settings", QCoreApplication::translate("MainWindow", ">> SETTINGS"), {0, 0, 30, 30}, {}, color);
     QObject::connect(settings, &QPushButton::clicked, this, [this] { command([this] { showSettings(); }); });
     place(grid, settings, 3, 0, fill);
 
-    QPushButton* howtouse = sidebarButton(sidebar, "howtouse", ">> MORE INFO", {0, 0, 10, 10}, {50, 0}, color);
+    QPushButton* howtouse = sidebarButton(sidebar, "howtouse", QCoreApplication::translate("MainWindow", ">> MORE INFO"), {0, 0, 10, 10}, {50, 0}, color);
     QObject::connect(howtouse, &QPushButton::clicked, this, [this] { command([this] { showMoreInfo(); }); });
     place(grid, howtouse, 4, 0, fill);
 
@@ -127,7 +126,7 @@ QWidget* MainWindow::buildBottomLeft() {
     QWidget* bottomleft = frame(content_, "bottomleft", color.p);
     auto* grid = static_cast<QGridLayout*>(bottomleft->layout());
 
-    auto* credit = new QPushButton(creditText, bottomleft);
+    auto* credit = new QPushButton(QCoreApplication::translate("MainWindow", "Made by the Corvana team"), bottomleft);
     credit->setObjectName("credit");
     credit->setFont(uiFont(7));
     plainClickable(credit);
@@ -157,7 +156,7 @@ void MainWindow::buildMainPanel() {
     home_ = new HomePage(pages_);
     pages_->addWidget(home_);
 
-    auto* notice = new QLabel("Calibration in progress...");
+    auto* notice = new QLabel(QCoreApplication::translate("MainWindow", "Calibration in progress..."));
     notice->setObjectName("calibrateLbl");
     notice->setFont(uiFont(22, true));
     notice->setStyleSheet(QString("QLabel { background: %1; color: %2; %3 }")
@@ -226,7 +225,7 @@ shell::Tray& MainWindow::tray() {
         // "Stop tracking" reaches the run from anywhere, also where ESC
         // cannot be grabbed.
         QObject::connect(tray_, &shell::Tray::stopTrackingRequested, this, [this] {
-            if (vision::Module* seeing = loadedVision()) seeing->stopTracking(*this);
+            if (vision::Module* seeing = shell::loadedVision()) seeing->stopTracking(*this);
         });
     }
     return *tray_;
@@ -251,7 +250,7 @@ QWidget* MainWindow::currentPage() const { return pages_->currentWidget(); }
 const store::Settings& MainWindow::settings() const { return files_.settings; }
 
 void MainWindow::command(std::function<void()> then) {
-    if (busy(this)) return;
+    if (shell::busy(this)) return;
     leaveSettings(std::move(then));
 }
 
@@ -276,7 +275,7 @@ void MainWindow::showSettings() {
         settings_ = new SettingsPage(color_, *pictures, files_.settings, files_.defaults, pages_);
         settings_->onSaved = [this](const store::Settings& saved) { files_.settings = saved; };
         settings_->onCameraView = [this] {
-            if (vision::Module* seeing = vision()) seeing->openCameraView(*this);
+            if (vision::Module* seeing = shell::vision()) seeing->openCameraView(*this);
         };
         pages_->addWidget(settings_);
         makeKeyboardAndReaderFriendly(settings_);

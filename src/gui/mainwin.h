@@ -8,7 +8,7 @@
 #include "gui/palette.h"
 #include "platform/devices.h"
 #include "store/settings.h"
-#include "vision/vision.h"
+#include "vision_interface/vision.h"
 
 class QCloseEvent;
 class QPushButton;

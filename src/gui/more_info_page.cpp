@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/more_info_page.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -26,11 +27,12 @@ const QSize linkPicture(256, 256);
 const int textWidth = 440;
 
 QString aboutText() {
-    return QString("Corvana %1\n\n"
-                   "Turns a display into a touch surface with a webcam and a coloured light.\n\n"
-                   "Free software: you may share and change it under the GNU General Public License, "
-                   "version 3 or later (GPL-3.0-or-later).\n\n"
-                   "Its source code is on the project's page, %2.")
+    return QCoreApplication::translate("MoreInfoPage",
+                                       "Corvana %1\n\n"
+                                       "Turns a display into a touch surface with a webcam and a coloured light.\n\n"
+                                       "Free software: you may share and change it under the GNU General Public "
+                                       "License, version 3 or later (GPL-3.0-or-later).\n\n"
+                                       "Its source code is on the project's page, %2.")
         .arg(platform::programVersion, projectPageUrl);
 }
 
@@ -55,7 +57,8 @@ QLabel* addressToCopy(QWidget* parent, const Palette& color) {
 }
 
 void offerToCopy(QLabel* label, const char* url) {
-    label->setText(QString("No web browser opened. The address, to copy:\n%1").arg(url));
+    label->setText(
+        QCoreApplication::translate("MoreInfoPage", "No web browser opened. The address, to copy:\n%1").arg(url));
     label->show();
     label->setFocus();
 }
@@ -87,7 +90,7 @@ std::optional<MoreInfoPage::Pictures> MoreInfoPage::loadPictures() {
     try {
         return Pictures{loadPicture(platform::assets::projectLink, linkPicture)};
     } catch (const base::Failure& failure) {
-        shell::warning("Error", failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return std::nullopt;
     }
 }

@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <filesystem>
+#include <system_error>
 
 #include "base/failure.h"
+#include "gui/language.h"
 #include "gui/scale.h"
 #include "platform/paths.h"
 
@@ -45,10 +48,24 @@ QImage inPixmapLayout(QImage picture) {
     return std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A picture with words has a file for each language, images/save_de.png
+// beside images/save.png; "de_AT" takes the "de" one where it has none.
+std::string inLanguageInUse(const std::string& asset) {
+    const size_t dot = asset.rfind('.');
+    std::error_code error;
+    for (std::string language = languageInUse(); !language.empty();) {
+        const std::string translated = asset.substr(0, dot) + "_" + language + asset.substr(dot);
+        if (std::filesystem::exists(platform::assetPath(translated), error)) return translated;
+        const size_t cut = language.rfind('_');
+        language = cut == std::string::npos ? "" : language.substr(0, cut);
+    }
+    return asset;
+}
+
 // Qt's own reader and smooth scaling: the pages' pictures need no vision
 // library, which the program loads only when a camera is first needed.
 QImage preparedPicture(const std::string& asset, QSize size) {
-    const std::string path = platform::assetPath(asset);
+    const std::string path = platform::assetPath(inLanguageInUse(asset));
     QImage picture = readPicture(path);
     if (picture.isNull()) throw base::Failure("Cannot load the picture " + path);
     const QSize wanted = px(size.isValid() ? size : picture.size());

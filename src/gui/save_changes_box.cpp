@@ -3,6 +3,7 @@
 #include "gui/save_changes_box.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLayout>
 #include <QMessageBox>
@@ -11,9 +12,6 @@
 
 namespace gui {
 namespace {
-
-const char* const title = "Unsaved Changes";
-const char* const text = "Save changes?";
 
 // A screen reader goes through the buttons in the order they were made, the
 // standard buttons' own (Save, Cancel, Discard), while the box shows them
@@ -29,8 +27,11 @@ void readInTheOrderShown(QMessageBox& box) {
 }  // namespace
 
 void askSaveChanges(std::function<void(SaveChoice choice)> then) {
+    const QString title = QCoreApplication::translate("SaveChangesBox", "Unsaved Changes");
+    const QString text = QCoreApplication::translate("SaveChangesBox", "Save changes?");
     if (const shell::BoxAnswerer& answerer = shell::answerer()) {
-        then(answerer(title, text, shell::BoxKind::question) ? SaveChoice::save : SaveChoice::discard);
+        then(answerer(title.toStdString(), text.toStdString(), shell::BoxKind::question) ? SaveChoice::save
+                                                                                                : SaveChoice::discard);
         return;
     }
     auto* box =

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/settings_page.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +22,7 @@ namespace {
 const QSize buttonPicture(125, 50);
 
 void buildTitle(QWidget* frame, const Palette& color) {
-    auto* title = named(new QLabel("SETTINGS", frame), "setTitle");
+    auto* title = named(new QLabel(QCoreApplication::translate("Settings", "SETTINGS"), frame), "setTitle");
     title->setFont(uiFont(26, true));
     styleNamed(title, pageColours(color));
     title->adjustSize();
@@ -35,7 +36,7 @@ std::optional<SettingsPage::Pictures> SettingsPage::loadPictures() {
         return Pictures{loadPicture(platform::assets::saveButton, buttonPicture),
                         loadPicture(platform::assets::defaultButton, buttonPicture)};
     } catch (const base::Failure& failure) {
-        shell::warning("Error", failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return std::nullopt;
     }
 }
@@ -85,7 +86,7 @@ void SettingsPage::buildResolutionRow(const Palette& color) {
     auto* resFrm = named(new QFrame(frame_), "resFrm");
     styleNamed(resFrm, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 0}));
     resGrid_ = bareGrid(resFrm);
-    resBtn_ = textButton(resFrm, "resBtn", "Change resolution", color, {0, 20, 25, 25});
+    resBtn_ = textButton(resFrm, "resBtn", QCoreApplication::translate("Settings", "Change resolution"), color, {0, 20, 25, 25});
     place(resGrid_, resBtn_, 0, 0, west);
     place(grid_, resFrm, nextRow_++, 0, west);
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -15,8 +16,7 @@
 namespace gui {
 namespace {
 
-const char* const savedTitle = "Changes Saved";
-const char* const savedText = "Changes have been saved.\nPlease restart to apply changes.";
+const char* const savedTitle = QT_TRANSLATE_NOOP("Settings", "Changes Saved");
 
 bool laidOut(QGridLayout* grid, QWidget* widget) { return grid->indexOf(widget) >= 0; }
 
@@ -29,14 +29,16 @@ std::optional<std::string> writtenSaying(const store::Settings& settings) {
     try {
         setAside = store::writeSettings(settings);
     } catch (const base::Failure& failure) {
-        shell::warning("Error", failure.what());
+        shell::warning(shell::errorTitle(), failure.what());
         return std::nullopt;
     }
-    std::string text = savedText;
+    QString text = QCoreApplication::translate("Settings", "Changes have been saved.\nPlease restart to apply changes.");
     if (setAside)
-        text += "\n\nThe old text of " + setAside->file + " could not be read (" + setAside->problem +
-                "), so it was written afresh. Its old text is kept in " + setAside->backup + ".";
-    return text;
+        text += QCoreApplication::translate("Settings", "\n\nThe old text of %1 could not be read (%2), so it was written afresh. "
+                                            "Its old text is kept in %3.")
+                    .arg(QString::fromStdString(setAside->file), QString::fromStdString(setAside->problem),
+                         QString::fromStdString(setAside->backup));
+    return text.toStdString();
 }
 
 void takeOut(QGridLayout* grid, QWidget* widget) {
@@ -128,8 +130,9 @@ void SettingsPage::onSave(std::function<void()> saved) {
     // Tracking reads the resolution into an int, so a number that does not fit
     // would be saved only to break the next start of tracking.
     if (!store::toDimension(settings.width) || !store::toDimension(settings.height)) {
-        shell::warning("Invalid Resolution",
-                               "Resolution not valid.\n\nPlease re-enter the width and height of your monitor");
+        shell::warning(
+            QCoreApplication::translate("Settings", "Invalid Resolution").toStdString(),
+            QCoreApplication::translate("Settings", "Resolution not valid.\n\nPlease re-enter the width and height of your monitor").toStdString());
         return;
     }
     const std::optional<std::string> said = writtenSaying(settings);
@@ -137,7 +140,8 @@ void SettingsPage::onSave(std::function<void()> saved) {
     saved_ = settings;
     if (onSaved) onSaved(saved_);
     const QPointer<SettingsPage> page = this;
-    shell::popUp(savedTitle, *said, shell::BoxKind::information, [page, saved](bool) {
+    shell::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
+                         shell::BoxKind::information, [page, saved](bool) {
         if (!page) return;
         page->hideSave();
         if (saved) saved();
@@ -151,7 +155,8 @@ void SettingsPage::onDefault() {
     if (onSaved) onSaved(saved_);
     setValues(saved_);
     hideSave();
-    shell::popUp(savedTitle, *said, shell::BoxKind::information);
+    shell::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
+                         shell::BoxKind::information);
 }
 
 }  // namespace gui

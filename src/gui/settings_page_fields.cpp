@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -17,7 +18,7 @@
 #include <QStyleOptionComboBox>
 
 #include "base/failure.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "gui/grid.h"
 #include "gui/scale.h"
 #include "gui/settings_page.h"
@@ -53,10 +54,11 @@ std::string listWord(const QComboBox* list) { return list->currentData().toStrin
 // the page does not lose it.
 void keepSavedChoice(QComboBox* list, const std::string& saved, bool present) {
     if (!saved.empty() && !present)
-        list->addItem(QString::fromStdString(saved + " \u2014 not connected"), QString::fromStdString(saved));
+        list->addItem(QCoreApplication::translate("Settings", "%1 \u2014 not connected").arg(QString::fromStdString(saved)),
+                      QString::fromStdString(saved));
 }
 
-QString sliderText(int value) { return value == 0 ? QString("off") : QString::number(value); }
+QString sliderText(int value) { return value == 0 ? QCoreApplication::translate("Settings", "off") : QString::number(value); }
 
 }  // namespace
 
@@ -89,7 +91,7 @@ SettingsPage::Field SettingsPage::checkBoxField(const store::SettingEntry& entry
     // The first box's wide right pad sets the column's width. The rows are
     // close enough together for the edge lists to fit under them.
     const Pad pad = nextRow_ == 1 ? Pad{50, 0, 120, 14} : Pad{50, 0, 14, 14};
-    QCheckBox* box = checkBox(frame_, entry.widgetName, entry.label, color, pad);
+    QCheckBox* box = checkBox(frame_, entry.widgetName, QCoreApplication::translate("Settings", entry.label), color, pad);
     place(grid_, box, nextRow_++, 0, west);
     QObject::connect(box, &QCheckBox::clicked, this, [this] { enableSave(); });
     const std::string ticked = entry.words[0], unticked = entry.words[1];
@@ -102,7 +104,7 @@ SettingsPage::Field SettingsPage::numberField(const store::SettingEntry& entry, 
     QWidget* row = resGrid_->parentWidget();
     // The first field keeps the room before the second's label.
     const Pad pad = resFields_.empty() ? Pad{0, 20, 0, 0} : Pad{0, 0, 0, 0};
-    QLabel* label = fieldLabel(row, entry.labelName, entry.label, color);
+    QLabel* label = fieldLabel(row, entry.labelName, QCoreApplication::translate("Settings", entry.label), color);
     QLineEdit* field = numberEntry(row, entry.widgetName, color, pad);
     resFields_.push_back(label);
     resFields_.push_back(field);
@@ -111,7 +113,7 @@ SettingsPage::Field SettingsPage::numberField(const store::SettingEntry& entry, 
 }
 
 QGridLayout* SettingsPage::rowOfItsOwn(const store::SettingEntry& entry, const Palette& color) {
-    QGridLayout* row = choiceRow(frame_, entry.rowName, entry.label, color);
+    QGridLayout* row = choiceRow(frame_, entry.rowName, QCoreApplication::translate("Settings", entry.label), color);
     place(grid_, row->parentWidget(), nextRow_++, 0, west);
     return row;
 }
@@ -120,13 +122,13 @@ QGridLayout* SettingsPage::rowOfItsOwn(const store::SettingEntry& entry, const P
 SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
-    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
+    if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
     place(row, list, 0, 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this,
                      [this, list] { onScreenChosen(listWord(list)); });
     const auto refill = [this, list, &entry] {
         list->clear();
-        list->addItem("Whole desktop, from its top-left corner", QString());
+        list->addItem(QCoreApplication::translate("Settings", "Whole desktop, from its top-left corner"), QString());
         const std::vector<platform::ScreenInfo> screens = platform::listScreens();
         for (const platform::ScreenInfo& screen : screens)
             list->addItem(QString::fromStdString(platform::describeScreen(screen, screens)),
@@ -142,14 +144,14 @@ SettingsPage::Field SettingsPage::screenField(const store::SettingEntry& entry, 
 SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, const Palette& color) {
     QGridLayout* row = rowOfItsOwn(entry, color);
     QComboBox* list = choiceList(row->parentWidget(), entry.widgetName, color);
-    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
-    list->setPlaceholderText("camera device 0");
+    if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
+    list->setPlaceholderText(QCoreApplication::translate("Settings", "camera device 0"));
     place(row, list, 0, 1, west);
-    QPushButton* view = textButton(row->parentWidget(), "cameraView", "Camera view", color, {0, 0, 0, 0});
+    QPushButton* view = textButton(row->parentWidget(), "cameraView", QCoreApplication::translate("Settings", "Camera view"), color, {0, 0, 0, 0});
     place(row, view, 0, 2, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });
     QObject::connect(view, &QPushButton::clicked, this, [this] {
-        if (busy(window())) return;
+        if (shell::busy(window())) return;
         if (onCameraView) onCameraView();
     });
     const auto refill = [this, list, &entry] {
@@ -160,14 +162,14 @@ SettingsPage::Field SettingsPage::cameraField(const store::SettingEntry& entry, 
         // page says; the saved choice stays for the starts without one.
         list->setEnabled(chosen_.camera.empty());
         if (!chosen_.camera.empty()) {
-            list->addItem(QString::fromStdString(platform::cameraName(cameras, chosen_.camera) + " (from " +
-                                                 chosen_.cameraFrom + ")"),
+            list->addItem(QCoreApplication::translate("Settings", "%1 (from %2)").arg(QString::fromStdString(platform::cameraName(cameras, chosen_.camera)),
+                                                  QString::fromStdString(chosen_.cameraFrom)),
                           QString::fromStdString(saved));
         } else {
             for (const platform::CameraInfo& camera : cameras)
                 list->addItem(QString::fromStdString(camera.name), QString::fromStdString(camera.path));
             keepSavedChoice(list, saved, platform::cameraPresent(cameras, saved));
-            if (list->count() == 0) list->addItem(platform::noCameraFound, QString());
+            if (list->count() == 0) list->addItem(QCoreApplication::translate("Settings", platform::noCameraFound), QString());
         }
         wideEnoughForItems(list, px(listWidth));
     };
@@ -181,7 +183,7 @@ SettingsPage::Field SettingsPage::sliderField(const store::SettingEntry& entry, 
     auto* slider = named(new QSlider(Qt::Horizontal, row->parentWidget()), entry.widgetName);
     slider->setRange(0, entry.maximum);
     slider->setMinimumWidth(px(300));
-    if (entry.accessibleName) slider->setAccessibleName(entry.accessibleName);
+    if (entry.accessibleName) slider->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
     place(row, slider, 0, 1, west);
     QLabel* shown = valueLabel(row->parentWidget(), (std::string(entry.widgetName) + "Value").c_str(), color);
     place(row, shown, 0, 2, west);
@@ -201,22 +203,22 @@ SettingsPage::Field SettingsPage::sliderField(const store::SettingEntry& entry, 
 // label: four rows of their own would not fit the page.
 SettingsPage::Field SettingsPage::edgeField(const store::SettingEntry& entry, const Palette& color) {
     if (!edgeGrid_) {
-        edgeGrid_ = choiceRow(frame_, "edgesFrm", "From an edge:", color);
+        edgeGrid_ = choiceRow(frame_, "edgesFrm", QCoreApplication::translate("Settings", "From an edge:"), color);
         place(grid_, edgeGrid_->parentWidget(), nextRow_++, 0, west);
     }
     QWidget* block = edgeGrid_->parentWidget();
     const int row = edgeLists_ / 2, column = 1 + 2 * (edgeLists_ % 2);
     ++edgeLists_;
-    QLabel* label = fieldLabel(block, entry.labelName, entry.label, color);
+    QLabel* label = fieldLabel(block, entry.labelName, QCoreApplication::translate("Settings", entry.label), color);
     label->show();
     place(edgeGrid_, label, row, column, west);
     QComboBox* list = choiceList(block, entry.widgetName, color);
-    if (entry.accessibleName) list->setAccessibleName(entry.accessibleName);
+    if (entry.accessibleName) list->setAccessibleName(QCoreApplication::translate("Settings", entry.accessibleName));
     // Their short words in the thin letters came out paler than the
     // longer lists' text: bold keeps them as readable.
     list->setFont(uiFont(11, true));
     for (const std::string& word : entry.words)
-        list->addItem(QString::fromStdString(store::choiceText(word)), QString::fromStdString(word));
+        list->addItem(QCoreApplication::translate("Settings", store::choiceText(word).c_str()), QString::fromStdString(word));
     wideEnoughForItems(list, 0);
     place(edgeGrid_, list, row, column + 1, west);
     QObject::connect(list, QOverload<int>::of(&QComboBox::activated), this, [this] { enableSave(); });

@@ -46,7 +46,7 @@ QGridLayout* bareGrid(QWidget* frame) {
     return grid;
 }
 
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* label, const Palette& color, Pad pad) {
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& label, const Palette& color, Pad pad) {
     auto* box = named(new QCheckBox(label, parent), name);
     box->setFont(uiFont(12));
     box->setFocusPolicy(Qt::NoFocus);
@@ -65,7 +65,7 @@ QCheckBox* checkBox(QWidget* parent, const char* name, const char* label, const 
     return box;
 }
 
-QLabel* fieldLabel(QWidget* parent, const char* name, const char* label, const Palette& color) {
+QLabel* fieldLabel(QWidget* parent, const char* name, const QString& label, const Palette& color) {
     auto* lbl = named(new QLabel(label, parent), name);
     lbl->setFont(uiFont(12));
     styleNamed(lbl, pageColours(color) + boxStyle({0, 5, 0, 0}));
@@ -73,7 +73,7 @@ QLabel* fieldLabel(QWidget* parent, const char* name, const char* label, const P
     return lbl;
 }
 
-QGridLayout* choiceRow(QWidget* frame, const char* name, const char* label, const Palette& color) {
+QGridLayout* choiceRow(QWidget* frame, const char* name, const QString& label, const Palette& color) {
     auto* row = named(new QFrame(frame), name);
     styleNamed(row, QString("background: %1; ").arg(color.s) + boxStyle({50, 0, 0, 12}));
     auto* grid = new QGridLayout(row);
@@ -144,7 +144,7 @@ QPushButton* imageButton(QWidget* parent, const char* name, const QPixmap& pictu
     return button;
 }
 
-QPushButton* textButton(QWidget* parent, const char* name, const char* text, const Palette& color, Pad pad) {
+QPushButton* textButton(QWidget* parent, const char* name, const QString& text, const Palette& color, Pad pad) {
     auto* button = named(new QPushButton(text, parent), name);
     button->setFont(uiFont(12));
     button->setCursor(Qt::PointingHandCursor);

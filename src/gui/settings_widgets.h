@@ -30,17 +30,17 @@ Widget* named(Widget* widget, const char* name) {
 }
 
 QGridLayout* bareGrid(QWidget* frame);
-QCheckBox* checkBox(QWidget* parent, const char* name, const char* label, const Palette& color, Pad pad);
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& label, const Palette& color, Pad pad);
 // Hidden until the page lays it out.
-QLabel* fieldLabel(QWidget* parent, const char* name, const char* label, const Palette& color);
+QLabel* fieldLabel(QWidget* parent, const char* name, const QString& label, const Palette& color);
 // Hidden until the page lays it out.
 QLineEdit* numberEntry(QWidget* parent, const char* name, const Palette& color, Pad pad);
 // A row of its own under the resolution: a label in the first column, the
 // row's controls to be placed after it.
-QGridLayout* choiceRow(QWidget* frame, const char* name, const char* label, const Palette& color);
+QGridLayout* choiceRow(QWidget* frame, const char* name, const QString& label, const Palette& color);
 QComboBox* choiceList(QWidget* parent, const char* name, const Palette& color);
 QLabel* valueLabel(QWidget* parent, const char* name, const Palette& color);
 QPushButton* imageButton(QWidget* parent, const char* name, const QPixmap& picture, const Palette& color, Pad pad);
-QPushButton* textButton(QWidget* parent, const char* name, const char* text, const Palette& color, Pad pad);
+QPushButton* textButton(QWidget* parent, const char* name, const QString& text, const Palette& color, Pad pad);
 
 }  // namespace gui

@@ -13,10 +13,11 @@ namespace platform {
 // is kept. Call before QApplication.
 void joinAccessibilityBusAlways();
 
-// Asks the session bus to start the accessibility bus's launcher where it is
-// started on demand, so that the bridge, which waits for it, finds it; where
-// there is no launcher nothing happens. Call once QApplication exists; it
-// does not wait.
+// Makes the bridge's joining hold when the accessibility bus was up before
+// the bridge was (see the .cpp), then asks the session bus to start the bus's
+// launcher where it is started on demand, so that the bridge, which waits for
+// it, finds it; where there is no launcher nothing happens. Call once
+// QApplication exists and before the first widget; it does not wait.
 void startAccessibilityBus();
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/camera_list.h"
 
+#include <QtGlobal>
 #include <fcntl.h>
 #include <linux/videodev2.h>
 #include <sys/ioctl.h>
@@ -72,7 +73,7 @@ bool sameDevice(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const char* const noCameraFound = "No camera found";
+const char* const noCameraFound = QT_TRANSLATE_NOOP("Settings", "No camera found");
 
 std::string cameraName(const std::vector<CameraInfo>& cameras, const std::string& setting) {
     const CameraSource source = cameraSource(setting);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/camera_problem.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/videodev2.h>
@@ -14,26 +15,26 @@
 namespace platform {
 namespace {
 
-std::string tryAgain(const std::string& action) { return "then click " + action + " again."; }
-
 std::string permissionMessage(const std::string& path, const std::string& action) {
-    return "Corvana may not open the camera " + path +
-           ": your user is not in the \"video\" group.\nAdd it with the command\n"
-           "    sudo adduser $USER video\nthen log out and in again, and click " + action + " again.";
+    return QCoreApplication::translate("CameraProblem", "Corvana may not open the camera %1: your user is not in the \"video\" group.\n"
+                                       "Add it with the command\n    sudo adduser $USER video\n"
+                                       "then log out and in again, and click %2 again.").arg(QString::fromStdString(path)).arg(QString::fromStdString(action)).toStdString();
 }
 
 std::string busyMessage(const std::string& path, const std::string& action) {
-    return "The camera " + path + " is in use by another program.\nClose that program, " + tryAgain(action);
+    return QCoreApplication::translate("CameraProblem", "The camera %1 is in use by another program.\n"
+                                       "Close that program, then click %2 again.").arg(QString::fromStdString(path)).arg(QString::fromStdString(action)).toStdString();
 }
 
 // What a character device says of itself once open: not a video device at
 // all, not one that captures, or one whose buffers another program holds.
 std::string deviceProblem(int fd, const std::string& path, const std::string& name, const std::string& action) {
     v4l2_capability caps{};
-    if (ioctl(fd, VIDIOC_QUERYCAP, &caps) != 0) return path + " is not a camera: it gives no video.";
+    if (ioctl(fd, VIDIOC_QUERYCAP, &caps) != 0) return QCoreApplication::translate("CameraProblem", "%1 is not a camera: it gives no video.").arg(QString::fromStdString(path)).toStdString();
     const unsigned int device = caps.capabilities & V4L2_CAP_DEVICE_CAPS ? caps.device_caps : caps.capabilities;
     if (!(device & V4L2_CAP_VIDEO_CAPTURE))
-        return path + " is not a camera picture (a camera's other device node); choose the camera itself.";
+        return QCoreApplication::translate("CameraProblem", "%1 is not a camera picture (a camera's other device node); "
+                                           "choose the camera itself.").arg(QString::fromStdString(path)).toStdString();
     v4l2_requestbuffers request{};
     request.count = 1;
     request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
@@ -52,7 +53,8 @@ std::string characterDeviceProblem(const std::string& path, const std::string& n
     if (fd < 0) {
         if (errno == EACCES || errno == EPERM) return permissionMessage(path, action);
         if (errno == EBUSY) return busyMessage(path, action);
-        if (errno == ENODEV || errno == ENXIO) return "There is no camera " + path + " any more: it was unplugged.";
+        if (errno == ENODEV || errno == ENXIO) 
+            return QCoreApplication::translate("CameraProblem", "There is no camera %1 any more: it was unplugged.").arg(QString::fromStdString(path)).toStdString();
         return unexplainedNoPicture(name, action);
     }
     const std::string problem = deviceProblem(fd, path, name, action);
@@ -62,9 +64,8 @@ std::string characterDeviceProblem(const std::string& path, const std::string& n
 
 std::string missing(const std::string& setting, const std::string& path, const std::string& action) {
     if (setting.empty() || isDeviceIndex(setting))
-        return "There is no camera number " + (setting.empty() ? std::string("0") : setting) + " (" + path +
-               ").\nConnect the camera, " + tryAgain(action);
-    return "There is no camera " + path + ".\nConnect the camera, " + tryAgain(action);
+        return QCoreApplication::translate("CameraProblem", "There is no camera number %1 (%2).\nConnect the camera, then click %3 again.").arg(QString::fromStdString(setting.empty() ? std::string("0") : setting)).arg(QString::fromStdString(path)).arg(QString::fromStdString(action)).toStdString();
+    return QCoreApplication::translate("CameraProblem", "There is no camera %1.\nConnect the camera, then click %2 again.").arg(QString::fromStdString(path)).arg(QString::fromStdString(action)).toStdString();
 }
 
 }  // namespace
@@ -74,8 +75,8 @@ bool isDeviceIndex(const std::string& setting) {
 }
 
 std::string unexplainedNoPicture(const std::string& name, const std::string& action) {
-    return "The " + name + " gave no picture.\nCheck that it is connected and not in use by another program, " +
-           tryAgain(action);
+    return QCoreApplication::translate("CameraProblem", "The %1 gave no picture.\nCheck that it is connected and not in use by "
+                                       "another program, then click %2 again.").arg(QString::fromStdString(name)).arg(QString::fromStdString(action)).toStdString();
 }
 
 std::string cameraProblem(const std::string& setting, const std::string& name, const std::string& action) {
@@ -88,13 +89,15 @@ std::string cameraProblem(const std::string& setting, const std::string& name, c
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return missing(setting, path, action);
-        if (errno == EACCES) return "Corvana may not look into the folder of \"" + path + "\".";
+        if (errno == EACCES)
+            return QCoreApplication::translate("CameraProblem", "Corvana may not look into the folder of \"%1\".").arg(QString::fromStdString(path)).toStdString();
         return unexplainedNoPicture(name, action);
     }
     if (S_ISREG(info.st_mode)) {
-        if (access(path.c_str(), R_OK) != 0) return "Corvana may not read the file \"" + path + "\".";
-        if (info.st_size == 0) return "The file \"" + path + "\" is empty: it holds no video.";
-        return "The file \"" + path + "\" is not a video that Corvana can read.";
+        if (access(path.c_str(), R_OK) != 0)
+            return QCoreApplication::translate("CameraProblem", "Corvana may not read the file \"%1\".").arg(QString::fromStdString(path)).toStdString();
+        if (info.st_size == 0) return QCoreApplication::translate("CameraProblem", "The file \"%1\" is empty: it holds no video.").arg(QString::fromStdString(path)).toStdString();
+        return QCoreApplication::translate("CameraProblem", "The file \"%1\" is not a video that Corvana can read.").arg(QString::fromStdString(path)).toStdString();
     }
     if (S_ISCHR(info.st_mode)) return characterDeviceProblem(path, name, action);
     // A pipe or socket may be a stream still to come; opening it could hang.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/camera_source.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -11,11 +12,13 @@
 namespace platform {
 namespace {
 
-const char* const accepted =
+const char* const accepted = QT_TRANSLATE_NOOP("CameraSource",
     "\nCorvana opens a camera by its number (0, 1, ...) or its device (/dev/video0), a video file, or a "
-    "stream at an http://, https:// or rtsp:// address.";
+    "stream at an http://, https:// or rtsp:// address.");
 
-CameraSource refuse(const std::string& why) { return {CameraRoute::refused, "", why + accepted}; }
+CameraSource refuse(const std::string& why) {
+    return {CameraRoute::refused, "", why + QCoreApplication::translate("CameraSource", accepted).toStdString()};
+}
 
 bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -43,8 +46,8 @@ CameraSource cameraSource(const std::string& setting) {
         if (S_ISCHR(info.st_mode)) return {CameraRoute::devicePath, setting, ""};
         if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode))
             return {CameraRoute::file, std::filesystem::absolute(setting).lexically_normal().string(), ""};
-        if (S_ISDIR(info.st_mode)) return refuse("\"" + setting + "\" is a folder, not a video.");
-        return refuse("\"" + setting + "\" is neither a camera nor a video file.");
+        if (S_ISDIR(info.st_mode)) return refuse(QCoreApplication::translate("CameraSource", "\"%1\" is a folder, not a video.").arg(QString::fromStdString(setting)).toStdString());
+        return refuse(QCoreApplication::translate("CameraSource", "\"%1\" is neither a camera nor a video file.").arg(QString::fromStdString(setting)).toStdString());
     }
     if (errno != ENOENT && errno != ENOTDIR)
         // There but out of reach (a folder the user may not enter): opened as
@@ -52,8 +55,9 @@ CameraSource cameraSource(const std::string& setting) {
         return {CameraRoute::file, std::filesystem::absolute(setting).lexically_normal().string(), ""};
     // An unplugged camera is still a camera: its opening fails and says so.
     if (startsWith(setting, "/dev/")) return {CameraRoute::devicePath, setting, ""};
-    if (hasScheme(setting)) return refuse("Corvana does not open \"" + setting + "\": it takes no such address.");
-    return refuse("There is no camera or video file \"" + setting + "\".");
+    if (hasScheme(setting)) 
+        return refuse(QCoreApplication::translate("CameraSource", "Corvana does not open \"%1\": it takes no such address.").arg(QString::fromStdString(setting)).toStdString());
+    return refuse(QCoreApplication::translate("CameraSource", "There is no camera or video file \"%1\".").arg(QString::fromStdString(setting)).toStdString());
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mouse.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -17,7 +18,7 @@ namespace {
 
 std::string displayName() {
     const std::string name = XDisplayName(nullptr);
-    return name.empty() ? "(DISPLAY is not set)" : "\"" + name + "\"";
+    return name.empty() ? QCoreApplication::translate("Mouse", "(DISPLAY is not set)").toStdString() : "\"" + name + "\"";
 }
 
 // X coordinates are 16-bit; clamping first keeps absurd positions from
@@ -27,12 +28,12 @@ int pixel(double v) { return static_cast<int>(std::lround(std::clamp(v, -32768.0
 class XTestMouse : public Mouse {
 public:
     XTestMouse() : display_(XOpenDisplay(nullptr)) {
-        if (!display_) throw base::Failure("Cannot open the X display " + displayName() + " to move the mouse.");
+        if (!display_)
+            throw base::Failure(QCoreApplication::translate("Mouse", "Cannot open the X display %1 to move the mouse.").arg(QString::fromStdString(displayName())).toStdString());
         int event = 0, error = 0, major = 0, minor = 0;
         if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
             XCloseDisplay(display_);
-            throw base::Failure("The X display " + displayName() +
-                                 " has no XTest extension, so the mouse cannot be moved.");
+            throw base::Failure(QCoreApplication::translate("Mouse", "The X display %1 has no XTest extension, so the mouse cannot be moved.").arg(QString::fromStdString(displayName())).toStdString());
         }
         startButtonGuardian();
     }

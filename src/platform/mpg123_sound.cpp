@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/mpg123_sound.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -33,10 +34,11 @@ struct Format {
 Decoder openDecoder(const std::string& path) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(path, ignored))
-        throw base::Failure("The sound file " + path + " is missing.");
+        throw base::Failure(QCoreApplication::translate("Sound", "The sound file %1 is missing.").arg(QString::fromStdString(path)).toStdString());
     int error = MPG123_OK;
     Decoder decoder(mpg123_new(nullptr, &error));
-    if (!decoder) throw base::Failure(std::string("Cannot start the MP3 decoder: ") + mpg123_plain_strerror(error));
+    if (!decoder)
+        throw base::Failure(QCoreApplication::translate("Sound", "Cannot start the MP3 decoder: %1").arg(QString::fromUtf8(mpg123_plain_strerror(error))).toStdString());
     mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
     mpg123_format_none(decoder.get());
     const long* rates = nullptr;
@@ -45,30 +47,31 @@ Decoder openDecoder(const std::string& path) {
     for (size_t i = 0; i < rateCount; ++i)
         mpg123_format(decoder.get(), rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
     if (mpg123_open(decoder.get(), path.c_str()) != MPG123_OK)
-        throw base::Failure("Cannot read the sound file " + path + ": " + mpg123_strerror(decoder.get()));
+        throw base::Failure(QCoreApplication::translate("Sound", "Cannot read the sound file %1: %2").arg(QString::fromStdString(path)).arg(QString::fromUtf8(mpg123_strerror(decoder.get()))).toStdString());
     return decoder;
 }
 
 Format formatOf(mpg123_handle* decoder, const std::string& path) {
     Format f;
     if (mpg123_getformat(decoder, &f.rate, &f.channels, &f.encoding) != MPG123_OK)
-        throw base::Failure("The sound file " + path + " is not an MP3 file: " + mpg123_strerror(decoder));
+        throw base::Failure(QCoreApplication::translate("Sound", "The sound file %1 is not an MP3 file: %2").arg(QString::fromStdString(path)).arg(QString::fromUtf8(mpg123_strerror(decoder))).toStdString());
     return f;
 }
 
 Output openOutput(const std::string& driver, const std::string& device) {
     Output output(out123_new());
-    if (!output) throw base::Failure("Cannot start the sound output.");
+    if (!output) throw base::Failure(QCoreApplication::translate("Sound", "Cannot start the sound output.").toStdString());
     out123_param_int(output.get(), OUT123_ADD_FLAGS, OUT123_QUIET);
     if (out123_open(output.get(), driver.c_str(), device.empty() ? nullptr : device.c_str()) != 0)
-        throw base::Failure("No sound device could be opened with " + driver + ": " +
-                             out123_strerror(output.get()));
+        throw base::Failure(QCoreApplication::translate("Sound", "No sound device could be opened with %1: %2")
+                                .arg(QString::fromStdString(driver), QString::fromUtf8(out123_strerror(output.get())))
+                                .toStdString());
     return output;
 }
 
 void start(out123_handle* output, const Format& f, const std::string& path) {
     if (out123_start(output, f.rate, f.channels, f.encoding) != 0)
-        throw base::Failure("The sound device cannot play " + path + ": " + out123_strerror(output));
+        throw base::Failure(QCoreApplication::translate("Sound", "The sound device cannot play %1: %2").arg(QString::fromStdString(path)).arg(QString::fromUtf8(out123_strerror(output))).toStdString());
 }
 
 }  // namespace
@@ -108,13 +111,13 @@ void Mpg123Sound::play(const std::string& path) {
         size_t done = 0;
         const int status = mpg123_read(decoder.get(), buffer.data(), buffer.size(), &done);
         if (done && out123_play(device, buffer.data(), done) != done)
-            throw base::Failure("The sound device stopped playing " + path + ": " + out123_strerror(device));
+            throw base::Failure(QCoreApplication::translate("Sound", "The sound device stopped playing %1: %2").arg(QString::fromStdString(path)).arg(QString::fromUtf8(out123_strerror(device))).toStdString());
         if (status == MPG123_DONE) break;
         if (status == MPG123_NEW_FORMAT) {
             out123_stop(device);
             start(device, formatOf(decoder.get(), path), path);
         } else if (status != MPG123_OK) {
-            throw base::Failure("The sound file " + path + " is damaged: " + mpg123_strerror(decoder.get()));
+            throw base::Failure(QCoreApplication::translate("Sound", "The sound file %1 is damaged: %2").arg(QString::fromStdString(path)).arg(QString::fromUtf8(mpg123_strerror(decoder.get()))).toStdString());
         }
     }
     out123_drain(device);

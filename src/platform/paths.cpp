@@ -91,6 +91,13 @@ std::string visionModulePath() {
                                              (fs::path(CORVANA_INSTALLED_MODULE_DIR) / module).string()});
 }
 
+std::string translationDir() {
+    const fs::path folder = "translations";
+    return findProgramPart(executableDir(), {CORVANA_BUILD_BIN_DIR, (fs::path(CORVANA_BUILD_BIN_DIR) / folder).string(),
+                                             (fs::path(CORVANA_ASSETS_FROM_BIN) / folder).string(),
+                                             (fs::path(CORVANA_INSTALLED_ASSET_DIR) / folder).string()});
+}
+
 std::string assetPath(const std::string& relative) { return (fs::path(assetDir()) / relative).string(); }
 
 std::string missingAssetFolder(const std::string& folder) {

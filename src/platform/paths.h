@@ -51,6 +51,11 @@ void setAssetDir(const std::string& dir);
 // tree, <prefix>/lib/corvana/corvana-vision.so installed.
 std::string visionModulePath();
 
+// The folder of the built translations (corvana_de.qm ...): the build tree's
+// translations/ beside its executables, <prefix>/share/corvana/translations
+// installed.
+std::string translationDir();
+
 // An asset by its path below the asset folder, as "images/icon.png".
 std::string assetPath(const std::string& relative);
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal_mouse.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -37,8 +38,8 @@ int evdevCode(Button button) {
 constexpr uint persistingVersion = 2;
 constexpr uint persistUntilRevoked = 2;
 
-const char* const closedText =
-    "The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.";
+const char* const closedText = QT_TRANSLATE_NOOP(
+    "Portal", "The desktop closed Corvana's remote-control session, so the pointer cannot be moved any more.");
 
 // The description calls it an object path; xdg-desktop-portal 1.16 sends a
 // plain string.
@@ -81,16 +82,16 @@ uint remoteDesktopVersion(QDBusConnection& bus) {
         return reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
     const QString error = reply.errorName();
     if (error == "org.freedesktop.DBus.Error.ServiceUnknown" || error == "org.freedesktop.DBus.Error.NameHasNoOwner")
-        throw base::Failure(
-            "No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so Corvana cannot move "
-            "the pointer on this Wayland desktop. Install xdg-desktop-portal and your desktop's portal "
-            "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde).");
+        throw base::Failure(QCoreApplication::translate("Portal", "No desktop portal answers on the session bus (org.freedesktop.portal.Desktop), so "
+                                                        "Corvana cannot move the pointer on this Wayland desktop. "
+                                                        "Install xdg-desktop-portal and your desktop's portal "
+                                                        "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde).").toStdString());
     if (error == "org.freedesktop.DBus.Error.InvalidArgs" || error == "org.freedesktop.DBus.Error.UnknownInterface" ||
         error == "org.freedesktop.DBus.Error.UnknownProperty" || error == "org.freedesktop.DBus.Error.UnknownMethod")
-        throw base::Failure(
-            "The desktop portal has no RemoteDesktop interface, so it cannot let Corvana move the pointer. "
-            "Install your desktop's portal (xdg-desktop-portal-gnome or xdg-desktop-portal-kde).");
-    failPortalCall(reply, "asking for its RemoteDesktop version");
+        throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal has no RemoteDesktop interface, so it cannot let "
+                                                        "Corvana move the pointer. Install your desktop's portal "
+                                                        "(xdg-desktop-portal-gnome or xdg-desktop-portal-kde).").toStdString());
+    failPortalCall(reply, QCoreApplication::translate("Portal", "while asking for its RemoteDesktop version").toStdString());
 }
 
 QString readToken(const QString& path) {
@@ -108,8 +109,9 @@ void writeToken(const QString& path, const QString& token) {
     QSaveFile file(path);
     // Unbuffered, so a full disk is reported instead of an empty file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(token.toUtf8()) < 0 || !file.commit())
-        throw base::Failure("Cannot save the desktop's permission in " + path.toStdString() + ": " +
-                             file.errorString().toStdString());
+        throw base::Failure(QCoreApplication::translate("Portal", "Cannot save the desktop's permission in %1: %2")
+                                .arg(path, file.errorString())
+                                .toStdString());
 }
 
 }  // namespace
@@ -162,9 +164,9 @@ private:
     }
 
     void ask(const char* interface, const char* method, QVariantList arguments, QVariantMap options,
-             std::chrono::milliseconds timeout, const char* step, Next next) {
+             std::chrono::milliseconds timeout, std::string step, Next next) {
         auto* request = new PortalRequest(mouse_->setup_.bus, interface, method, std::move(arguments),
-                                          std::move(options), timeout, step, owner_);
+                                          std::move(options), timeout, std::move(step), owner_);
         const std::shared_ptr<Opening> self = shared_from_this();
         QObject::connect(request, &PortalRequest::answered, request, [self, request, next](const QVariantMap& r) {
             request->deleteLater();
@@ -179,21 +181,22 @@ private:
     void createSession() {
         QDBusConnection& bus = mouse_->setup_.bus;
         if (!bus.isConnected())
-            throw base::Failure("There is no D-Bus session bus, so the desktop portal cannot be asked to move "
-                                 "the pointer.");
+            throw base::Failure(QCoreApplication::translate("Portal", "There is no D-Bus session bus, so the desktop portal cannot be "
+                                                            "asked to move the pointer.").toStdString());
         version_ = remoteDesktopVersion(bus);
         // The session's path is made from this token: one per run of the process.
         static int sessions = 0;
         const QVariantMap sessionOptions{{"session_handle_token", QString("corvana%1").arg(++sessions)}};
         ask(remoteDesktopInterface, "CreateSession", {}, sessionOptions, mouse_->setup_.stepTimeout,
-            "creating the remote-control session", &Opening::selectDevices);
+            QCoreApplication::translate("Portal", "while creating the remote-control session").toStdString(), &Opening::selectDevices);
     }
 
     void selectDevices(const QVariantMap& created) {
         PortalMouse& mouse = *mouse_;
         mouse.session_ = sessionHandle(created.value("session_handle"));
         if (mouse.session_.isEmpty())
-            throw base::Failure("The desktop portal created a remote-control session but did not say which.");
+            throw base::Failure(QCoreApplication::translate("Portal", "The desktop portal created a remote-control session but did "
+                                                            "not say which.").toStdString());
         mouse.setup_.bus.connect(portalService, mouse.session_, sessionInterface, "Closed", mouse.watch_.get(),
                                  SLOT(sessionClosed(QVariantMap)));
         // 1.16 refuses persistence on the screen of a remote-desktop session;
@@ -206,28 +209,30 @@ private:
             if (!token.isEmpty()) deviceOptions["restore_token"] = token;
         }
         ask(remoteDesktopInterface, "SelectDevices", {session()}, deviceOptions, mouse.setup_.stepTimeout,
-            "choosing the pointer to control", &Opening::selectSources);
+            QCoreApplication::translate("Portal", "while choosing the pointer to control").toStdString(), &Opening::selectSources);
     }
 
     // Absolute motion is relative to a shared screen.
     void selectSources(const QVariantMap&) {
         ask(screenCastInterface, "SelectSources", {session()}, {{"types", monitorSource}, {"multiple", false}},
-            mouse_->setup_.stepTimeout, "choosing the screen", &Opening::start);
+            mouse_->setup_.stepTimeout, QCoreApplication::translate("Portal", "while choosing the screen").toStdString(), &Opening::start);
     }
 
     void start(const QVariantMap&) {
         ask(remoteDesktopInterface, "Start", {session(), ""}, {}, mouse_->setup_.answerTimeout,
-            "asking you to allow control of the pointer", &Opening::started);
+            QCoreApplication::translate("Portal", "while asking you to allow control of the pointer").toStdString(), &Opening::started);
     }
 
     void started(const QVariantMap& started) {
         PortalMouse& mouse = *mouse_;
-        if (mouse.watch_->closed) throw base::Failure(closedText);
+        if (mouse.watch_->closed) throw base::Failure(QCoreApplication::translate("Portal", closedText).toStdString());
         if (!(started.value("devices").toUInt() & pointerDevice))
-            throw base::Failure("The desktop allowed no control of the pointer, so Corvana cannot move it.");
+            throw base::Failure(QCoreApplication::translate("Portal", "The desktop allowed no control of the pointer, so Corvana cannot "
+                                                            "move it.").toStdString());
         SharedScreen screen;
         if (!firstStream(started.value("streams"), screen))
-            throw base::Failure("The desktop shared no screen, and the pointer cannot be placed without one.");
+            throw base::Failure(QCoreApplication::translate("Portal", "The desktop shared no screen, and the pointer cannot be placed "
+                                                            "without one.").toStdString());
         if (persisting_ && !mouse.setup_.restoreTokenFile.isEmpty())
             writeToken(mouse.setup_.restoreTokenFile, started.value("restore_token").toString());
 
@@ -299,7 +304,7 @@ void PortalMouse::button(bool down) {
 void PortalMouse::failIfEnded() const {
     // A refusal after the desktop closed the session says less than the
     // closing itself.
-    if (watch_->closed) throw base::Failure(closedText);
+    if (watch_->closed) throw base::Failure(QCoreApplication::translate("Portal", closedText).toStdString());
     if (!watch_->failure.empty()) throw base::Failure(watch_->failure);
 }
 
@@ -313,7 +318,7 @@ void PortalMouse::notify(const char* method, QVariantList arguments) {
     // fails by the timeout.
     if (!setup_.bus.callWithCallback(call, watch_.get(), nullptr, SLOT(callFailed(QDBusError)),
                                      static_cast<int>(setup_.stepTimeout.count())))
-        failPortalCall(QDBusMessage::createError(setup_.bus.lastError()), "moving the pointer");
+        failPortalCall(QDBusMessage::createError(setup_.bus.lastError()), QCoreApplication::translate("Portal", "while moving the pointer").toStdString());
 }
 
 void PortalMouse::closeQuietly() {

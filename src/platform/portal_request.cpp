@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/portal_request.h"
 
+#include <QCoreApplication>
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -52,13 +53,18 @@ std::string seconds(std::chrono::milliseconds timeout) {
 void SessionWatch::sessionClosed(const QVariantMap&) { closed = true; }
 
 void SessionWatch::callFailed(const QDBusError& error) {
-    if (failure.empty()) failure = portalCallFailure(error.name(), error.message(), "moving the pointer");
+    if (failure.empty())
+        failure = portalCallFailure(error.name(), error.message(), QCoreApplication::translate("Portal", "while moving the pointer").toStdString());
 }
 
 std::string portalCallFailure(const QString& errorName, const QString& errorMessage, const std::string& step) {
-    const std::string detail = errorMessage.toStdString();
-    if (portalIsGone(errorName)) return "The desktop portal left the session bus while " + step + ": " + detail;
-    return "The desktop portal failed while " + step + ": " + detail;
+    if (portalIsGone(errorName))
+        return QCoreApplication::translate("Portal", "The desktop portal left the session bus %1: %2")
+            .arg(QString::fromStdString(step), errorMessage)
+            .toStdString();
+    return QCoreApplication::translate("Portal", "The desktop portal failed %1: %2")
+        .arg(QString::fromStdString(step), errorMessage)
+        .toStdString();
 }
 
 void failPortalCall(const QDBusMessage& reply, const std::string& step) {
@@ -137,11 +143,11 @@ void PortalRequest::replied(QDBusPendingCallWatcher* call) {
 void PortalRequest::answer(uint code, const QVariantMap& values) {
     if (over_) return;
     if (code == 1) {
-        fail("The request was refused while " + step_ + ": Corvana may not control the pointer of this desktop.");
+        fail(QCoreApplication::translate("Portal", "The request was refused %1: Corvana may not control the pointer of this desktop.").arg(QString::fromStdString(step_)).toStdString());
         return;
     }
     if (code != 0) {
-        fail("The desktop ended the request while " + step_ + " without granting control of the pointer.");
+        fail(QCoreApplication::translate("Portal", "The desktop ended the request %1 without granting control of the pointer.").arg(QString::fromStdString(step_)).toStdString());
         return;
     }
     stopWaiting();
@@ -152,7 +158,7 @@ void PortalRequest::answer(uint code, const QVariantMap& values) {
 void PortalRequest::serviceGone() {
     portalGone_ = true;
     if (over_ || !replied_) return;
-    fail("The desktop portal left the session bus while " + step_ + ".");
+    fail(QCoreApplication::translate("Portal", "The desktop portal left the session bus %1.").arg(QString::fromStdString(step_)).toStdString());
 }
 
 void PortalRequest::timedOut() {
@@ -160,7 +166,7 @@ void PortalRequest::timedOut() {
     bus_.call(QDBusMessage::createMethodCall(portalService, handle_.isEmpty() ? predicted_ : handle_,
                                              requestInterface, "Close"),
               QDBus::NoBlock);
-    fail("The desktop gave no answer within " + seconds(timeout_) + " seconds while " + step_ + ".");
+    fail(QCoreApplication::translate("Portal", "The desktop gave no answer within %1 seconds %2.").arg(QString::fromStdString(seconds(timeout_)), QString::fromStdString(step_)).toStdString());
 }
 
 }  // namespace platform

@@ -42,7 +42,9 @@ public slots:
 // on meanwhile. failed() carries what to tell the user of an error, a
 // refusal, the portal's leaving the bus, or no answer within the timeout
 // (the request is then withdrawn). Delete it with deleteLater() from either
-// signal; dropped earlier, it stops listening and nothing is emitted.
+// signal; dropped earlier, it stops listening and nothing is emitted. The
+// step is said as the failure puts it, translated: "while choosing the
+// screen".
 class PortalRequest : public QObject {
     Q_OBJECT
 public:

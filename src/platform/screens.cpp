@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/screens.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,11 +15,11 @@ std::string size(const ScreenInfo& screen) {
 
 // Where a monitor lies against another, in the words a user would use.
 std::string placeAgainst(const ScreenInfo& screen, const ScreenInfo& other) {
-    if (screen.left >= other.left + other.width) return "right of " + other.name;
-    if (screen.left + screen.width <= other.left) return "left of " + other.name;
-    if (screen.top >= other.top + other.height) return "below " + other.name;
-    if (screen.top + screen.height <= other.top) return "above " + other.name;
-    return "overlapping " + other.name;
+    if (screen.left >= other.left + other.width) return QCoreApplication::translate("Screens", "right of %1").arg(QString::fromStdString(other.name)).toStdString();
+    if (screen.left + screen.width <= other.left) return QCoreApplication::translate("Screens", "left of %1").arg(QString::fromStdString(other.name)).toStdString();
+    if (screen.top >= other.top + other.height) return QCoreApplication::translate("Screens", "below %1").arg(QString::fromStdString(other.name)).toStdString();
+    if (screen.top + screen.height <= other.top) return QCoreApplication::translate("Screens", "above %1").arg(QString::fromStdString(other.name)).toStdString();
+    return QCoreApplication::translate("Screens", "overlapping %1").arg(QString::fromStdString(other.name)).toStdString();
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::optional<ScreenInfo> findScreen(const std::vector<ScreenInfo>& screens, con
 
 std::string describeScreen(const ScreenInfo& screen, const std::vector<ScreenInfo>& all) {
     std::string text = screen.name + " \u2014 " + size(screen);
-    if (screen.primary) return text + ", primary";
+    if (screen.primary) return text + ", " + QCoreApplication::translate("Screens", "primary").toStdString();
     for (const ScreenInfo& other : all)
         if (other.primary) return text + ", " + placeAgainst(screen, other);
     return text;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/stop_shortcut.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -120,7 +121,7 @@ void StopShortcut::bind(const QVariantMap& created) {
     bus_.connect(portalService, portalPath, globalShortcutsInterface, "Activated", this,
                  SLOT(shortcutActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     const QList<Shortcut> shortcuts{
-        {stopShortcutId, {{"description", QString("Stop tracking")}, {"preferred_trigger", QString("ESC")}}}};
+        {stopShortcutId, {{"description", QCoreApplication::translate("StopShortcut", "Stop tracking")}, {"preferred_trigger", QString("ESC")}}}};
     auto* request = new PortalRequest(
         bus_, globalShortcutsInterface, "BindShortcuts",
         {QVariant::fromValue(QDBusObjectPath(session_)), QVariant::fromValue(shortcuts), QString()}, {},

@@ -12,7 +12,7 @@
 #include "platform/screens.h"
 #include "store/folder.h"
 
-namespace gui {
+namespace shell {
 namespace {
 
 const char* const description =
@@ -163,4 +163,4 @@ std::optional<int> answerWithDisplay(const CommandLine& line, std::ostream& out,
     return std::nullopt;
 }
 
-}  // namespace gui
+}  // namespace shell

@@ -7,7 +7,7 @@
 
 #include "platform/devices.h"
 
-namespace gui {
+namespace shell {
 
 // What the command line asks for. Read before the QApplication exists, so
 // that --help, --version and a wrong option need no display.
@@ -43,4 +43,4 @@ std::optional<int> answerWithoutDisplay(const CommandLine& line, std::ostream& o
 // monitors there are on err), or nothing to go on.
 std::optional<int> answerWithDisplay(const CommandLine& line, std::ostream& out, std::ostream& err);
 
-}  // namespace gui
+}  // namespace shell

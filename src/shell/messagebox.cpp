@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <deque>
 
@@ -77,6 +78,8 @@ void popUp(const std::string& title, const std::string& message, BoxKind kind, s
         if (then) then(button == QMessageBox::Yes);
     });
 }
+
+std::string errorTitle() { return QCoreApplication::translate("Boxes", "Error").toStdString(); }
 
 void warning(const std::string& title, const std::string& message, std::function<void()> then) {
     if (answerer()) {

@@ -31,6 +31,9 @@ void popUp(const std::string& title, const std::string& message, BoxKind kind,
 // An error box with one OK button.
 void warning(const std::string& title, const std::string& message, std::function<void()> then = {});
 
+// "Error", the title of most error boxes, in the user's language.
+std::string errorTitle();
+
 // A box the caller made, shown in its turn like the others; `then` gets the
 // standard button that closed it. The box is deleted once answered.
 void showBox(QMessageBox* box, std::function<void(int button)> then);

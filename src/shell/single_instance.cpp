@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QSocketNotifier>
@@ -19,7 +20,7 @@
 #include "shell/exit.h"
 #include "shell/single_instance_folder.h"
 
-namespace gui {
+namespace shell {
 namespace {
 
 const char* const showRequest = "show\n";
@@ -143,7 +144,7 @@ void SingleInstance::listen() {
     ::unlink(place.path.c_str());
     listener_ = listeningAt(place.path);
     if (listener_ < 0) {
-        problem_ = "Corvana cannot make its socket " + place.path + ": " + std::strerror(errno) + ".";
+        problem_ = QCoreApplication::translate("SingleInstance", "Corvana cannot make its socket %1: %2.").arg(QString::fromStdString(place.path)).arg(QString::fromLocal8Bit(std::strerror(errno))).toStdString();
         return;
     }
     socketPath_ = place.path;
@@ -156,8 +157,9 @@ void SingleInstance::listen() {
 std::string SingleInstance::lockProblem() const {
     const std::string folder = configDir_.toStdString();
     if (lock_.error() == QLockFile::PermissionError)
-        return "Corvana may not write in its configuration folder " + folder +
-               ", so it cannot make its lock file there.\nCheck the folder's owner and permissions.";
+        return QCoreApplication::translate("SingleInstance", "Corvana may not write in its configuration folder %1, so it "
+                                           "cannot make its lock file there.\nCheck the folder's owner and "
+                                           "permissions.").arg(QString::fromStdString(folder)).toStdString();
     // Qt names no cause here; making a file beside it tells the system's own.
     const std::string probe = QDir(configDir_).filePath(".corvana-lock-probe").toStdString();
     const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -165,10 +167,9 @@ std::string SingleInstance::lockProblem() const {
     if (fd >= 0) {
         ::close(fd);
         ::unlink(probe.c_str());
-        return "Corvana could not make its lock file in the configuration folder " + folder + ".";
+        return QCoreApplication::translate("SingleInstance", "Corvana could not make its lock file in the configuration folder %1.").arg(QString::fromStdString(folder)).toStdString();
     }
-    return "Corvana could not make its lock file in the configuration folder " + folder + ": " +
-           std::strerror(cause) + ".";
+    return QCoreApplication::translate("SingleInstance", "Corvana could not make its lock file in the configuration folder %1: %2.").arg(QString::fromStdString(folder)).arg(QString::fromLocal8Bit(std::strerror(cause))).toStdString();
 }
 
 RunningCopy SingleInstance::askRunningCopyToShow() {
@@ -185,10 +186,8 @@ RunningCopy SingleInstance::askRunningCopyToShow() {
             const long owner = peerUid(fd);
             if (owner != static_cast<long>(::getuid())) {
                 ::close(fd);
-                problem_ = "The socket " + place.path + " is answered by " +
-                           (owner < 0 ? std::string("a process whose account the system does not name")
-                                      : "another account (user id " + std::to_string(owner) + ")") +
-                           ".";
+                problem_ = owner < 0 ? QCoreApplication::translate("SingleInstance", "The socket %1 is answered by a process whose account the system does not name.").arg(QString::fromStdString(place.path)).toStdString()
+                                     : QCoreApplication::translate("SingleInstance", "The socket %1 is answered by another account (user id %2).").arg(QString::fromStdString(place.path)).arg(owner).toStdString();
                 return RunningCopy::untrusted;
             }
             const QByteArray reply = answerOn(fd);
@@ -247,4 +246,4 @@ void SingleInstance::hangUp(int fd) {
     ::close(fd);
 }
 
-}  // namespace gui
+}  // namespace shell

@@ -12,7 +12,7 @@
 
 class QSocketNotifier;
 
-namespace gui {
+namespace shell {
 
 // What the copy already running for the folder said to a later start.
 enum class RunningCopy {
@@ -80,4 +80,4 @@ private:
     std::string problem_;
 };
 
-}  // namespace gui
+}  // namespace shell

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/single_instance_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <cerrno>
 #include <cstdlib>
@@ -10,25 +11,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace gui {
+namespace shell {
 namespace {
 
 // Empty when `folder` is this user's own private folder.
 std::string folderProblem(const std::string& folder) {
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0)
-        return "Corvana cannot use the folder " + folder + " for its socket: " + std::strerror(errno) + ".";
-    std::string why;
+        return QCoreApplication::translate("SingleInstance", "Corvana cannot use the folder %1 for its socket: %2.").arg(QString::fromStdString(folder)).arg(QString::fromLocal8Bit(std::strerror(errno))).toStdString();
+    QString why;
     if (S_ISLNK(info.st_mode))
-        why = "it is a symbolic link";
+        why = QCoreApplication::translate("SingleInstance", "it is a symbolic link");
     else if (!S_ISDIR(info.st_mode))
-        why = "it is not a folder";
+        why = QCoreApplication::translate("SingleInstance", "it is not a folder");
     else if (info.st_uid != ::getuid())
-        why = "it belongs to another account (user id " + std::to_string(info.st_uid) + ")";
+        why = QCoreApplication::translate("SingleInstance", "it belongs to another account (user id %1)").arg(info.st_uid);
     else if (info.st_mode & (S_IRWXG | S_IRWXO))
-        why = "other accounts may use it";
-    if (why.empty()) return "";
-    return "Corvana does not trust the folder " + folder + " with its socket: " + why + ".";
+        why = QCoreApplication::translate("SingleInstance", "other accounts may use it");
+    if (why.isEmpty()) return "";
+    return QCoreApplication::translate("SingleInstance", "Corvana does not trust the folder %1 with its socket: %2.").arg(QString::fromStdString(folder)).arg(why).toStdString();
 }
 
 std::string privateFolder() {
@@ -55,18 +56,18 @@ SocketPlace socketPlace(const std::string& name) {
 std::string foreignHolder(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0) return "";
-    std::string what;
-    if (S_ISSOCK(info.st_mode))
-        what = info.st_uid == ::getuid() ? ""
-                                         : "a socket of another account (user id " + std::to_string(info.st_uid) + ")";
-    else if (S_ISLNK(info.st_mode))
-        what = "a symbolic link";
-    else if (S_ISDIR(info.st_mode))
-        what = "a folder";
-    else
-        what = "a file";
-    if (what.empty()) return "";
-    return "The place of Corvana's socket, " + path + ", is taken by " + what + "; Corvana leaves it alone.";
+    QString what;
+    if (S_ISSOCK(info.st_mode)) {
+        if (info.st_uid == ::getuid()) return "";
+        what = QCoreApplication::translate("SingleInstance", "a socket of another account (user id %1)").arg(info.st_uid);
+    } else if (S_ISLNK(info.st_mode)) {
+        what = QCoreApplication::translate("SingleInstance", "a symbolic link");
+    } else if (S_ISDIR(info.st_mode)) {
+        what = QCoreApplication::translate("SingleInstance", "a folder");
+    } else {
+        what = QCoreApplication::translate("SingleInstance", "a file");
+    }
+    return QCoreApplication::translate("SingleInstance", "The place of Corvana's socket, %1, is taken by %2; Corvana leaves it alone.").arg(QString::fromStdString(path)).arg(what).toStdString();
 }
 
 long peerUid(int fd) {
@@ -76,4 +77,4 @@ long peerUid(int fd) {
     return static_cast<long>(peer.uid);
 }
 
-}  // namespace gui
+}  // namespace shell

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-namespace gui {
+namespace shell {
 
 // Where the socket named `name` lives, or why no trusted place was found.
 struct SocketPlace {
@@ -25,4 +25,4 @@ std::string foreignHolder(const std::string& path);
 // (SO_PEERCRED); -1 when the system does not say.
 long peerUid(int fd);
 
-}  // namespace gui
+}  // namespace shell

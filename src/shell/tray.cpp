@@ -19,9 +19,9 @@ QIcon trayIcon() { return QIcon(QString::fromStdString(platform::assetPath(platf
 Tray::Tray(QWidget* root) : QObject(root), root_(root), icon_(trayIcon()) {
     icon_.setToolTip("Corvana");
     menu_.setTitle("Corvana");
-    connect(menu_.addAction("Quit"), &QAction::triggered, this, [this] { quitProgram(root_, this, true); });
-    connect(menu_.addAction("Show"), &QAction::triggered, this, &Tray::fromTray);
-    stopTracking_ = menu_.addAction("Stop tracking");
+    connect(menu_.addAction(tr("Quit")), &QAction::triggered, this, [this] { quitProgram(root_, this, true); });
+    connect(menu_.addAction(tr("Show")), &QAction::triggered, this, &Tray::fromTray);
+    stopTracking_ = menu_.addAction(tr("Stop tracking"));
     stopTracking_->setVisible(false);
     connect(stopTracking_, &QAction::triggered, this, &Tray::stopTrackingRequested);
     icon_.setContextMenu(&menu_);

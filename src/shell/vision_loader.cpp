@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/vision_loader.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 #include <dlfcn.h>
@@ -9,7 +11,7 @@
 #include "platform/paths.h"
 #include "shell/messagebox.h"
 
-namespace gui {
+namespace shell {
 namespace {
 
 #ifdef CORVANA_VISION_BUILT_IN
@@ -20,9 +22,9 @@ vision::Module* loaded = load();
 #else
 vision::Module* loaded = nullptr;
 
-void refuse(const std::string& why) {
-    shell::warning("Error", "Corvana cannot use the camera: " + why +
-                                        "\nCalibration and tracking need it. Install Corvana again.");
+void refuse(const QString& why) {
+    shell::warning(shell::errorTitle(),
+                           QCoreApplication::translate("VisionLoader", "Corvana cannot use the camera: %1\nCalibration and tracking need it. Install Corvana again.").arg(why).toStdString());
 }
 
 vision::Module* load() {
@@ -30,13 +32,14 @@ vision::Module* load() {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         const char* why = dlerror();
-        refuse("its part " + path + " cannot be loaded (" + (why ? why : "no reason given") + ").");
+        refuse(why ? QCoreApplication::translate("VisionLoader", "its part %1 cannot be loaded (%2).").arg(QString::fromStdString(path), QString::fromLocal8Bit(why))
+                   : QCoreApplication::translate("VisionLoader", "its part %1 cannot be loaded (no reason given).").arg(QString::fromStdString(path)));
         return nullptr;
     }
     using Create = vision::Module* (*)();
     const auto create = reinterpret_cast<Create>(dlsym(module, "corvana_vision_create"));
     if (!create) {
-        refuse("its part " + path + " is not the one this program needs.");
+        refuse(QCoreApplication::translate("VisionLoader", "its part %1 is not the one this program needs.").arg(QString::fromStdString(path)));
         return nullptr;
     }
     return create();
@@ -52,4 +55,4 @@ vision::Module* vision() {
 
 vision::Module* loadedVision() { return loaded; }
 
-}  // namespace gui
+}  // namespace shell

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/conf_file.h"
 
+#include <QCoreApplication>
+
 #include "store/folder.h"
 #include "store/ini_text.h"
 #include "store/list_parser.h"
@@ -14,7 +16,7 @@ namespace {
 // What keeps a text from being built upon at all, as opposed to a value
 // that a save or a repair simply replaces.
 std::optional<std::string> unreadable(const std::string& text, const IniText& ini) {
-    if (text.size() > maxDataFileSize) return std::string("the file is larger than 64 KB");
+    if (text.size() > maxDataFileSize) return QCoreApplication::translate("Store", "the file is larger than 64 KB").toStdString();
     return ini.problem;
 }
 
@@ -58,7 +60,7 @@ std::optional<std::string> confProblem(const std::string& text) {
     for (const SettingEntry* entry : entriesOf(SettingFile::conf)) {
         const std::optional<std::string> value = iniValue(ini, entry->key);
         if (value && !entry->valid(*value))
-            return "the value " + quoted(*value) + " of '" + entry->key + "' is not " + entry->expected;
+            return valueProblem(*value, *entry);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/profile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <utility>
 
@@ -39,11 +40,12 @@ std::string arrayForm(const std::array<int, 3>& bound) {
     return text + "])";
 }
 
-ListItem parseValue(const std::string& text, const std::string& what) {
+// what: the message, with %1 for the parser's reason.
+ListItem parseValue(const std::string& text, const char* what) {
     try {
         return parseList(text);
     } catch (const Failure& e) {
-        throw Failure("Cannot read the " + what + " of the profile: " + e.what() + ".");
+        throw Failure(QCoreApplication::translate("Store", what).arg(QString::fromStdString(e.what())).toStdString());
     }
 }
 
@@ -52,7 +54,8 @@ bool isPair(const ListItem& item) {
 }
 
 // Masking needs three channel values within OpenCV's 8-bit range.
-std::array<int, 3> hsvBound(const ListItem& item, const std::string& which) {
+// which: the message, with %1 for what the bound holds.
+std::array<int, 3> hsvBound(const ListItem& item, const char* which) {
     const bool threeNumbers = item.isList && item.items.size() == 3 &&
                               std::none_of(item.items.begin(), item.items.end(),
                                            [](const ListItem& i) { return i.isList; });
@@ -60,8 +63,7 @@ std::array<int, 3> hsvBound(const ListItem& item, const std::string& which) {
                              return i.number >= 0 && i.number <= 255;
                          });
     if (!inRange)
-        throw Failure("Cannot read the bounds text of the profile: the " + which + " bound is " +
-                      describeItem(item) + "; expected three whole numbers (H, S, V) from 0 to 255.");
+        throw Failure(QCoreApplication::translate("Store", which).arg(QString::fromStdString(describeItem(item))).toStdString());
     return {item.items[0].number, item.items[1].number, item.items[2].number};
 }
 
@@ -93,17 +95,16 @@ std::string emptyProfile() { return std::string(pointsMarker) + lineBreak + boun
 bool profileValid(const std::string& text) { return !profileProblem(text); }
 
 std::optional<std::string> profileProblem(const std::string& text) {
-    if (text.size() > maxDataFileSize) return "the file is larger than 64 KB";
+    if (text.size() > maxDataFileSize) return QCoreApplication::translate("Store", "the file is larger than 64 KB").toStdString();
     const std::vector<std::string> lines = splitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string where = "line " + std::to_string(i + 1);
-        if (lines[i].empty()) return where + " is empty";
+        const QString where = QString::number(i + 1);
+        if (lines[i].empty()) return QCoreApplication::translate("Store", "line %1 is empty").arg(where).toStdString();
         if (lines[i].find(pointsMarker) == std::string::npos && lines[i].find(boundsMarker) == std::string::npos)
-            return where + " holds neither \"points: \" nor \"maskparams: \"";
+            return QCoreApplication::translate("Store", "line %1 holds neither \"points: \" nor \"maskparams: \"").arg(where).toStdString();
     }
-    if (lines.size() != 2)
-        return "the file has " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
-               " instead of 2";
+    if (lines.size() == 1) return QCoreApplication::translate("Store", "the file has 1 line instead of 2").toStdString();
+    if (lines.size() != 2) return QCoreApplication::translate("Store", "the file has %1 lines instead of 2").arg(lines.size()).toStdString();
     return std::nullopt;
 }
 
@@ -119,8 +120,11 @@ ProfileValues splitProfile(const std::vector<std::string>& lines) {
     bool haveBounds = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].find(':') == std::string::npos)
-            throw Failure("Line " + std::to_string(i + 1) + " of the profile, " + quoted(lines[i]) +
-                          ", has no colon; expected \"points: ...\" or \"maskparams: ...\".");
+            throw Failure(QCoreApplication::translate("Store", "Line %1 of the profile, %2, has no colon; expected "
+                                                               "\"points: ...\" or \"maskparams: ...\".")
+                              .arg(i + 1)
+                              .arg(QString::fromStdString(quoted(lines[i])))
+                              .toStdString());
         const KeyValue kv = lineKeyValue(lines[i]);
         if (kv.key == "points") {
             values.points = kv.value;
@@ -132,19 +136,21 @@ ProfileValues splitProfile(const std::vector<std::string>& lines) {
     }
     for (const auto& [present, key] : {std::pair{havePoints, "points"}, std::pair{haveBounds, "maskparams"}})
         if (!present)
-            throw Failure(std::string("The profile has no \"") + key + "\" line; expected a line \"" + key +
-                          ": ...\".");
+            throw Failure(QCoreApplication::translate("Store", "The profile has no \"%1\" line; expected a line \"%1: ...\".").arg(key).toStdString());
     return values;
 }
 
 Corners parseCorners(const std::string& pointsText) {
-    const ListItem list = parseValue(pointsText, "corner text");
+    const ListItem list = parseValue(pointsText, QT_TRANSLATE_NOOP("Store", "Cannot read the corner text of the profile: %1."));
     Corners points;
     for (std::size_t i = 0; i < list.items.size(); ++i) {
         const ListItem& corner = list.items[i];
         if (!isPair(corner))
-            throw Failure("Cannot read the corner text of the profile: corner " + std::to_string(i + 1) + " is " +
-                          describeItem(corner) + "; expected a pair [x, y] of whole numbers.");
+            throw Failure(QCoreApplication::translate("Store", "Cannot read the corner text of the profile: corner %1 "
+                                                               "is %2; expected a pair [x, y] of whole numbers.")
+                              .arg(i + 1)
+                              .arg(QString::fromStdString(describeItem(corner)))
+                              .toStdString());
         points.emplace_back(corner.items[0].number, corner.items[1].number);
     }
     return points;
@@ -157,13 +163,18 @@ MaskParams parseBounds(const std::string& boundsText) {
     plain.erase(std::remove_if(plain.begin(), plain.end(),
                                [](char c) { return c == 'a' || c == 'r' || c == 'y' || c == '(' || c == ')'; }),
                 plain.end());
-    const ListItem list = parseValue(plain, "bounds text");
+    const ListItem list = parseValue(plain, QT_TRANSLATE_NOOP("Store", "Cannot read the bounds text of the profile: %1."));
     if (list.items.size() < 2)
-        throw Failure("Cannot read the bounds text of the profile: it holds " + std::to_string(list.items.size()) +
-                      (list.items.size() == 1 ? " item" : " items") + "; expected a lower and an upper bound.");
+        throw Failure(list.items.size() == 1
+                          ? QCoreApplication::translate("Store", "Cannot read the bounds text of the profile: it holds 1 item; expected a lower and an upper bound.").toStdString()
+                          : QCoreApplication::translate("Store", "Cannot read the bounds text of the profile: it holds %1 items; expected a lower and an upper bound.").arg(list.items.size()).toStdString());
     MaskParams maskparams;
-    maskparams.lower = hsvBound(list.items[0], "lower");
-    maskparams.upper = hsvBound(list.items[1], "upper");
+    maskparams.lower = hsvBound(list.items[0], QT_TRANSLATE_NOOP("Store", "Cannot read the bounds text of the profile: the "
+                                                                          "lower bound is %1; expected three whole "
+                                                                          "numbers (H, S, V) from 0 to 255."));
+    maskparams.upper = hsvBound(list.items[1], QT_TRANSLATE_NOOP("Store", "Cannot read the bounds text of the profile: the "
+                                                                          "upper bound is %1; expected three whole "
+                                                                          "numbers (H, S, V) from 0 to 255."));
     return maskparams;
 }
 

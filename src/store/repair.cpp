@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/repair.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -28,13 +29,13 @@ std::string backupOf(const std::string& path) { return path + ".bak"; }
 void keepBackup(const std::string& path, const std::string& backup) {
     std::error_code error;
     fs::remove(backup, error);
-    if (error) throw Failure("Cannot replace the old backup " + backup + ": " + error.message());
+    if (error) throw Failure(QCoreApplication::translate("Store", "Cannot replace the old backup %1: %2").arg(QString::fromStdString(backup)).arg(QString::fromStdString(error.message())).toStdString());
     fs::copy_file(path, backup, error);
     if (!error) return;
     // A copy cut short (a full disk) would pass for the old text.
     std::error_code ignored;
     fs::remove(backup, ignored);
-    throw Failure("Cannot keep the old text of " + path + " in " + backup + ": " + error.message());
+    throw Failure(QCoreApplication::translate("Store", "Cannot keep the old text of %1 in %2: %3").arg(QString::fromStdString(path)).arg(QString::fromStdString(backup)).arg(QString::fromStdString(error.message())).toStdString());
 }
 
 bool isSaveTemporary(const std::string& name, const std::string& savedName) {

@@ -57,8 +57,12 @@ std::vector<const SettingEntry*> entriesOf(SettingFile file);
 // know, in any letter case, reads as the default.
 std::string spelled(const SettingEntry& entry, const std::string& word);
 
+// What a wrong value in a file is told as, in the user's language: "the value
+// "x" of 'theme' is not dark or light".
+std::string valueProblem(const std::string& value, const SettingEntry& entry);
+
 // How the settings page names a word of an edge list: "right-click" is
-// "Right click".
+// "Right click", in English; the page shows it translated.
 std::string choiceText(const std::string& word);
 
 // The strength of the pointer smoothing, 0 (off) to this.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/settings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -40,11 +41,20 @@ std::string valueOf(const std::vector<std::string>& lines, const std::string& ke
 }
 
 int dimension(const std::string& key, const std::string& value) {
-    if (value.empty()) throw Failure("The settings file " + settingsPath() + " has no " + key + " value.");
+    const QString file = QString::fromStdString(settingsPath()), name = QString::fromStdString(key),
+                  shown = QString::fromStdString(value);
+    if (value.empty())
+        throw Failure(
+            QCoreApplication::translate("Store", "The settings file %1 has no %2 value.").arg(file, name).toStdString());
     if (!isDigits(value))
-        throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath() + " is not a whole number.");
+        throw Failure(QCoreApplication::translate("Store", "The %1 value \"%2\" in %3 is not a whole number.")
+                          .arg(name, shown, file)
+                          .toStdString());
     const std::optional<int> number = toDimension(value);
-    if (!number) throw Failure("The " + key + " value \"" + value + "\" in " + settingsPath() + " is too large.");
+    if (!number)
+        throw Failure(QCoreApplication::translate("Store", "The %1 value \"%2\" in %3 is too large.")
+                          .arg(name, shown, file)
+                          .toStdString());
     return *number;
 }
 
@@ -83,24 +93,26 @@ bool isDigits(const std::string& s) {
 bool settingsValid(const std::string& text) { return !settingsProblem(text); }
 
 std::optional<std::string> settingsProblem(const std::string& text) {
-    if (text.size() > maxDataFileSize) return "the file is larger than 64 KB";
+    if (text.size() > maxDataFileSize) return QCoreApplication::translate("Store", "the file is larger than 64 KB").toStdString();
     const std::vector<std::string> lines = splitLines(text);
     std::map<std::string, int> seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const std::string where = "line " + std::to_string(i + 1);
-        if (trim(line).empty()) return where + (line.empty() ? " is empty" : " holds only blanks");
+        const QString where = QString::number(i + 1);
+        if (line.empty()) return QCoreApplication::translate("Store", "line %1 is empty").arg(where).toStdString();
+        if (trim(line).empty()) return QCoreApplication::translate("Store", "line %1 holds only blanks").arg(where).toStdString();
         const size_t colon = line.find(':');
-        if (colon == std::string::npos) return where + " has no colon";
+        if (colon == std::string::npos) return QCoreApplication::translate("Store", "line %1 has no colon").arg(where).toStdString();
         const std::string key = line.substr(0, colon);
         const SettingEntry* entry = textEntry(key);
-        if (!entry) return where + " begins with " + quoted(key) + ", which is not one of the five keys";
-        if (++seen[key] > 1) return "the key '" + key + "' appears more than once";
+        if (!entry)
+            return QCoreApplication::translate("Store", "line %1 begins with %2, which is not one of the five keys").arg(where).arg(QString::fromStdString(quoted(key))).toStdString();
+        if (++seen[key] > 1) return QCoreApplication::translate("Store", "the key '%1' appears more than once").arg(QString::fromStdString(key)).toStdString();
         const std::string value = lineKeyValue(line).value;
-        if (!entry->valid(value)) return "the value " + quoted(value) + " of '" + key + "' is not " + entry->expected;
+        if (!entry->valid(value)) return valueProblem(value, *entry);
     }
     for (const SettingEntry* entry : entriesOf(SettingFile::text))
-        if (!seen.count(entry->key)) return "the key '" + std::string(entry->key) + "' is missing";
+        if (!seen.count(entry->key)) return QCoreApplication::translate("Store", "the key '%1' is missing").arg(entry->key).toStdString();
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/textfile.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
@@ -20,14 +21,14 @@ using base::Failure;
 namespace {
 
 [[noreturn]] void failToRead(const std::string& path, const std::string& reason) {
-    throw Failure("Cannot read the file " + path + ": " + reason);
+    throw Failure(QCoreApplication::translate("Store", "Cannot read the file %1: %2").arg(QString::fromStdString(path)).arg(QString::fromStdString(reason)).toStdString());
 }
 
 std::string notAFile(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a folder, not a file";
-    if (S_ISFIFO(mode)) return "it is a named pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a regular file";
-    return "it is not a regular file";
+    if (S_ISDIR(mode)) return QCoreApplication::translate("Store", "it is a folder, not a file").toStdString();
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("Store", "it is a named pipe, not a regular file").toStdString();
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("Store", "it is a device, not a regular file").toStdString();
+    return QCoreApplication::translate("Store", "it is not a regular file").toStdString();
 }
 
 // Reading a named pipe waits for a writer that may never come, and a device
@@ -93,7 +94,7 @@ void writeWholeFiles(const std::vector<WholeFile>& files) {
     // committed is removed with its QSaveFile.
     std::vector<std::unique_ptr<QSaveFile>> pending;
     const auto fail = [](const WholeFile& file, const QString& reason) {
-        throw Failure("Cannot write the file " + file.path + ": " + reason.toStdString());
+        throw Failure(QCoreApplication::translate("Store", "Cannot write the file %1: %2").arg(QString::fromStdString(file.path)).arg(reason).toStdString());
     };
     for (const WholeFile& file : files) {
         pending.push_back(std::make_unique<QSaveFile>(QString::fromStdString(file.path)));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "track/camera_view.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "highgui/highgui.h"
 #include "highgui/keys.h"
 #include "highgui/window_keys.h"
+#include "highgui/picture_text.h"
 
 namespace track {
 namespace {
@@ -27,13 +29,12 @@ constexpr double closerBelow = 0.15;
 const cv::Scalar outlineColour(0, 255, 0);
 const cv::Scalar tintColour(255, 0, 255);
 const cv::Scalar lightColour(0, 0, 255);
-const cv::Scalar textColour(255, 255, 255);
 
 // Text on a dark band, so that it reads on any picture.
-void writeLine(cv::Mat& picture, const std::string& text, int line) {
+void writeLine(cv::Mat& picture, const QString& text, int line) {
     const int height = 22, top = 4 + line * height;
     cv::rectangle(picture, cv::Rect(0, top, picture.cols, height), cv::Scalar::all(0), cv::FILLED);
-    cv::putText(picture, text, cv::Point(6, top + 16), cv::FONT_HERSHEY_SIMPLEX, 0.5, textColour, 1, cv::LINE_AA);
+    platform::writeText(picture, text, cv::Point(6, top + 16), {0.5, Qt::white});
 }
 
 void tintMatches(CameraViewBuffers& b, const cv::Mat& frame, const store::MaskParams& bounds) {
@@ -76,11 +77,11 @@ double screenShare(const store::Corners& corners, cv::Size picture) {
     return std::max(0.0, static_cast<double>(area) / picture.area());
 }
 
-std::string fillLine(double share) {
+QString fillLine(double share) {
     const int percent = static_cast<int>(std::lround(share * 100));
-    std::string line = "The screen fills " + std::to_string(percent) + " % of the camera picture";
-    if (share < closerBelow) line += ": move the camera closer";
-    return line;
+    if (share < closerBelow)
+        return QCoreApplication::translate("CameraView", "The screen fills %1 % of the camera picture: move the camera closer").arg(percent);
+    return QCoreApplication::translate("CameraView", "The screen fills %1 % of the camera picture").arg(percent);
 }
 
 void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optional<store::Calibration>& calibration,
@@ -95,12 +96,10 @@ void drawCameraView(CameraViewBuffers& b, const cv::Mat& frame, const std::optio
         cv::polylines(b.picture, b.outline, true, outlineColour, 2, cv::LINE_AA);
         markLight(b, frame, *calibration);
     }
-    char rate[48];
-    std::snprintf(rate, sizeof rate, "%.1f frames per second", framesPerSecond);
-    writeLine(b.picture, rate, 0);
+    writeLine(b.picture, QCoreApplication::translate("CameraView", "%1 frames per second").arg(framesPerSecond, 0, 'f', 1), 0);
     writeLine(b.picture,
               calibration ? fillLine(screenShare(calibration->points, frame.size()))
-                          : "No calibration yet: the outline shows once one is saved",
+                          : QCoreApplication::translate("CameraView", "No calibration yet: the outline shows once one is saved"),
               1);
 }
 

@@ -32,7 +32,7 @@ double screenShare(const store::Corners& corners, cv::Size picture);
 
 // "The screen fills 34 % of the camera picture", with advice to move the
 // camera closer when the share is under 15 %.
-std::string fillLine(double share);
+QString fillLine(double share);
 
 // What the view keeps over its run: every picture of the per-frame path.
 struct CameraViewBuffers {

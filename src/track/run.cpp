@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRect>
@@ -47,19 +48,25 @@ struct ProfileUnusable : base::Failure {
 void requireCornersInPicture(const store::Corners& points, const cv::Mat& frame) {
     for (const cv::Point& corner : points)
         if (corner.x < 0 || corner.y < 0 || corner.x > frame.cols || corner.y > frame.rows)
-            throw ProfileUnusable("The corners of the profile lie outside the camera picture (" +
-                                  std::to_string(frame.cols) + " x " + std::to_string(frame.rows) +
-                                  "); calibrate again with this camera.");
+            throw ProfileUnusable(QCoreApplication::translate("Run",
+                                                              "The corners of the profile lie outside the camera "
+                                                              "picture (%1 x %2); calibrate again with this camera.")
+                                      .arg(frame.cols)
+                                      .arg(frame.rows)
+                                      .toStdString());
 }
 
 // A profile written by hand, or by an older version, may hold corners whose
 // mapping would never find the light: say so instead.
 cv::Mat mappingOf(const store::Corners& points) {
     if (const std::optional<std::string> problem = calibrate::cornersProblem(points))
-        throw ProfileUnusable("The corners of the profile cannot be used: " + *problem);
+        throw ProfileUnusable(QCoreApplication::translate("Run", "The corners of the profile cannot be used: %1")
+                                  .arg(QString::fromStdString(*problem))
+                                  .toStdString());
     cv::Mat mat = calibrate::warpImage(points);
     if (!cv::checkRange(mat))
-        throw ProfileUnusable("The corners of the profile give no usable mapping of the camera picture.");
+        throw ProfileUnusable(
+            QCoreApplication::translate("Run", "The corners of the profile give no usable mapping of the camera picture.").toStdString());
     return mat;
 }
 
@@ -151,7 +158,7 @@ void Run::takeFrame() {
     } catch (const base::Failure& failure) {
         finish(RunEnd::failed, failure.what());
     } catch (const std::exception& failure) {  // cv::Exception is one too
-        finish(RunEnd::failed, std::string("Unexpected Error.\n\n") + failure.what());
+        finish(RunEnd::failed, QCoreApplication::translate("Run", "Unexpected Error.\n\n%1").arg(QString::fromUtf8(failure.what())).toStdString());
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -19,6 +20,7 @@
 #include "highgui/highgui.h"
 #include "platform/pass_through.h"
 #include "platform/stay_above.h"
+#include "highgui/picture_text.h"
 #include "track/status_window_place.h"
 
 namespace track {
@@ -26,32 +28,26 @@ namespace {
 
 constexpr int width = 300;
 const cv::Scalar white(255), black(0), buttonFace(215);
-const char* const stopText = "Stop tracking";
 
-const char* edgeActionText(store::EdgeAction action) {
+QString edgeActionText(store::EdgeAction action) {
     switch (action) {
-        case store::EdgeAction::hover: return "HOVER";
-        case store::EdgeAction::rightClick: return "RIGHT CLICK";
-        case store::EdgeAction::middleClick: return "MIDDLE CLICK";
-        case store::EdgeAction::doubleClick: return "DOUBLE CLICK";
+        case store::EdgeAction::hover: return QCoreApplication::translate("StatusWindow", "HOVER");
+        case store::EdgeAction::rightClick: return QCoreApplication::translate("StatusWindow", "RIGHT CLICK");
+        case store::EdgeAction::middleClick: return QCoreApplication::translate("StatusWindow", "MIDDLE CLICK");
+        case store::EdgeAction::doubleClick: return QCoreApplication::translate("StatusWindow", "DOUBLE CLICK");
         case store::EdgeAction::none: break;
     }
-    return "";
+    return {};
 }
 
-void write(cv::Mat& picture, const char* text, int baseline, double scale) {
-    cv::putText(picture, text, cv::Point(10, baseline), cv::FONT_HERSHEY_SIMPLEX, scale, black, 1, cv::LINE_AA);
+void write(cv::Mat& picture, const QString& text, int baseline, double scale) {
+    platform::writeText(picture, text, cv::Point(10, baseline), {scale});
 }
 
 void drawStopControl(cv::Mat& picture, const cv::Rect& control) {
     picture(control).setTo(buttonFace);
     cv::rectangle(picture, control, black, 1);
-    constexpr double scale = 0.6;
-    int baseline = 0;
-    const cv::Size text = cv::getTextSize(stopText, cv::FONT_HERSHEY_SIMPLEX, scale, 1, &baseline);
-    const cv::Point origin(control.x + (control.width - text.width) / 2,
-                           control.y + (control.height + text.height) / 2);
-    cv::putText(picture, stopText, origin, cv::FONT_HERSHEY_SIMPLEX, scale, black, 1, cv::LINE_AA);
+    platform::writeCentred(picture, QCoreApplication::translate("StatusWindow", "Stop tracking"), control, {0.6});
 }
 
 std::vector<QRect> availableAreas() {
@@ -170,11 +166,11 @@ StatusWindow::StatusWindow(bool escGrabbed, const QRect& target)
     : picture_(stopControl.y + stopControl.height + 6, width, CV_8UC1, white),
       target_(target.isNull() ? primaryArea() : target) {
     if (escGrabbed) {
-        write(picture_, "Press ESC to stop tracking", 21, 0.55);
+        write(picture_, QCoreApplication::translate("StatusWindow", "Press ESC to stop tracking"), 21, 0.55);
     } else {
-        write(picture_, "ESC is taken by another program:", 21, 0.48);
-        write(picture_, "click Stop tracking below or", 44, 0.48);
-        write(picture_, "use the tray's Stop tracking.", 63, 0.48);
+        write(picture_, QCoreApplication::translate("StatusWindow", "ESC is taken by another program:"), 21, 0.48);
+        write(picture_, QCoreApplication::translate("StatusWindow", "click Stop tracking below or"), 44, 0.48);
+        write(picture_, QCoreApplication::translate("StatusWindow", "use the tray's Stop tracking."), 63, 0.48);
     }
     drawStopControl(picture_, stopControl);
     placedFrame_ = QSize(picture_.cols, picture_.rows);
@@ -220,7 +216,7 @@ void StatusWindow::keepPlaced() {
 void StatusWindow::showOpening() {
     keepPlaced();
     picture_(stateLines).setTo(white);
-    write(picture_, "Opening the camera...", stateLines.y + 34, 0.6);
+    write(picture_, QCoreApplication::translate("StatusWindow", "Opening the camera..."), stateLines.y + 34, 0.6);
     present(true);
 }
 
@@ -229,12 +225,13 @@ void StatusWindow::show(bool drawmode, bool lightSeen, std::optional<store::Edge
     if (shown_ && shown_->drawmode == drawmode && shown_->lightSeen == lightSeen && shown_->edgeAction == edgeAction)
         return;
     picture_(stateLines).setTo(white);
-    write(picture_, drawmode ? "Mode: DRAW" : "Mode: DRAG", stateLines.y + 22, 0.65);
+    write(picture_, drawmode ? QCoreApplication::translate("StatusWindow", "Mode: DRAW") : QCoreApplication::translate("StatusWindow", "Mode: DRAG"), stateLines.y + 22, 0.65);
     // The edge's action stands for the mode's until the light vanishes; the
     // light is in view while it does.
-    const std::string light = edgeAction ? std::string("Touch: ") + edgeActionText(*edgeAction)
-                                         : lightSeen ? "Light: seen" : "Light: not seen";
-    write(picture_, light.c_str(), stateLines.y + 46, 0.65);
+    const QString light = edgeAction ? QCoreApplication::translate("StatusWindow", "Touch: %1").arg(edgeActionText(*edgeAction))
+                          : lightSeen ? QCoreApplication::translate("StatusWindow", "Light: seen")
+                                      : QCoreApplication::translate("StatusWindow", "Light: not seen");
+    write(picture_, light, stateLines.y + 46, 0.65);
     // Asked again with the first state: a window manager that had not yet
     // taken the window in when it opened did not hear the first request.
     const bool first = !shown_;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vision/calibration_launcher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 #include <exception>
@@ -10,14 +11,14 @@
 
 #include "calibrate/corner_picking.h"
 #include "capture/camera.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "highgui/keys.h"
 #include "platform/screens.h"
 #include "shell/messagebox.h"
 #include "store/profile.h"
 #include "vision/calibration_boxes.h"
 #include "vision/run_choices.h"
-#include "vision/vision.h"
+#include "vision_interface/vision.h"
 
 namespace gui {
 namespace {
@@ -37,7 +38,7 @@ QRect watchedMonitor(const store::Settings& settings, const platform::StartChoic
 // calibration beside this one, and the boxes it speaks through.
 struct CalibrationSurroundings {
     explicit CalibrationSurroundings(QWidget* root) : busy(root) {}
-    BusyWindow busy;
+    shell::BusyWindow busy;
     CalibrationBoxes boxes;
 };
 
@@ -45,23 +46,24 @@ struct CalibrationSurroundings {
 void report(const calibrate::CalibrationOutcome& outcome, const std::function<void()>& then) {
     try {
         if (outcome.why == calibrate::NoProfile::failed) {
-            shell::warning("Error", outcome.failure, then);
+            shell::warning(shell::errorTitle(), outcome.failure, then);
             return;
         }
         if (!outcome.calibration && outcome.why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
-            shell::popUp("Not saved", "The new profile was not saved; the previous one stays in use.",
+            shell::popUp(QCoreApplication::translate("CalibrationLauncher", "Not saved").toStdString(),
+                                 QCoreApplication::translate("CalibrationLauncher", "The new profile was not saved; the previous one stays in use.").toStdString(),
                                  shell::BoxKind::information, [then](bool) { then(); });
             return;
         }
         if (!outcome.calibration || outcome.calibration->points.empty()) {
-            shell::warning("Aborted", "Calibration Process Aborted", then);
+            shell::warning(QCoreApplication::translate("CalibrationLauncher", "Aborted").toStdString(), QCoreApplication::translate("CalibrationLauncher", "Calibration Process Aborted").toStdString(), then);
             return;
         }
         store::writeProfile(*outcome.calibration);
     } catch (const std::exception& failure) {
         // An unwritable profile keeps the old one; the user learns why.
-        shell::warning("Error", failure.what(), then);
+        shell::warning(shell::errorTitle(), failure.what(), then);
         return;
     }
     then();
@@ -75,12 +77,13 @@ void startCalibration(vision::Host& host) {
     auto surroundings = std::make_shared<CalibrationSurroundings>(host.widget());
     platform::CameraFactory openCamera;
     try {
-        openCamera = platform::cameraOf(devices, cameraForRun(host.settings(), devices.chosen), "CALIBRATION",
+        openCamera = platform::cameraOf(devices, cameraForRun(host.settings(), devices.chosen),
+                                        QCoreApplication::translate("CalibrationLauncher", "CALIBRATION").toStdString(),
                                         cameraControlsFor(host.settings()));
     } catch (const std::exception& failure) {
         // The host lives as long as its widget.
         const QPointer<QWidget> window = host.widget();
-        shell::warning("Error", failure.what(), [window, &host] {
+        shell::warning(shell::errorTitle(), failure.what(), [window, &host] {
             if (window) host.calibrationChanged(false);
         });
         return;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vision/camera_view_launcher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <exception>
@@ -12,7 +13,7 @@
 #include "base/failure.h"
 #include "calibrate/calibration_check.h"
 #include "capture/camera.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "highgui/highgui.h"
 #include "highgui/keys.h"
 #include "shell/messagebox.h"
@@ -48,7 +49,10 @@ std::function<void(int)> keeperOf(const store::Settings& settings, std::function
         } catch (const base::Failure& failure) {
             // Frames go on under the box: a second failure meanwhile is not told again.
             if (std::exchange(*told, true)) return;
-            shell::warning("Error", std::string(failure.what()) + "\nThe exposure was not saved.");
+            shell::warning(shell::errorTitle(),
+                                   std::string(failure.what()) + "\n" +
+                                       QCoreApplication::translate("CameraViewLauncher", "The exposure was not saved.")
+                                           .toStdString());
             return;
         }
         if (kept) kept(saved);
@@ -65,15 +69,19 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
         camera = cameraForRun(settings, devices.chosen);
         calibration = savedCalibration();
     } catch (const base::Failure& failure) {
-        shell::warning("Error", std::string(failure.what()) + "\nThe camera view was not opened.");
+        shell::warning(
+            shell::errorTitle(),
+            QCoreApplication::translate("CameraViewLauncher", "%1\nThe camera view was not opened.").arg(QString::fromStdString(failure.what())).toStdString());
         return;
     }
     // The main window refuses its commands while the view is up.
-    auto block = std::make_shared<BusyWindow>(root);
+    auto block = std::make_shared<shell::BusyWindow>(root);
     try {
         const platform::CameraControls controls = cameraControlsFor(settings);
-        auto* view = new track::CameraView(platform::cameraOf(devices, camera, "Camera view", controls)(),
-                                           platform::keysOf(devices), calibration, controls, root);
+        auto* view = new track::CameraView(
+            platform::cameraOf(devices, camera,
+                               QCoreApplication::translate("CameraViewLauncher", "Camera view").toStdString(), controls)(),
+            platform::keysOf(devices), calibration, controls, root);
         QObject::connect(view, &track::CameraView::exposureChosen, view, keeperOf(settings, std::move(kept)));
         QObject::connect(view, &track::CameraView::finished, view, [view, block, camera](track::ViewEnd end) {
             // The view counts as open until its box is answered.
@@ -82,19 +90,24 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
                 if (gone) gone->deleteLater();
             };
             if (end == track::ViewEnd::noPicture)
-                shell::warning("Error", "The " + platform::cameraName(camera) +
-                                                    " gave no picture.\nCheck that it is connected and not in use by "
-                                                    "another program.",
+                shell::warning(shell::errorTitle(),
+                                       QCoreApplication::translate("CameraViewLauncher", "The %1 gave no picture.\nCheck that it is connected and not in "
+                                                                   "use by another program.")
+                                           .arg(QString::fromStdString(platform::cameraName(camera)))
+                                           .toStdString(),
                                        over);
             else if (end == track::ViewEnd::failed)
-                shell::warning("Error", "The camera view stopped: " + view->failure(), over);
+                shell::warning(
+                    shell::errorTitle(),
+                    QCoreApplication::translate("CameraViewLauncher", "The camera view stopped: %1").arg(QString::fromStdString(view->failure())).toStdString(), over);
             else
                 over();
         });
         view->showCameraView();
     } catch (const std::exception& failure) {  // cv::Exception is one too
         platform::closeWindow(track::cameraViewTitle);
-        shell::warning("Error", std::string("The camera view stopped: ") + failure.what());
+        shell::warning(shell::errorTitle(),
+                               QCoreApplication::translate("CameraViewLauncher", "The camera view stopped: %1").arg(QString::fromUtf8(failure.what())).toStdString());
     }
 }
 

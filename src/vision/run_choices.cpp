@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vision/run_choices.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 
 #include "base/failure.h"
@@ -14,9 +15,11 @@ namespace {
 platform::ScreenInfo connected(const std::vector<platform::ScreenInfo>& screens, const std::string& name) {
     const std::optional<platform::ScreenInfo> screen = platform::findScreen(screens, name);
     if (!screen)
-        throw base::Failure("The monitor \"" + name + "\" chosen for tracking is not connected (the monitors now are " +
-                            platform::screenNames(screens) +
-                            ").\nConnect it, or choose another monitor on the settings page.");
+        throw base::Failure(QCoreApplication::translate("RunChoices", "The monitor \"%1\" chosen for tracking is not connected (the monitors "
+                                                      "now are %2).\nConnect it, or choose another monitor on the "
+                                                      "settings page.")
+                                .arg(QString::fromStdString(name), QString::fromStdString(platform::screenNames(screens)))
+                                .toStdString());
     return *screen;
 }
 
@@ -54,8 +57,10 @@ std::string cameraForRun(const store::Settings& settings, const platform::StartC
     if (!chosen.camera.empty() || settings.camera.empty()) return accepted(chosen.camera);
     std::error_code error;
     if (!std::filesystem::exists(settings.camera, error))
-        throw base::Failure("The camera chosen on the settings page (" + settings.camera +
-                            ") is not connected.\nConnect it, or choose another camera on the settings page.");
+        throw base::Failure(QCoreApplication::translate("RunChoices", "The camera chosen on the settings page (%1) is not connected.\n"
+                                                      "Connect it, or choose another camera on the settings page.")
+                                .arg(QString::fromStdString(settings.camera))
+                                .toStdString());
     return accepted(settings.camera);
 }
 

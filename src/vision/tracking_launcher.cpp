@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "vision/tracking_launcher.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <functional>
 #include <QWidget>
@@ -9,7 +10,7 @@
 
 #include "base/failure.h"
 #include "capture/camera.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "highgui/highgui.h"
 #include "platform/mouse.h"
 #include "platform/stop_shortcut.h"
@@ -24,34 +25,40 @@
 namespace gui {
 namespace {
 
-const char* const noProfileText = "No Profile Detected.\nClick CALIBRATION to create a profile";
-const char* const profileFailureText = "Unexpected Error.\nClick CALIBRATION to create a profile\n\n";
-
 // What a run holds besides itself: the main window out of sight and busy,
 // the pointer back end of the session, and the desktop's "Stop tracking"
 // shortcut where it offers one. All of it ends with the run.
 struct RunSurroundings {
-    RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy)
+    RunSurroundings(QWidget* root, std::shared_ptr<PointerForRun> pointer, std::unique_ptr<shell::BusyWindow> busy)
         : root(root), pointer(std::move(pointer)), busy(std::move(busy)) {}
     QPointer<QWidget> root;
     std::shared_ptr<PointerForRun> pointer;
-    std::unique_ptr<BusyWindow> busy;
+    std::unique_ptr<shell::BusyWindow> busy;
     std::unique_ptr<platform::StopShortcut> shortcut = std::make_unique<platform::StopShortcut>();
 };
 
 void reportProfileFailure(const std::string& description, std::function<void()> then = {}) {
-    shell::warning("Error", profileFailureText + description, std::move(then));
+    shell::warning(shell::errorTitle(),
+                           QCoreApplication::translate("TrackingLauncher", "Unexpected Error.\nClick CALIBRATION to create a profile\n\n%1")
+                               .arg(QString::fromStdString(description))
+                               .toStdString(),
+                           std::move(then));
 }
 
 // What kept the run from starting, before anything was hidden or opened.
 void reportNotStarted(const base::Failure& failure, std::function<void()> then = {}) {
-    shell::warning("Error", std::string(failure.what()) + "\nTracking was not started.", std::move(then));
+    shell::warning(shell::errorTitle(),
+                           QCoreApplication::translate("TrackingLauncher", "%1\nTracking was not started.").arg(QString::fromStdString(failure.what())).toStdString(),
+                           std::move(then));
 }
 
 void reportCameraStopped(const std::string& cameraName, std::function<void()> then) {
-    shell::warning("Error", "The camera stopped giving pictures: nothing came from the " + cameraName +
-                                        " for 5 seconds, so tracking has ended.\nCheck its cable, "
-                                        "then click START again.",
+    shell::warning(shell::errorTitle(),
+                           QCoreApplication::translate("TrackingLauncher", "The camera stopped giving pictures: nothing came from the %1 "
+                                                       "for 5 seconds, so tracking has ended.\nCheck its cable, then "
+                                                       "click START again.")
+                               .arg(QString::fromStdString(cameraName))
+                               .toStdString(),
                            std::move(then));
 }
 
@@ -64,7 +71,7 @@ void reportEnd(track::RunEnd end, const std::string& failure, const std::string&
         platform::closeAllWindows();
         switch (end) {
             case track::RunEnd::noPicture:
-                shell::warning("Error", failure, then);
+                shell::warning(shell::errorTitle(), failure, then);
                 break;
             case track::RunEnd::cameraStopped:
                 reportCameraStopped(cameraName, then);
@@ -79,7 +86,9 @@ void reportEnd(track::RunEnd end, const std::string& failure, const std::string&
             reportProfileFailure(failure, windowsGone);
             break;
         case track::RunEnd::failed:
-            shell::warning("Error", failure + "\nTracking has ended.", windowsGone);
+            shell::warning(shell::errorTitle(),
+                                   QCoreApplication::translate("TrackingLauncher", "%1\nTracking has ended.").arg(QString::fromStdString(failure)).toStdString(),
+                                   windowsGone);
             break;
         default:
             windowsGone();
@@ -97,7 +106,8 @@ std::optional<store::Calibration> storedCalibration() {
         return std::nullopt;
     }
     if (store::isEmptyProfile(text)) {
-        shell::warning("Error", noProfileText);
+        shell::warning(shell::errorTitle(),
+                               QCoreApplication::translate("TrackingLauncher", "No Profile Detected.\nClick CALIBRATION to create a profile").toStdString());
         return std::nullopt;
     }
     try {
@@ -124,12 +134,13 @@ namespace {
 
 void begin(QWidget* root, const store::Settings& settings, const store::Calibration& calibration,
            const store::Resolution& screen, const std::string& camera, platform::Devices devices,
-           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<BusyWindow> busy,
+           std::shared_ptr<PointerForRun> pointer, std::unique_ptr<shell::BusyWindow> busy,
            const std::function<void(bool going)>& told) {
     auto surroundings = std::make_shared<RunSurroundings>(root, std::move(pointer), std::move(busy));
     root->hide();
     devices.mouse = surroundings->pointer->mouse();
-    devices.openCamera = platform::cameraOf(devices, camera, "START", cameraControlsFor(settings));
+    devices.openCamera = platform::cameraOf(
+        devices, camera, QCoreApplication::translate("TrackingLauncher", "START").toStdString(), cameraControlsFor(settings));
     auto* run = new track::Run(calibration, screen, std::move(devices), root);
     run->setSteadiness(settings.steadiness);
     run->setLightCore(settings.lightCore);
@@ -158,7 +169,7 @@ void begin(QWidget* root, const store::Settings& settings, const store::Calibrat
 
 bool startTracking(QWidget* root, const store::Settings& settings, platform::Devices devices,
                    std::function<void(bool going)> told) {
-    if (busy(root)) return false;
+    if (shell::busy(root)) return false;
     store::Resolution screen;
     std::string camera;
     try {
@@ -173,7 +184,7 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     // A run on its way while the desktop is asked for its pointer, in view:
     // the desktop may ask the user to allow it. The asking ends with its
     // owner.
-    auto onItsWay = std::make_shared<std::unique_ptr<BusyWindow>>(std::make_unique<BusyWindow>(root));
+    auto onItsWay = std::make_shared<std::unique_ptr<shell::BusyWindow>>(std::make_unique<shell::BusyWindow>(root));
     auto* asking = new QObject(root);
     const QPointer<QWidget> window = root;
     const platform::Devices given = devices;
@@ -181,7 +192,7 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
         screen, devices.mouse, devices.chosen.pointer, asking,
         [=, calibration = *calibration](std::shared_ptr<PointerForRun> pointer) {
             asking->deleteLater();
-            std::unique_ptr<BusyWindow> busy = std::move(*onItsWay);
+            std::unique_ptr<shell::BusyWindow> busy = std::move(*onItsWay);
             if (window)
                 begin(window, settings, calibration, screen, camera, given, std::move(pointer), std::move(busy),
                       told);

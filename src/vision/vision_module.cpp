@@ -8,7 +8,7 @@
 #include "vision/calibration_launcher.h"
 #include "vision/camera_view_launcher.h"
 #include "vision/tracking_launcher.h"
-#include "vision/vision.h"
+#include "vision_interface/vision.h"
 
 namespace gui {
 namespace {

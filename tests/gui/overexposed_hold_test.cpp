@@ -5,6 +5,8 @@
 #include "platform/assets.h"
 #include "platform/paths.h"
 #include "support/tracking_fixture.h"
+#include "platform/assets.h"
+#include "platform/paths.h"
 #include "support/fake_camera.h"
 #include "support/overexposed_light.h"
 

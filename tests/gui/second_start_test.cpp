@@ -16,7 +16,7 @@
 #include <opencv2/core.hpp>
 
 #include "gui/mainwin.h"
-#include "shell/second_start.h"
+#include "app/second_start.h"
 #include "shell/single_instance.h"
 #include "store/settings.h"
 #include "support/program_process.h"
@@ -47,7 +47,7 @@ TEST_F(SecondStart, BringsAMinimisedOrHiddenWindowBack) {
     for (const auto& putAway : {+[](QWidget* w) { w->showMinimized(); }, +[](QWidget* w) { w->hide(); }}) {
         putAway(root.get());
         QTest::qWait(50);
-        gui::answerSecondStart();
+        app::answerSecondStart();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(root.get()));
         EXPECT_FALSE(root->isMinimized());
     }
@@ -110,7 +110,7 @@ TEST(SecondStartWhileTracking, TheSecondCopySaysSoAndTheFirstKeepsTracking) {
 // The socket of the program as started by startProgram(), in `runtime`.
 std::string socketOfProgramIn(const std::string& runtime) {
     const QString config = QString::fromStdString(std::filesystem::absolute("data/src").string());
-    return runtime + "/" + gui::SingleInstance::serverName(config).toStdString();
+    return runtime + "/" + shell::SingleInstance::serverName(config).toStdString();
 }
 
 // A folder of the user's own to stand for XDG_RUNTIME_DIR.

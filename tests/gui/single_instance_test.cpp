@@ -42,9 +42,9 @@ qint64 deadProcessId() {
 
 // A second start, made on a thread of its own as another process would be,
 // while this thread's event loop runs the first copy.
-gui::RunningCopy secondStart(const QString& folder) {
+shell::RunningCopy secondStart(const QString& folder) {
     auto answer = std::async(std::launch::async, [folder] {
-        gui::SingleInstance second(folder);
+        shell::SingleInstance second(folder);
         EXPECT_FALSE(second.acquire());
         return second.runningCopy();
     });
@@ -54,11 +54,11 @@ gui::RunningCopy secondStart(const QString& folder) {
 
 TEST(SingleInstance, ASecondCopyForTheFolderAsksTheFirstToShowAndStepsBack) {
     QTemporaryDir folder;
-    gui::SingleInstance first(folder.path());
+    shell::SingleInstance first(folder.path());
     ASSERT_TRUE(first.acquire());
-    QSignalSpy asked(&first, &gui::SingleInstance::showRequested);
+    QSignalSpy asked(&first, &shell::SingleInstance::showRequested);
 
-    EXPECT_EQ(secondStart(folder.path()), gui::RunningCopy::shown);
+    EXPECT_EQ(secondStart(folder.path()), shell::RunningCopy::shown);
     EXPECT_EQ(asked.count(), 1) << "the running copy was not asked to show itself";
 }
 
@@ -66,12 +66,12 @@ TEST(SingleInstance, ASecondCopyForTheFolderAsksTheFirstToShowAndStepsBack) {
 // out of the light's way.
 TEST(SingleInstance, ATrackingCopySaysSoAndStaysHidden) {
     QTemporaryDir folder;
-    gui::SingleInstance first(folder.path());
+    shell::SingleInstance first(folder.path());
     first.isTracking = [] { return true; };
     ASSERT_TRUE(first.acquire());
-    QSignalSpy asked(&first, &gui::SingleInstance::showRequested);
+    QSignalSpy asked(&first, &shell::SingleInstance::showRequested);
 
-    EXPECT_EQ(secondStart(folder.path()), gui::RunningCopy::tracking);
+    EXPECT_EQ(secondStart(folder.path()), shell::RunningCopy::tracking);
     EXPECT_EQ(asked.count(), 0);
 }
 
@@ -81,7 +81,7 @@ TEST(SingleInstance, ACopyThatDoesNotAnswerIsUnreachable) {
     QTemporaryDir folder;
     QLockFile held(QDir(folder.path()).filePath("corvana.lock"));
     ASSERT_TRUE(held.tryLock(0));
-    EXPECT_EQ(secondStart(folder.path()), gui::RunningCopy::unreachable);
+    EXPECT_EQ(secondStart(folder.path()), shell::RunningCopy::unreachable);
 }
 
 // The lock file's failure names its reason: here the folder is a file.
@@ -91,7 +91,7 @@ TEST(SingleInstance, ALockFileThatCannotBeMadeSaysWhy) {
     QFile file(notAFolder);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    gui::SingleInstance copy(notAFolder);
+    shell::SingleInstance copy(notAFolder);
     try {
         copy.acquire();
         ADD_FAILURE() << "a lock was made inside a file";
@@ -102,23 +102,23 @@ TEST(SingleInstance, ALockFileThatCannotBeMadeSaysWhy) {
 
 TEST(SingleInstance, CopiesWithTheirOwnFoldersRunSideBySide) {
     QTemporaryDir one, other;
-    gui::SingleInstance first(one.path());
-    gui::SingleInstance second(other.path());
+    shell::SingleInstance first(one.path());
+    shell::SingleInstance second(other.path());
     EXPECT_TRUE(first.acquire());
     EXPECT_TRUE(second.acquire());
-    EXPECT_NE(gui::SingleInstance::serverName(one.path()), gui::SingleInstance::serverName(other.path()));
+    EXPECT_NE(shell::SingleInstance::serverName(one.path()), shell::SingleInstance::serverName(other.path()));
 }
 
 // A copy that has run for hours holds a lock file as old: its age must not
 // make it look abandoned.
 TEST(SingleInstance, ALongRunningCopyKeepsItsLock) {
     QTemporaryDir folder;
-    gui::SingleInstance first(folder.path());
+    shell::SingleInstance first(folder.path());
     ASSERT_TRUE(first.acquire());
     const std::filesystem::path lock = QDir(folder.path()).filePath("corvana.lock").toStdString();
     std::filesystem::last_write_time(lock, std::filesystem::last_write_time(lock) - std::chrono::hours(5));
 
-    gui::SingleInstance second(folder.path());
+    shell::SingleInstance second(folder.path());
     EXPECT_FALSE(second.acquire());
 }
 
@@ -130,17 +130,17 @@ TEST(SingleInstance, ALockLeftByACrashedCopyDoesNotBlock) {
     lock.write(QString("%1\ncorvana\n%2\n").arg(deadProcessId()).arg(QHostInfo::localHostName()).toUtf8());
     lock.close();
 
-    gui::SingleInstance next(folder.path());
+    shell::SingleInstance next(folder.path());
     EXPECT_TRUE(next.acquire());
 }
 
 TEST(SingleInstance, TheLockIsGoneWithTheCopyThatHeldIt) {
     QTemporaryDir folder;
     {
-        gui::SingleInstance first(folder.path());
+        shell::SingleInstance first(folder.path());
         ASSERT_TRUE(first.acquire());
     }
-    gui::SingleInstance next(folder.path());
+    shell::SingleInstance next(folder.path());
     EXPECT_TRUE(next.acquire());
 }
 
@@ -173,7 +173,7 @@ protected:
         std::filesystem::remove_all(scratch);
     }
     std::filesystem::path socketIn(const std::filesystem::path& folder) const {
-        return folder / gui::SingleInstance::serverName(config.path()).toStdString();
+        return folder / shell::SingleInstance::serverName(config.path()).toStdString();
     }
 
     std::vector<std::pair<const char*, std::optional<std::string>>> saved;
@@ -183,11 +183,11 @@ protected:
 
 TEST_F(SocketPlace, TheSocketIsInTheRuntimeFolderAndGoesWithTheCopy) {
     {
-        gui::SingleInstance first(config.path());
+        shell::SingleInstance first(config.path());
         ASSERT_TRUE(first.acquire());
         EXPECT_EQ(first.problem(), "");
         EXPECT_TRUE(std::filesystem::is_socket(socketIn(runtime)));
-        EXPECT_EQ(secondStart(config.path()), gui::RunningCopy::shown);
+        EXPECT_EQ(secondStart(config.path()), shell::RunningCopy::shown);
     }
     EXPECT_FALSE(std::filesystem::exists(socketIn(runtime))) << "the socket outlived its copy";
     EXPECT_TRUE(std::filesystem::is_empty(scratch / "tmp"));
@@ -198,7 +198,7 @@ TEST_F(SocketPlace, TheSocketIsInTheRuntimeFolderAndGoesWithTheCopy) {
 TEST_F(SocketPlace, WithoutARuntimeFolderTheSocketIsInAPrivateFolder) {
     unsetenv("XDG_RUNTIME_DIR");
     const std::filesystem::path own = scratch / "tmp" / ("corvana-" + std::to_string(getuid()));
-    gui::SingleInstance first(config.path());
+    shell::SingleInstance first(config.path());
     ASSERT_TRUE(first.acquire());
     EXPECT_EQ(first.problem(), "");
     struct stat info {};
@@ -206,7 +206,7 @@ TEST_F(SocketPlace, WithoutARuntimeFolderTheSocketIsInAPrivateFolder) {
     EXPECT_TRUE(S_ISDIR(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, 0700u);
     EXPECT_TRUE(std::filesystem::is_socket(socketIn(own)));
-    EXPECT_EQ(secondStart(config.path()), gui::RunningCopy::shown);
+    EXPECT_EQ(secondStart(config.path()), shell::RunningCopy::shown);
 }
 
 // What another account (or an accident) left where the socket goes: the
@@ -241,21 +241,21 @@ TEST_F(SocketPlace, APlaceHeldByAnythingElseIsReportedAndLeftAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        const std::filesystem::path socket = runtime / gui::SingleInstance::serverName(folder.path()).toStdString();
+        const std::filesystem::path socket = runtime / shell::SingleInstance::serverName(folder.path()).toStdString();
         c.plant(socket);
         const auto before = std::filesystem::symlink_status(socket).type();
         {
-            gui::SingleInstance first(folder.path());
+            shell::SingleInstance first(folder.path());
             ASSERT_TRUE(first.acquire()) << "the copy would not run";
             EXPECT_NE(first.problem().find(c.said), std::string::npos) << first.problem();
             auto answer = std::async(std::launch::async, [&folder] {
-                gui::SingleInstance second(folder.path());
+                shell::SingleInstance second(folder.path());
                 EXPECT_FALSE(second.acquire());
                 return std::make_pair(second.runningCopy(), second.problem());
             });
             while (answer.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) QTest::qWait(10);
             const auto [copy, problem] = answer.get();
-            EXPECT_EQ(copy, gui::RunningCopy::untrusted);
+            EXPECT_EQ(copy, shell::RunningCopy::untrusted);
             EXPECT_NE(problem.find(c.said), std::string::npos) << problem;
         }
         EXPECT_EQ(std::filesystem::symlink_status(socket).type(), before) << "what was there was touched";
@@ -289,9 +289,9 @@ int endOf(pid_t pid) {
 // folder opened up by mistake): the copy still answers it nothing.
 TEST_F(SocketPlace, ACallerOfAnotherAccountIsNeitherAnsweredNorObeyed) {
     if (getuid() != 0) GTEST_SKIP() << "becoming another account needs root";
-    gui::SingleInstance first(config.path());
+    shell::SingleInstance first(config.path());
     ASSERT_TRUE(first.acquire());
-    QSignalSpy asked(&first, &gui::SingleInstance::showRequested);
+    QSignalSpy asked(&first, &shell::SingleInstance::showRequested);
     for (const auto& folder : {scratch, runtime}) chmod(folder.c_str(), 0711);
     chmod(socketIn(runtime).c_str(), 0666);
     const sockaddr_un address = addressOf(socketIn(runtime));
@@ -313,7 +313,7 @@ TEST_F(SocketPlace, ACallerOfAnotherAccountIsNeitherAnsweredNorObeyed) {
     EXPECT_EQ(asked.count(), 0);
     // With the folder closed again, the user's own next start is answered.
     chmod(runtime.c_str(), 0700);
-    EXPECT_EQ(secondStart(config.path()), gui::RunningCopy::shown);
+    EXPECT_EQ(secondStart(config.path()), shell::RunningCopy::shown);
 }
 
 // A socket in the right place that another account listens on: the second
@@ -350,9 +350,9 @@ TEST_F(SocketPlace, AListenerOfAnotherAccountIsToldNothing) {
     close(ready[0]);
     close(ready[1]);
 
-    gui::SingleInstance second(config.path());
+    shell::SingleInstance second(config.path());
     EXPECT_FALSE(second.acquire());
-    EXPECT_EQ(second.runningCopy(), gui::RunningCopy::untrusted);
+    EXPECT_EQ(second.runningCopy(), shell::RunningCopy::untrusted);
     EXPECT_NE(second.problem().find("another account (user id " + std::to_string(other) + ")"), std::string::npos)
         << second.problem();
     EXPECT_EQ(endOf(listener), 0);

@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 
 #include "gui/mainwin.h"
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "highgui/highgui.h"
 #include "shell/exit.h"
 #include "shell/messagebox.h"
@@ -69,7 +69,7 @@ TEST_F(StartUp, WithStartupAndNoProfileWarnsBeforeTheWindowThenRunsAsUsual) {
     writeFile("data/src/profile.txt", "points: \nmaskparams: ");
     const auto camera = useFakeCamera(devices, {});
 
-    EXPECT_EQ(gui::mainWin(devices), 0);
+    EXPECT_EQ(app::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No Profile Detected.\nClick CALIBRATION to create a profile");
     EXPECT_FALSE(windowShownAtBox[0]);
@@ -89,7 +89,7 @@ TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
     });
     shownBeforeFirstFrame = false;
 
-    EXPECT_EQ(gui::mainWin(devices), 0);
+    EXPECT_EQ(app::mainWin(devices), 0);
     EXPECT_EQ(camera->opened, 1);
     EXPECT_EQ(camera->released, 1);
     EXPECT_FALSE(shownBeforeFirstFrame);
@@ -99,7 +99,7 @@ TEST_F(StartUp, WithStartupTracksBeforeTheWindowAppears) {
 TEST_F(StartUp, WithoutStartupOpensNoCamera) {
     writeFile("data/src/settings.txt", store::defaultText(1920, 1080));
     const auto camera = useFakeCamera(devices, {});
-    EXPECT_EQ(gui::mainWin(devices), 0);
+    EXPECT_EQ(app::mainWin(devices), 0);
     EXPECT_EQ(camera->opened, 0);
     EXPECT_TRUE(boxes.empty());
 }
@@ -107,7 +107,7 @@ TEST_F(StartUp, WithoutStartupOpensNoCamera) {
 TEST_F(StartUp, AnUnwritableDataFolderIsReportedAndTheProgramEnds) {
     writeFile("blocked", "a file where the folder should be");
     store::setConfigDir(dir.path() + "/blocked");
-    EXPECT_NE(gui::mainWin(devices), 0);
+    EXPECT_NE(app::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find("the configuration folder " + dir.path() + "/blocked"), std::string::npos)
@@ -146,7 +146,7 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
     });
     user.start(50);
     QApplication::setQuitOnLastWindowClosed(true);
-    const int status = gui::mainWin(devices);
+    const int status = app::mainWin(devices);
     QApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(runStarted);
@@ -160,7 +160,7 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
 TEST_F(StartUp, ARepairedFileIsToldWithWhereItsOldTextIs) {
     const std::string damaged = store::defaultText(1920, 1080) + "\n\n";
     writeFile("data/src/settings.txt", damaged);
-    EXPECT_EQ(gui::mainWin(devices), 0);
+    EXPECT_EQ(app::mainWin(devices), 0);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Repaired");
     EXPECT_EQ(boxes[0].kind, shell::BoxKind::information);
@@ -193,7 +193,7 @@ TEST_F(StartUp, AConfFileThatCannotBeReadIsRepairedAndTold) {
         windowShownAtBox.clear();
         closer.start(50);
         writeFile(store::confPath(), c.text);
-        EXPECT_EQ(gui::mainWin(devices), 0);
+        EXPECT_EQ(app::mainWin(devices), 0);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Repaired");
         EXPECT_NE(boxes[0].text.find(store::confPath()), std::string::npos) << boxes[0].text;
@@ -214,7 +214,7 @@ TEST_F(StartUp, ADataFileThatIsANamedPipeIsReportedAtOnce) {
         const std::string path = store::configPath(name);
         std::filesystem::remove(path);
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-        EXPECT_NE(gui::mainWin(devices), 0);
+        EXPECT_NE(app::mainWin(devices), 0);
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Error");
         EXPECT_EQ(boxes[0].text, "Cannot read the file " + path + ": it is a named pipe, not a regular file");

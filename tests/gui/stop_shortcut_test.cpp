@@ -65,7 +65,7 @@ protected:
     }
 
     bool runEnds() {
-        return QTest::qWaitFor([this] { return !gui::busy(root.get()) && !root->findChild<track::Run*>(); }, 60000);
+        return QTest::qWaitFor([this] { return !shell::busy(root.get()) && !root->findChild<track::Run*>(); }, 60000);
     }
 
     QByteArray saved;

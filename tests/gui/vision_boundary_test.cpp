@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vision module and the shell meet only at the two interfaces of
-// vision/vision.h: the module serves any host, and the main window is one.
+// vision_interface/vision.h: the module serves any host, and the main window is one.
 #include <QAction>
 #include <QPushButton>
 #include <string>
@@ -12,7 +12,7 @@
 #include "support/scripted_camera.h"
 #include "support/synthetic_video.h"
 #include "support/tracking_fixture.h"
-#include "vision/vision.h"
+#include "vision_interface/vision.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <opencv2/core/types.hpp>
 
 #include "gui/mainwin.h"
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 #include "vision/tracking_launcher.h"
 #include "highgui/highgui.h"
 #include "highgui/keys.h"
@@ -51,7 +51,7 @@ inline void trackToTheEnd(gui::MainWindow* root, platform::CameraFactory camera 
     gui::startTracking(root, storedSettings(), std::move(devices));
     // A run waits on its way for the portal's session, and is over once the
     // box about its end is answered.
-    while (gui::busy(root) || root->findChild<track::Run*>()) QTest::qWait(5);
+    while (shell::busy(root) || root->findChild<track::Run*>()) QTest::qWait(5);
 }
 
 // A real main window on screen in a data folder holding a calibrated profile;

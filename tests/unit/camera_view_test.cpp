@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <opencv2/imgproc.hpp>
 
 #include "track/camera_view.h"
@@ -20,12 +21,21 @@ TEST(CameraView, TellsHowMuchOfThePictureTheScreenFills) {
         // Only what lies inside the picture counts.
         {{{-320, 0}, {320, 0}, {-320, 480}, {320, 480}}, "The screen fills 50 % of the camera picture"},
     };
-    for (const auto& c : cases) EXPECT_EQ(track::fillLine(track::screenShare(c.corners, {640, 480})), c.line);
+    for (const auto& c : cases) EXPECT_EQ(track::fillLine(track::screenShare(c.corners, {640, 480})).toStdString(), c.line);
 }
+
+// The view's lines are written in Qt's fonts, which need a GUI
+// application; the offscreen platform needs no display.
+class CameraViewDrawing : public ::testing::Test {
+    int argc_ = 3;
+    char name_[11] = "unit_tests", option_[10] = "-platform", platform_[10] = "offscreen";
+    char* argv_[4] = {name_, option_, platform_, nullptr};
+    const QGuiApplication application_{argc_, argv_};
+};
 
 // A screen seen at a slant with a blue light on it: the view tints the
 // light's pixels and leaves the screen's own alone.
-TEST(CameraView, TintsTheMatchingPixelsAndDrawsOnACopy) {
+TEST_F(CameraViewDrawing, TintsTheMatchingPixelsAndDrawsOnACopy) {
     cv::Mat frame(480, 640, CV_8UC3, cv::Scalar(30, 30, 30));
     const store::Corners corners = {{150, 90}, {520, 120}, {130, 400}, {540, 380}};
     const std::vector<std::vector<cv::Point>> outline = {{corners[0], corners[1], corners[3], corners[2]}};
@@ -44,7 +54,7 @@ TEST(CameraView, TintsTheMatchingPixelsAndDrawsOnACopy) {
 
 // Where the camera clips, in any channel, the view shows yellow: a white
 // core, a blue channel at its top; one step below full stays as it is.
-TEST(CameraView, ShowsThePixelsAtFullBrightness) {
+TEST_F(CameraViewDrawing, ShowsThePixelsAtFullBrightness) {
     // Below the lines of text the view writes at the top.
     cv::Mat frame(120, 160, CV_8UC3, cv::Scalar(40, 40, 40));
     frame.at<cv::Vec3b>(70, 10) = {255, 255, 255};

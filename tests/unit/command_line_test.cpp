@@ -12,7 +12,7 @@
 namespace {
 
 struct Parsed {
-    gui::CommandLine line;
+    shell::CommandLine line;
     std::string out;
     std::string err;
 };
@@ -23,7 +23,7 @@ Parsed parse(std::vector<std::string> arguments) {
     for (std::string& argument : arguments) argv.push_back(argument.data());
     std::ostringstream out, err;
     Parsed parsed;
-    parsed.line = gui::parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+    parsed.line = shell::parseCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
     parsed.out = out.str();
     parsed.err = err.str();
     return parsed;
@@ -113,14 +113,14 @@ TEST(CommandLine, ChoicesForThisStartComeFromTheOptionsElseTheEnvironment) {
         {{"--camera", "2", "--screen", "HDMI-1", "--pointer", "portal"}, {"2", "portal", "HDMI-1", "the command line"}},
     };
     for (const auto& c : cases) {
-        const platform::StartChoices chosen = gui::startChoicesOf(parse(c.arguments).line);
+        const platform::StartChoices chosen = shell::startChoicesOf(parse(c.arguments).line);
         EXPECT_EQ(std::vector<std::string>({chosen.camera, chosen.pointer, chosen.screen, chosen.cameraFrom}),
                   std::vector<std::string>(
                       {c.expected.camera, c.expected.pointer, c.expected.screen, c.expected.cameraFrom}));
     }
     EXPECT_STREQ(std::getenv("CORVANA_CAMERA"), "/from/environment.avi");
     unsetenv("CORVANA_CAMERA");
-    EXPECT_EQ(gui::startChoicesOf(parse({}).line).cameraFrom, "");
+    EXPECT_EQ(shell::startChoicesOf(parse({}).line).cameraFrom, "");
     unsetenv("CORVANA_SCREEN");
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 #include "platform/devices.h"
 
-namespace gui {
+namespace app {
 
 // The program: font, signals, the checks that come before any file is
 // touched (assets, configuration folder, one copy per folder), the start-up
@@ -12,4 +12,4 @@ namespace gui {
 // Returns the exit status.
 int mainWin(platform::Devices devices);
 
-}  // namespace gui
+}  // namespace app

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace gui {
+namespace shell {
 
 // A calibration, the camera view, a tracking run or one on its way: while
 // one goes on, the main window refuses its commands, so that a click on it
@@ -25,4 +25,4 @@ private:
 // Whether something of the above goes on for this window.
 bool busy(const QWidget* window);
 
-}  // namespace gui
+}  // namespace shell

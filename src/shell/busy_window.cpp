@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "gui/busy_window.h"
+#include "shell/busy_window.h"
 
 #include <QVariant>
 
-namespace gui {
+namespace shell {
 namespace {
 
 // On the window itself, so that the launchers, the window and its pages,
@@ -27,4 +27,4 @@ BusyWindow::~BusyWindow() {
 
 bool busy(const QWidget* window) { return window && window->property(busyCount).toInt() > 0; }
 
-}  // namespace gui
+}  // namespace shell

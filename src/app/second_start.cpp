@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/second_start.h"
+#include "app/second_start.h"
 
 #include <QApplication>
 
 #include "gui/mainwin.h"
 
-namespace gui {
+namespace app {
 
 void answerSecondStart() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* root = dynamic_cast<MainWindow*>(widget)) {
+        if (auto* root = dynamic_cast<gui::MainWindow*>(widget)) {
             root->setWindowState(root->windowState() & ~Qt::WindowMinimized);
             root->show();
             root->raise();
@@ -19,4 +19,4 @@ void answerSecondStart() {
     }
 }
 
-}  // namespace gui
+}  // namespace app
