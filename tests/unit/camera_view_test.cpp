@@ -25,10 +25,12 @@ TEST(CameraView, TellsHowMuchOfThePictureTheScreenFills) {
 }
 
 // The view's lines are written in Qt's fonts, which need a GUI
-// application; the offscreen platform needs no display.
+// application; the minimal platform needs no display and, unlike the
+// offscreen one, frees its screen when the application ends, which the
+// sanitizers' leak check would otherwise report.
 class CameraViewDrawing : public ::testing::Test {
     int argc_ = 3;
-    char name_[11] = "unit_tests", option_[10] = "-platform", platform_[10] = "offscreen";
+    char name_[11] = "unit_tests", option_[10] = "-platform", platform_[8] = "minimal";
     char* argv_[4] = {name_, option_, platform_, nullptr};
     const QGuiApplication application_{argc_, argv_};
 };
