@@ -31,23 +31,23 @@ void tellAboutRunningCopy(shell::RunningCopy copy, const std::string& problem) {
             break;
         case shell::RunningCopy::tracking:
             shell::popUp("Corvana",
-                                 QCoreApplication::translate("StartUp", "Corvana is already tracking. Press ESC to stop it (or close "
-                                                             "its small \"Corvana\" window), then start it again.").toStdString(),
-                                 shell::BoxKind::information);
+                         QCoreApplication::translate("StartUp", "Corvana is already tracking. Press ESC to stop it (or close "
+                                                     "its small \"Corvana\" window), then start it again.").toStdString(),
+                         shell::BoxKind::information);
             break;
         case shell::RunningCopy::unreachable:
             shell::warning(shell::errorTitle(),
-                                   QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
-                                                               "it does not answer.\nLook for its window or its tray icon; "
-                                                               "if it no longer responds, end it and start Corvana again.").toStdString());
+                           QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
+                                                       "it does not answer.\nLook for its window or its tray icon; "
+                                                       "if it no longer responds, end it and start Corvana again.").toStdString());
             break;
         case shell::RunningCopy::untrusted:
             shell::warning(shell::errorTitle(),
-                                   QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
-                                                               "it was not asked to show itself:\n%1\nLook for its window "
-                                                               "or its tray icon.")
-                                       .arg(QString::fromStdString(problem))
-                                       .toStdString());
+                           QCoreApplication::translate("StartUp", "Corvana is already running for this configuration folder, but "
+                                                       "it was not asked to show itself:\n%1\nLook for its window "
+                                                       "or its tray icon.")
+                               .arg(QString::fromStdString(problem))
+                               .toStdString());
             break;
     }
 }
@@ -60,10 +60,10 @@ std::optional<int> refusalToStart(shell::SingleInstance& instance) {
         const std::string missing = platform::missingAssetFolder(platform::assetDir());
         if (!missing.empty()) {
             shell::warning(shell::errorTitle(),
-                                   QCoreApplication::translate("StartUp", "Corvana's pictures, font and sounds are missing: the folder %1 "
-                                                               "is not there.\nInstall Corvana again.")
-                                       .arg(QString::fromStdString(missing))
-                                       .toStdString());
+                           QCoreApplication::translate("StartUp", "Corvana's pictures, font and sounds are missing: the folder %1 "
+                                                       "is not there.\nInstall Corvana again.")
+                               .arg(QString::fromStdString(missing))
+                               .toStdString());
             return 1;
         }
         store::prepareConfigDir();
@@ -73,10 +73,10 @@ std::optional<int> refusalToStart(shell::SingleInstance& instance) {
         }
         if (!instance.problem().empty())
             shell::warning(shell::errorTitle(),
-                                   QCoreApplication::translate("StartUp", "%1\nCorvana runs, but a second start cannot bring this window "
-                                                               "to the front.")
-                                       .arg(QString::fromStdString(instance.problem()))
-                                       .toStdString());
+                           QCoreApplication::translate("StartUp", "%1\nCorvana runs, but a second start cannot bring this window "
+                                                       "to the front.")
+                               .arg(QString::fromStdString(instance.problem()))
+                               .toStdString());
     } catch (const base::Failure& failure) {
         shell::warning(shell::errorTitle(), failure.what());
         return 1;
@@ -124,11 +124,11 @@ int mainWin(platform::Devices devices) {
         QObject::connect(&instance, &shell::SingleInstance::showRequested, answerSecondStart);
         for (const store::Repair& repair : files->repairs)
             shell::popUp(QCoreApplication::translate("StartUp", "Repaired").toStdString(),
-                                 QCoreApplication::translate("StartUp", "The file %1 could not be used (%2) and has been set back to "
-                                                             "its starting text.\nThe old text is kept in %3.")
-                                     .arg(QString::fromStdString(repair.file), QString::fromStdString(repair.problem), QString::fromStdString(repair.backup))
-                                     .toStdString(),
-                                 shell::BoxKind::information);
+                         QCoreApplication::translate("StartUp", "The file %1 could not be used (%2) and has been set back to "
+                                                     "its starting text.\nThe old text is kept in %3.")
+                             .arg(QString::fromStdString(repair.file), QString::fromStdString(repair.problem), QString::fromStdString(repair.backup))
+                             .toStdString(),
+                         shell::BoxKind::information);
 
         // Every run of this program works with the same devices.
         root = gui::buildMainWindow(*files, std::move(devices));

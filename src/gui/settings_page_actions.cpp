@@ -156,7 +156,7 @@ void SettingsPage::onDefault() {
     setValues(saved_);
     hideSave();
     shell::popUp(QCoreApplication::translate("Settings", savedTitle).toStdString(), *said,
-                         shell::BoxKind::information);
+                 shell::BoxKind::information);
 }
 
 }  // namespace gui

@@ -24,7 +24,7 @@ vision::Module* loaded = nullptr;
 
 void refuse(const QString& why) {
     shell::warning(shell::errorTitle(),
-                           QCoreApplication::translate("VisionLoader", "Corvana cannot use the camera: %1\nCalibration and tracking need it. Install Corvana again.").arg(why).toStdString());
+                   QCoreApplication::translate("VisionLoader", "Corvana cannot use the camera: %1\nCalibration and tracking need it. Install Corvana again.").arg(why).toStdString());
 }
 
 vision::Module* load() {

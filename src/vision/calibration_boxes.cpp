@@ -28,23 +28,23 @@ std::string percentText(double percent) {
 
 void CalibrationBoxes::explainPicking(Then then) {
     shell::popUp(said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Select points")),
-                         said(QT_TRANSLATE_NOOP("CalibrationBoxes",
-                                              "To calibrate, please select the corners of your screen \n\nPress "
-                                              "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
-                                              "screen automatically\n\nPress 'ESC' to give up the calibration")),
-                         BoxKind::information, [then](bool) { then(); });
+                 said(QT_TRANSLATE_NOOP("CalibrationBoxes",
+                                      "To calibrate, please select the corners of your screen \n\nPress "
+                                      "'ENTER' to save config or 'R' to reset points\n\nPress 'A' to find the "
+                                      "screen automatically\n\nPress 'ESC' to give up the calibration")),
+                 BoxKind::information, [then](bool) { then(); });
 }
 
 void CalibrationBoxes::screenNotFound(calibrate::ScreenProblem problem, Then then) {
     shell::warning(said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Screen not found")), calibrate::problemText(problem),
-                           std::move(then));
+                   std::move(then));
 }
 
 void CalibrationBoxes::cornersRefused(Then then) {
     shell::warning(shell::errorTitle(),
-                           said(QT_TRANSLATE_NOOP("CalibrationBoxes", "These corners do not outline a screen. Click the "
-                                                                    "four corners of the display again.")),
-                           std::move(then));
+                   said(QT_TRANSLATE_NOOP("CalibrationBoxes", "These corners do not outline a screen. Click the "
+                                                            "four corners of the display again.")),
+                   std::move(then));
 }
 
 void CalibrationBoxes::chooseAutomatic(Answer then) {
@@ -101,37 +101,37 @@ void CalibrationBoxes::noLightFound(calibrate::NoLight why, Then then) {
 
 void CalibrationBoxes::lightLearned(double percent, Then then) {
     shell::popUp(said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Light learned")),
-                         QCoreApplication::translate("CalibrationBoxes",
-                                                     "The light's colour range matches %1 % of the camera picture.\n"
-                                                     "Press 'ENTER' to save the mask, or 'L' to learn it again.")
-                             .arg(QString::fromStdString(percentText(percent)))
-                             .toStdString(),
-                         BoxKind::information, [then](bool) { then(); });
+                 QCoreApplication::translate("CalibrationBoxes",
+                                             "The light's colour range matches %1 % of the camera picture.\n"
+                                             "Press 'ENTER' to save the mask, or 'L' to learn it again.")
+                     .arg(QString::fromStdString(percentText(percent)))
+                     .toStdString(),
+                 BoxKind::information, [then](bool) { then(); });
 }
 
 void CalibrationBoxes::boundsRefused(const std::string& problem, Then then) {
     shell::warning(shell::errorTitle(),
-                           QCoreApplication::translate("CalibrationBoxes", "%1\nCreate the mask again.")
-                               .arg(QString::fromStdString(problem))
-                               .toStdString(),
-                           std::move(then));
+                   QCoreApplication::translate("CalibrationBoxes", "%1\nCreate the mask again.")
+                       .arg(QString::fromStdString(problem))
+                       .toStdString(),
+                   std::move(then));
 }
 
 void CalibrationBoxes::keepWideBounds(long percent, Answer then) {
     shell::popUp(said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Check the colour range")),
-                         QCoreApplication::translate("CalibrationBoxes",
-                                                     "The colour range matches %1 % of the camera picture, not just "
-                                                     "the light. Tracking would jump to those places. Save the "
-                                                     "profile anyway?")
-                             .arg(percent)
-                             .toStdString(),
-                         BoxKind::question, std::move(then));
+                 QCoreApplication::translate("CalibrationBoxes",
+                                             "The colour range matches %1 % of the camera picture, not just "
+                                             "the light. Tracking would jump to those places. Save the "
+                                             "profile anyway?")
+                     .arg(percent)
+                     .toStdString(),
+                 BoxKind::question, std::move(then));
 }
 
 void CalibrationBoxes::saveProfile(Answer then) {
     shell::popUp(said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Save Profile")),
-                         said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Do you want to save this profile?")),
-                         BoxKind::question, std::move(then));
+                 said(QT_TRANSLATE_NOOP("CalibrationBoxes", "Do you want to save this profile?")),
+                 BoxKind::question, std::move(then));
 }
 
 }  // namespace gui

@@ -52,8 +52,8 @@ void report(const calibrate::CalibrationOutcome& outcome, const std::function<vo
         if (!outcome.calibration && outcome.why == calibrate::NoProfile::notSaved) {
             // The user's own choice: nothing went wrong.
             shell::popUp(QCoreApplication::translate("CalibrationLauncher", "Not saved").toStdString(),
-                                 QCoreApplication::translate("CalibrationLauncher", "The new profile was not saved; the previous one stays in use.").toStdString(),
-                                 shell::BoxKind::information, [then](bool) { then(); });
+                         QCoreApplication::translate("CalibrationLauncher", "The new profile was not saved; the previous one stays in use.").toStdString(),
+                         shell::BoxKind::information, [then](bool) { then(); });
             return;
         }
         if (!outcome.calibration || outcome.calibration->points.empty()) {

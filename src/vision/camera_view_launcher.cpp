@@ -50,9 +50,9 @@ std::function<void(int)> keeperOf(const store::Settings& settings, std::function
             // Frames go on under the box: a second failure meanwhile is not told again.
             if (std::exchange(*told, true)) return;
             shell::warning(shell::errorTitle(),
-                                   std::string(failure.what()) + "\n" +
-                                       QCoreApplication::translate("CameraViewLauncher", "The exposure was not saved.")
-                                           .toStdString());
+                           std::string(failure.what()) + "\n" +
+                               QCoreApplication::translate("CameraViewLauncher", "The exposure was not saved.")
+                                   .toStdString());
             return;
         }
         if (kept) kept(saved);
@@ -91,11 +91,11 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
             };
             if (end == track::ViewEnd::noPicture)
                 shell::warning(shell::errorTitle(),
-                                       QCoreApplication::translate("CameraViewLauncher", "The %1 gave no picture.\nCheck that it is connected and not in "
-                                                                   "use by another program.")
-                                           .arg(QString::fromStdString(platform::cameraName(camera)))
-                                           .toStdString(),
-                                       over);
+                               QCoreApplication::translate("CameraViewLauncher", "The %1 gave no picture.\nCheck that it is connected and not in "
+                                                           "use by another program.")
+                                   .arg(QString::fromStdString(platform::cameraName(camera)))
+                                   .toStdString(),
+                               over);
             else if (end == track::ViewEnd::failed)
                 shell::warning(
                     shell::errorTitle(),
@@ -107,7 +107,7 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     } catch (const std::exception& failure) {  // cv::Exception is one too
         platform::closeWindow(track::cameraViewTitle);
         shell::warning(shell::errorTitle(),
-                               QCoreApplication::translate("CameraViewLauncher", "The camera view stopped: %1").arg(QString::fromUtf8(failure.what())).toStdString());
+                       QCoreApplication::translate("CameraViewLauncher", "The camera view stopped: %1").arg(QString::fromUtf8(failure.what())).toStdString());
     }
 }
 

@@ -39,27 +39,27 @@ struct RunSurroundings {
 
 void reportProfileFailure(const std::string& description, std::function<void()> then = {}) {
     shell::warning(shell::errorTitle(),
-                           QCoreApplication::translate("TrackingLauncher", "Unexpected Error.\nClick CALIBRATION to create a profile\n\n%1")
-                               .arg(QString::fromStdString(description))
-                               .toStdString(),
-                           std::move(then));
+                   QCoreApplication::translate("TrackingLauncher", "Unexpected Error.\nClick CALIBRATION to create a profile\n\n%1")
+                       .arg(QString::fromStdString(description))
+                       .toStdString(),
+                   std::move(then));
 }
 
 // What kept the run from starting, before anything was hidden or opened.
 void reportNotStarted(const base::Failure& failure, std::function<void()> then = {}) {
     shell::warning(shell::errorTitle(),
-                           QCoreApplication::translate("TrackingLauncher", "%1\nTracking was not started.").arg(QString::fromStdString(failure.what())).toStdString(),
-                           std::move(then));
+                   QCoreApplication::translate("TrackingLauncher", "%1\nTracking was not started.").arg(QString::fromStdString(failure.what())).toStdString(),
+                   std::move(then));
 }
 
 void reportCameraStopped(const std::string& cameraName, std::function<void()> then) {
     shell::warning(shell::errorTitle(),
-                           QCoreApplication::translate("TrackingLauncher", "The camera stopped giving pictures: nothing came from the %1 "
-                                                       "for 5 seconds, so tracking has ended.\nCheck its cable, then "
-                                                       "click START again.")
-                               .arg(QString::fromStdString(cameraName))
-                               .toStdString(),
-                           std::move(then));
+                   QCoreApplication::translate("TrackingLauncher", "The camera stopped giving pictures: nothing came from the %1 "
+                                               "for 5 seconds, so tracking has ended.\nCheck its cable, then "
+                                               "click START again.")
+                       .arg(QString::fromStdString(cameraName))
+                       .toStdString(),
+                   std::move(then));
 }
 
 // The box about the run's end, after the run has let go of the button and
@@ -87,8 +87,8 @@ void reportEnd(track::RunEnd end, const std::string& failure, const std::string&
             break;
         case track::RunEnd::failed:
             shell::warning(shell::errorTitle(),
-                                   QCoreApplication::translate("TrackingLauncher", "%1\nTracking has ended.").arg(QString::fromStdString(failure)).toStdString(),
-                                   windowsGone);
+                           QCoreApplication::translate("TrackingLauncher", "%1\nTracking has ended.").arg(QString::fromStdString(failure)).toStdString(),
+                           windowsGone);
             break;
         default:
             windowsGone();
@@ -107,7 +107,7 @@ std::optional<store::Calibration> storedCalibration() {
     }
     if (store::isEmptyProfile(text)) {
         shell::warning(shell::errorTitle(),
-                               QCoreApplication::translate("TrackingLauncher", "No Profile Detected.\nClick CALIBRATION to create a profile").toStdString());
+                       QCoreApplication::translate("TrackingLauncher", "No Profile Detected.\nClick CALIBRATION to create a profile").toStdString());
         return std::nullopt;
     }
     try {
