@@ -376,7 +376,7 @@ TEST_F(CalibrationLauncher, StartingReturnsWhileTheCalibrationGoesOn) {
                                                 {waitUntil([] { return highguiShown("Calibration"); }), pause(5),
                                                  pressKey(27)}}});
     seen = answerBoxes({Button::Ok, Button::Ok});
-    gui::startCalibration(*root);
+    vision::startCalibration(*root);
     EXPECT_EQ(log->opened, 1);
     EXPECT_EQ(log->released, 0);
     EXPECT_EQ(notices().size(), 1u);
