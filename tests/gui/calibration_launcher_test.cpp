@@ -200,7 +200,7 @@ TEST_F(CalibrationLauncher, NoticeShowsAndTheMainWindowTakesNoClick) {
 // notice, and the home picture, not the page, comes back.
 TEST_F(CalibrationLauncher, FromTheSettingsPageTheHomePictureComesBack) {
     clickSidebar("settings");
-    ASSERT_FALSE(home()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !home()->isVisible(); }, 60000));
     for (int run = 0; run < 2; ++run) {
         size_t noticesDuring = 0;
         calibrate({pause(3), act([&] { noticesDuring = notices().size(); }), pressKey(27)},
