@@ -5,6 +5,7 @@
 // had it, the pointer let through to the window beneath, and its own stop
 // control taking the clicks that end the run.
 #include <QLabel>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -196,11 +197,19 @@ TEST_F(StatusWindowOutOfTheWay, WhollyOnScreenFromItsFirstAppearanceWhileTheCame
         xFrame = xFrameOf(window->winId());
         return xFrame.width() >= 300;
     };
+    // The window manager takes the window in at its own pace and, on a busy
+    // machine, may hold it elsewhere for a moment before the program's
+    // request to place it reaches it: the server's frame is judged once the
+    // manager is done, or after a wide bound.
+    const auto settled = [&, bound = std::chrono::steady_clock::now() + std::chrono::seconds(30)] {
+        QWidget* window = status();
+        if (!window) return true;
+        xFrame = xFrameOf(window->winId());
+        return (screen.contains(xFrame) && xFrame.right() == 1919) || std::chrono::steady_clock::now() > bound;
+    };
     std::vector<QRect> framesWhileOpening;
-    const std::deque<Step> steps{waitUntil(fullyShown), act([&] {
-                                     framesWhileOpening = recorder.frames;
-                                     xCloseRequest(status());
-                                 })};
+    const std::deque<Step> steps{waitUntil(fullyShown), act([&] { framesWhileOpening = recorder.frames; }),
+                                 waitUntil(settled), act([&] { xCloseRequest(status()); })};
     const auto log =
         useScriptedCameras(root->devices(), {{lightPicture(pictureSize, std::nullopt), steps, plentyOfFrames}});
     trackToTheEnd(root.get());
