@@ -117,6 +117,10 @@ bool start() {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
+    // The guardian lives as long as the program: started in the program's
+    // folder, it would keep that folder from being unmounted, and one
+    // removed before the guardian is loaded would be its working folder.
+    posix_spawn_file_actions_addchdir_np(&actions, "/");
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none;

@@ -7,7 +7,7 @@
 
 #include "shell/messagebox.h"
 
-namespace gui {
+namespace vision {
 
 using shell::BoxKind;
 
@@ -134,4 +134,4 @@ void CalibrationBoxes::saveProfile(Answer then) {
                  BoxKind::question, std::move(then));
 }
 
-}  // namespace gui
+}  // namespace vision

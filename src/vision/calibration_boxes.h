@@ -5,7 +5,7 @@
 
 #include "calibrate/dialogue.h"
 
-namespace gui {
+namespace vision {
 
 // A share of the picture in percent with as many places as it needs: a
 // light's few pixels are "0.02", not "0".
@@ -26,4 +26,4 @@ public:
     void saveProfile(Answer then) override;
 };
 
-}  // namespace gui
+}  // namespace vision

@@ -20,7 +20,7 @@
 #include "vision/run_choices.h"
 #include "vision_interface/vision.h"
 
-namespace gui {
+namespace vision {
 namespace {
 
 // The monitor the camera watches, where one was chosen for this start or in
@@ -71,7 +71,7 @@ void report(const calibrate::CalibrationOutcome& outcome, const std::function<vo
 
 }  // namespace
 
-void startCalibration(vision::Host& host) {
+void startCalibration(Host& host) {
     host.calibrationChanged(true);
     const platform::Devices& devices = host.devices();
     auto surroundings = std::make_shared<CalibrationSurroundings>(host.widget());
@@ -101,4 +101,4 @@ void startCalibration(vision::Host& host) {
     calibrating->selectPoints();
 }
 
-}  // namespace gui
+}  // namespace vision

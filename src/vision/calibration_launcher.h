@@ -3,14 +3,12 @@
 #pragma once
 
 namespace vision {
-class Host;
-}
 
-namespace gui {
+class Host;
 
 // Starts one calibration with the camera of the host's devices, telling the host as it begins and once it has
 // ended; the profile is written only after the user said yes. Returns at once: the calibration runs on the event
 // loop.
-void startCalibration(vision::Host& host);
+void startCalibration(Host& host);
 
-}  // namespace gui
+}  // namespace vision

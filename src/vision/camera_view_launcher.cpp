@@ -23,7 +23,7 @@
 #include "track/camera_view.h"
 #include "vision/run_choices.h"
 
-namespace gui {
+namespace vision {
 namespace {
 
 // The view is for setting up as well: without a usable profile it still
@@ -111,4 +111,4 @@ void openCameraView(QWidget* root, const store::Settings& settings, const platfo
     }
 }
 
-}  // namespace gui
+}  // namespace vision

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace gui {
+namespace vision {
 
 // The live camera view, with the saved profile's outline and colour range
 // where there is one, through the camera of `devices` (the one chosen for
@@ -20,4 +20,4 @@ namespace gui {
 void openCameraView(QWidget* root, const store::Settings& settings, const platform::Devices& devices,
                     std::function<void(const store::Settings&)> kept = {});
 
-}  // namespace gui
+}  // namespace vision

@@ -10,7 +10,7 @@
 #include "platform/session_bus.h"
 #include "store/folder.h"
 
-namespace gui {
+namespace vision {
 namespace {
 
 // A connection of the run's own, made from the session's bus address as it
@@ -49,4 +49,4 @@ PointerForRun::~PointerForRun() {
     QDBusConnection::disconnectFromBus(portalConnection);
 }
 
-}  // namespace gui
+}  // namespace vision

@@ -10,7 +10,7 @@
 
 class QObject;
 
-namespace gui {
+namespace vision {
 
 // The pointer back end of this session, in place for one run: on a Wayland
 // desktop (or when CORVANA_POINTER or `pointerChosen`, from --pointer, asks)
@@ -44,4 +44,4 @@ private:
     bool portal_ = false;
 };
 
-}  // namespace gui
+}  // namespace vision

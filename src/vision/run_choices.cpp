@@ -9,7 +9,7 @@
 #include "platform/camera_source.h"
 #include "platform/pointer_choice.h"
 
-namespace gui {
+namespace vision {
 namespace {
 
 platform::ScreenInfo connected(const std::vector<platform::ScreenInfo>& screens, const std::string& name) {
@@ -70,4 +70,4 @@ platform::CameraControls cameraControlsFor(const store::Settings& settings) {
     return controls;
 }
 
-}  // namespace gui
+}  // namespace vision

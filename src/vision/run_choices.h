@@ -9,7 +9,7 @@
 #include "platform/screens.h"
 #include "store/settings.h"
 
-namespace gui {
+namespace vision {
 
 // Where tracking puts the working square for a run: the monitor chosen for
 // this start, at its full size; else the monitor chosen in the settings, at
@@ -34,4 +34,4 @@ std::string cameraForRun(const store::Settings& settings, const platform::StartC
 // view: the exposure the settings keep.
 platform::CameraControls cameraControlsFor(const store::Settings& settings);
 
-}  // namespace gui
+}  // namespace vision

@@ -22,7 +22,7 @@
 #include "vision/pointer_for_run.h"
 #include "vision/run_choices.h"
 
-namespace gui {
+namespace vision {
 namespace {
 
 // What a run holds besides itself: the main window out of sight and busy,
@@ -208,4 +208,4 @@ bool startTracking(QWidget* root, const store::Settings& settings, platform::Dev
     return true;
 }
 
-}  // namespace gui
+}  // namespace vision

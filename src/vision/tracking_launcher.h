@@ -12,7 +12,7 @@ namespace track {
 class Run;
 }
 
-namespace gui {
+namespace vision {
 
 // Starts one tracking run from the stored profile, read afresh, onto the
 // monitor and resolution of `settings` (those in memory), and returns at
@@ -32,4 +32,4 @@ track::Run* currentRun(QWidget* root);
 // Ends the run going on, as ESC does; nothing when none is.
 void stopTracking(QWidget* root);
 
-}  // namespace gui
+}  // namespace vision

@@ -10,29 +10,29 @@
 #include "vision/tracking_launcher.h"
 #include "vision_interface/vision.h"
 
-namespace gui {
+namespace vision {
 namespace {
 
-class VisionModule : public vision::Module {
+class VisionModule : public Module {
 public:
-    bool startTracking(vision::Host& host) override {
-        return gui::startTracking(host.widget(), host.settings(), host.devices(),
-                                  [&host](bool going) { host.trackingChanged(going); });
+    bool startTracking(Host& host) override {
+        return vision::startTracking(host.widget(), host.settings(), host.devices(),
+                                     [&host](bool going) { host.trackingChanged(going); });
     }
-    void startCalibration(vision::Host& host) override { gui::startCalibration(host); }
-    void openCameraView(vision::Host& host) override {
-        gui::openCameraView(host.widget(), host.settings(), host.devices(),
-                            [&host](const store::Settings& saved) { host.settingsKept(saved); });
+    void startCalibration(Host& host) override { vision::startCalibration(host); }
+    void openCameraView(Host& host) override {
+        vision::openCameraView(host.widget(), host.settings(), host.devices(),
+                               [&host](const store::Settings& saved) { host.settingsKept(saved); });
     }
-    bool tracking(vision::Host& host) const override { return currentRun(host.widget()) != nullptr; }
-    void stopTracking(vision::Host& host) override { gui::stopTracking(host.widget()); }
+    bool tracking(Host& host) const override { return currentRun(host.widget()) != nullptr; }
+    void stopTracking(Host& host) override { vision::stopTracking(host.widget()); }
     void settleCameras() override { platform::CaptureThread::settle(std::chrono::milliseconds(500)); }
 };
 
 }  // namespace
-}  // namespace gui
+}  // namespace vision
 
 extern "C" vision::Module* corvana_vision_create() {
-    static gui::VisionModule module;
+    static vision::VisionModule module;
     return &module;
 }

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -69,6 +71,13 @@ TEST_F(ButtonGuardianExit, EndsWithTheProgramAndLetsGoOfAButtonLeftDown) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_TRUE(within(std::chrono::seconds(10), buttonUp));
     EXPECT_TRUE(within(std::chrono::seconds(10), [&] { return processEnded(holder.guardian()); }));
+}
+
+TEST_F(ButtonGuardianExit, KeepsNoFolderOfTheProgramOpen) {
+    ButtonHolder holder;
+    ASSERT_NE(holder.guardian(), 0);
+    std::error_code unreadable;
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(holder.guardian()) + "/cwd", unreadable), "/");
 }
 
 // A crash handler cannot wait for the end of a core dump, which may take

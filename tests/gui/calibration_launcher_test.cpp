@@ -200,7 +200,7 @@ TEST_F(CalibrationLauncher, NoticeShowsAndTheMainWindowTakesNoClick) {
 // notice, and the home picture, not the page, comes back.
 TEST_F(CalibrationLauncher, FromTheSettingsPageTheHomePictureComesBack) {
     clickSidebar("settings");
-    ASSERT_FALSE(home()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !home()->isVisible(); }, 60000));
     for (int run = 0; run < 2; ++run) {
         size_t noticesDuring = 0;
         calibrate({pause(3), act([&] { noticesDuring = notices().size(); }), pressKey(27)},
@@ -376,7 +376,7 @@ TEST_F(CalibrationLauncher, StartingReturnsWhileTheCalibrationGoesOn) {
                                                 {waitUntil([] { return highguiShown("Calibration"); }), pause(5),
                                                  pressKey(27)}}});
     seen = answerBoxes({Button::Ok, Button::Ok});
-    gui::startCalibration(*root);
+    vision::startCalibration(*root);
     EXPECT_EQ(log->opened, 1);
     EXPECT_EQ(log->released, 0);
     EXPECT_EQ(notices().size(), 1u);

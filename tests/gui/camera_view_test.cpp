@@ -163,7 +163,7 @@ TEST(CameraViewExposure, ACameraThatTakesTheControlsShowsAndKeepsTheExposure) {
     EXPECT_GT(store::readConf().steadiness, 0);
 
     log = useFakeCamera(page.window->devices(), lightFrames(3));
-    gui::startCalibration(*page.window);
+    vision::startCalibration(*page.window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.window->findChild<calibrate::Calibrating*>() == nullptr; }, 60000));
     EXPECT_EQ(log->exposures, std::vector<int>{60});
 }
@@ -208,7 +208,7 @@ TEST(ChoicesAtStart, AMissingMonitorOrCameraIsNamedAndTrackingDoesNotStart) {
         ViewPage page;
         writeFile(store::confPath(), c.conf);
         const auto log = useFakeCamera(page.window->devices(), lightFrames(5));
-        gui::startTracking(page.window.get(), storedSettings(), page.window->devices());
+        vision::startTracking(page.window.get(), storedSettings(), page.window->devices());
         ASSERT_EQ(page.boxes.size(), 1u) << c.conf;
         EXPECT_NE(page.boxes[0].text.find(c.named), std::string::npos) << page.boxes[0].text;
         EXPECT_NE(page.boxes[0].text.find("Tracking was not started."), std::string::npos);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Corvana developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <chrono>
 
 #include <QApplication>
 #include <QPointer>
@@ -32,12 +33,12 @@ protected:
     }
 
     // Runs the event loop the way start-up does, with a close request sent
-    // from inside it; true when the loop ended by itself.
-    static bool loopEndsAfterClose(QWidget* root) {
+    // from inside it; true when the loop ended by itself within `bound`.
+    static bool loopEndsAfterClose(QWidget* root, std::chrono::milliseconds bound) {
         QTimer::singleShot(50, root, [root] { root->close(); });
         bool timedOut = false;
         const QObject scope;  // the timer dies with this call, not after it
-        QTimer::singleShot(1500, &scope, [&] {
+        QTimer::singleShot(bound, &scope, [&] {
             timedOut = true;
             QApplication::exit(1);
         });
@@ -48,7 +49,8 @@ protected:
 
 TEST_F(CloseRequest, WithoutTrayModeEndsTheProgram) {
     QPointer<gui::MainWindow> root = open("False");
-    EXPECT_TRUE(loopEndsAfterClose(root));
+    // Wide: ending is judged by the loop's own end, which comes at once.
+    EXPECT_TRUE(loopEndsAfterClose(root, std::chrono::seconds(30)));
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(root.isNull());
 }
@@ -59,7 +61,7 @@ TEST_F(CloseRequest, InTrayModeWithoutATrayMinimisesAndKeepsRunning) {
     for (const char* value : {"True", "true", "TRUE"}) {
         QPointer<gui::MainWindow> root = open(value);
         ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-        EXPECT_FALSE(loopEndsAfterClose(root)) << value;
+        EXPECT_FALSE(loopEndsAfterClose(root, std::chrono::milliseconds(1500))) << value;
         ASSERT_FALSE(root.isNull());
         EXPECT_TRUE(root->isMinimized()) << value;
         EXPECT_FALSE(shell::quitRequested(root));

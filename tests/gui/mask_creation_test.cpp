@@ -364,7 +364,7 @@ void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.name; }
 
 class PercentText : public ::testing::TestWithParam<PercentCase> {};
 
-TEST_P(PercentText, HasThePlacesItNeeds) { EXPECT_EQ(gui::percentText(GetParam().percent), GetParam().text); }
+TEST_P(PercentText, HasThePlacesItNeeds) { EXPECT_EQ(vision::percentText(GetParam().percent), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Calibration, PercentText,
                          ::testing::Values(PercentCase{"None", 0, "0"}, PercentCase{"Speck", 0.004, "less than 0.01"},

@@ -100,7 +100,9 @@ TEST_F(PortalFailure, UnansweredRequestEndsByTimeoutOrWhenThePortalLeaves) {
         behaviour.unansweredAt = "Start";
         startPortal(behaviour);
         platform::PortalSetup quick = setup();
-        quick.answerTimeout = std::chrono::milliseconds(1500);
+        // The portal leaves long before a wide timeout, however busy the
+        // machine; the unanswered request waits out a short one.
+        quick.answerTimeout = std::chrono::milliseconds(portalLeaves ? 30000 : 1500);
         bool timerRan = false;
         QTimer::singleShot(300, [&] {
             timerRan = true;

@@ -25,6 +25,7 @@
 #include "support/scripted_camera.h"
 #include "support/x_desktop.h"
 #include "support/typed_keys.h"
+#include "vision/tracking_launcher.h"
 
 namespace {
 
@@ -126,23 +127,27 @@ TEST_F(StartUp, ClosingTheStatusWindowDoesNotEndTheProgram) {
     writeFile("data/src/profile.txt",
               "points: [[0, 0], [100, 0], [0, 100], [100, 100]]\n"
               "maskparams: [array([100,  50,  20]), array([130, 255, 255])]");
-    const auto camera = useScriptedCameras(devices, 
+    const auto camera = useScriptedCameras(devices,
         {{cv::Mat(100, 100, CV_8UC3, cv::Scalar::all(0)),
           {pause(3), act([] { xCloseRequest(highguiWindow("Corvana")); })}}});
-    bool runStarted = false, shownAfterRun = false;
+    bool clicked = false, runStarted = false, shownAfterRun = false;
+    int ticksShownAfterRun = 0;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         gui::MainWindow* root = shownMainWindow();
-        if (!root || runStarted) return;
-        runStarted = true;
-        root->findChild<QPushButton*>("start")->click();
-        // The program must still be running a moment after the run.
-        QTimer::singleShot(500, [&shownAfterRun] {
-            if (gui::MainWindow* shown = shownMainWindow()) {
-                shownAfterRun = true;
-                shown->close();
-            }
-        });
+        if (!root) return;
+        if (!clicked) {
+            clicked = true;
+            root->findChild<QPushButton*>("start")->click();
+            runStarted = vision::currentRun(root) != nullptr;
+            if (!runStarted) root->close();
+            return;
+        }
+        // The program must still be running a few turns of its event loop
+        // after the run ended, however long the run took.
+        if (vision::currentRun(root) || ++ticksShownAfterRun < 3) return;
+        shownAfterRun = true;
+        root->close();
     });
     user.start(50);
     QApplication::setQuitOnLastWindowClosed(true);

@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<CameraLog> startRun() {
         const cv::Mat light = lightPicture(pictureSize, cv::Point(200, 200));
         auto log = useFakeCamera(root->devices(), std::vector<cv::Mat>(recordingLength, light));
-        gui::startTracking(root.get(), storedSettings(), root->devices());
+        vision::startTracking(root.get(), storedSettings(), root->devices());
         return log;
     }
 
@@ -123,7 +123,7 @@ TEST_F(StopShortcutRun, ElsewhereTheRunGoesAsBefore) {
         // The run is still on after the events the press brought have run.
         QTest::qWait(200);
         ASSERT_TRUE(root->findChild<track::Run*>()) << "the run ended";
-        gui::stopTracking(root.get());
+        vision::stopTracking(root.get());
         ASSERT_TRUE(runEnds());
         if (!c.offered) EXPECT_EQ(members(portal->calls()), std::vector<QString>{"Get"});
         EXPECT_TRUE(boxes.empty());

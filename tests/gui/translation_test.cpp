@@ -116,7 +116,7 @@ TEST(Translation, TheWindowThePagesAndTheBoxesFollowTheDesktopsLanguage) {
         EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8(c.yesButton));
 
         // The calibration's boxes.
-        gui::CalibrationBoxes calibration;
+        vision::CalibrationBoxes calibration;
         calibration.explainPicking([] {});
         calibration.saveProfile([](bool) {});
         PageWindow::settle();

@@ -19,7 +19,7 @@ constexpr int hangAfterMs = 120000;
 }  // namespace
 
 calibrate::CalibrationOutcome calibrateUntilEnd(const platform::CameraFactory& openCamera, const QRect& target) {
-    gui::CalibrationBoxes boxes;
+    vision::CalibrationBoxes boxes;
     calibrate::Calibrating calibrating(openCamera, typedKeys(), boxes, target);
     bool over = false;
     QObject::connect(&calibrating, &calibrate::Calibrating::finished, [&over] { over = true; });
@@ -29,7 +29,7 @@ calibrate::CalibrationOutcome calibrateUntilEnd(const platform::CameraFactory& o
 }
 
 std::optional<store::MaskParams> createMaskUntilEnd(platform::Camera& camera, const cv::Mat& mat, cv::Mat& square) {
-    gui::CalibrationBoxes boxes;
+    vision::CalibrationBoxes boxes;
     platform::WindowKeys keys(typedKeys());
     bool over = false;
     std::optional<store::MaskParams> result;

@@ -48,7 +48,7 @@ inline QPoint screenOf(cv::Point p) {
 inline void trackToTheEnd(gui::MainWindow* root, platform::CameraFactory camera = {}) {
     platform::Devices devices = root->devices();
     if (camera) devices.openCamera = std::move(camera);
-    gui::startTracking(root, storedSettings(), std::move(devices));
+    vision::startTracking(root, storedSettings(), std::move(devices));
     // A run waits on its way for the portal's session, and is over once the
     // box about its end is answered.
     while (shell::busy(root) || root->findChild<track::Run*>()) QTest::qWait(5);

@@ -40,7 +40,7 @@ TEST(ScreenForRun, PutsTheWorkingSquareOnTheChosenMonitor) {
     };
     for (const auto& c : cases) {
         settings.screen = c.saved;
-        const store::Resolution area = gui::screenForRun(settings, desk, {"", "xtest", c.forThisStart});
+        const store::Resolution area = vision::screenForRun(settings, desk, {"", "xtest", c.forThisStart});
         EXPECT_EQ(std::vector<int>({area.width, area.height, area.left, area.top}),
                   std::vector<int>({c.expected.width, c.expected.height, c.expected.left, c.expected.top}))
             << c.saved << " / " << c.forThisStart;
@@ -50,7 +50,7 @@ TEST(ScreenForRun, PutsTheWorkingSquareOnTheChosenMonitor) {
 TEST(ScreenForRun, AMonitorThatIsNotConnectedIsNamedWithTheOnesThatAre) {
     store::Settings settings = store::defaultSettings(1280, 720);
     settings.screen = "VGA-9";
-    const std::string failure = failureOf([&] { gui::screenForRun(settings, desk, {"", "xtest", ""}); });
+    const std::string failure = failureOf([&] { vision::screenForRun(settings, desk, {"", "xtest", ""}); });
     EXPECT_NE(failure.find("The monitor \"VGA-9\""), std::string::npos) << failure;
     EXPECT_NE(failure.find("eDP-1, HDMI-1, DP-2, DP-3"), std::string::npos) << failure;
 }
