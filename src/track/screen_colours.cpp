@@ -57,6 +57,26 @@ bool nonZeroSpan(const uint8_t* row, int x0, int x1, int& first, int& last) {
     return true;
 }
 
+__m128i load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// The screen's pixels of a row, 0xFF each, where stayed has reached the
+// screen's count and lit is clear; whether there is any.
+bool screenPixels(const uint8_t* stayed, const uint8_t* lit, int n, uint8_t* screen) {
+    const __m128i screenMost = _mm_set1_epi8(static_cast<char>(screenCount)), zero = _mm_setzero_si128();
+    __m128i seen = zero;
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        const __m128i k = load16(stayed + x), l = load16(lit + x);
+        const __m128i screens = _mm_cmpeq_epi8(_mm_max_epu8(k, screenMost), k);
+        const __m128i s = _mm_and_si128(screens, _mm_cmpeq_epi8(l, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + x), s);
+        seen = _mm_or_si128(seen, s);
+    }
+    uint8_t rest = 0;
+    for (; x < n; ++x) rest |= screen[x] = stayed[x] >= screenCount && !lit[x] ? 0xFF : 0;
+    return rest || _mm_movemask_epi8(seen);
+}
+
 struct Box {
     int left = INT_MAX, right = -1, top = INT_MAX, bottom = -1;
 
@@ -124,32 +144,51 @@ bool ScreenColours::fringe(const cv::Mat& lit, cv::Rect blob) {
     const cv::Rect grown = cv::Rect(blob.x - fringeReach, blob.y - fringeReach, blob.width + 2 * fringeReach,
                                     blob.height + 2 * fringeReach) &
                            cv::Rect({0, 0}, stayed.size());
-    // The screen's pixels around the blob, summed from the box's corner, so
-    // that each blob pixel asks its square of side 2 fringeReach + 1 in four
-    // looks. Pixels that became the screen's in this very frame are the
-    // blob's own: only those that were so before count.
-    const int w = grown.width, h = grown.height;
-    screenSums.assign(static_cast<size_t>(w + 1) * (h + 1), 0);
-    const auto sumAt = [&](int x, int y) -> int32_t& { return screenSums[static_cast<size_t>(y) * (w + 1) + x]; };
+    // Whether each blob pixel has a screen pixel within fringeReach, as a
+    // square of that reach spread over the screen's pixels: first along each
+    // row of the grown box, then down the columns, sixteen pixels at a time.
+    // Pixels that became the screen's in this very frame are the blob's own:
+    // only those that were so before count.
+    constexpr int window = 2 * fringeReach + 1;
+    const int w = grown.width, h = grown.height, left = blob.x - grown.x, top = blob.y - grown.y;
+    const int stride = (blob.width + 15) / 16 * 16;
+    // A row of screen pixels with fringeReach clear bytes before it, and room
+    // after it for the last sixteen-byte reads.
+    screenRow.assign(static_cast<size_t>(w) + 2 * fringeReach + stride, 0);
+    nearInRow.assign(static_cast<size_t>(h) * stride, 0);
+    bool any = false;
     for (int y = 0; y < h; ++y) {
         const uint8_t* k = stayed.ptr<uint8_t>(grown.y + y) + grown.x;
         const uint8_t* l = lit.ptr<uint8_t>(grown.y + y) + grown.x;
-        int32_t row = 0;
-        for (int x = 0; x < w; ++x) {
-            row += k[x] >= screenCount && !l[x];
-            sumAt(x + 1, y + 1) = sumAt(x + 1, y) + row;
+        uint8_t* screen = screenRow.data() + fringeReach;
+        if (!screenPixels(k, l, w, screen)) continue;
+        any = true;
+        // Pixel i of the blob's columns sees screen bytes left + i - fringeReach
+        // to left + i + fringeReach, which start at byte left + i of screenRow.
+        for (int i = 0; i < blob.width; i += 16) {
+            __m128i near = _mm_setzero_si128();
+            for (int d = 0; d < window; ++d) near = _mm_or_si128(near, load16(screenRow.data() + left + i + d));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(nearInRow.data() + static_cast<size_t>(y) * stride + i), near);
         }
     }
-    if (sumAt(w, h) == 0) return false;
+    if (!any) return false;
+    const __m128i zero = _mm_setzero_si128();
     int all = 0, nearScreen = 0;
-    for (int y = blob.y - grown.y; y < blob.br().y - grown.y; ++y) {
-        const uint8_t* l = lit.ptr<uint8_t>(grown.y + y) + grown.x;
-        const int top = std::max(y - fringeReach, 0), bottom = std::min(y + fringeReach + 1, h);
-        for (int x = blob.x - grown.x; x < blob.br().x - grown.x; ++x) {
-            if (!l[x]) continue;
-            const int left = std::max(x - fringeReach, 0), right = std::min(x + fringeReach + 1, w);
-            ++all;
-            nearScreen += sumAt(right, bottom) - sumAt(left, bottom) - sumAt(right, top) + sumAt(left, top) > 0;
+    for (int y = top; y < top + blob.height; ++y) {
+        const uint8_t* l = lit.ptr<uint8_t>(grown.y + y) + blob.x;
+        const int first = std::max(y - fringeReach, 0), last = std::min(y + fringeReach, h - 1);
+        for (int i = 0; i < blob.width; i += 16) {
+            __m128i near = _mm_setzero_si128();
+            for (int r = first; r <= last; ++r)
+                near = _mm_or_si128(near, load16(nearInRow.data() + static_cast<size_t>(r) * stride + i));
+            // A copy, so as not to read past the blob's last pixel.
+            const int n = std::min(16, blob.width - i);
+            uint8_t pixels[16] = {};
+            std::memcpy(pixels, l + i, n);
+            const unsigned set = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(pixels), zero))) &
+                                 ((1u << n) - 1);
+            all += __builtin_popcount(set);
+            nearScreen += __builtin_popcount(set & static_cast<unsigned>(_mm_movemask_epi8(near)));
         }
     }
     return 4 * nearScreen >= 3 * all;

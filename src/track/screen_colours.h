@@ -44,8 +44,9 @@ struct ScreenColours {
     std::optional<cv::Rect> lastLight;
     cv::Point streakStart;
     bool travelled = false;
-    // Kept for the run: the screen's pixels around a blob, summed.
-    std::vector<int32_t> screenSums;
+    // Kept for the run: one row of the screen's pixels around a blob, and
+    // per row whether each of the blob's columns has one near.
+    std::vector<uint8_t> screenRow, nearInRow;
 
     void forget();
     // The pixels of `colour` within `region` that are not the screen's, into

@@ -79,8 +79,11 @@ struct TileSkip {
     std::vector<uint8_t> chromaLowest, chromaHighest;
     uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
     bool lastBoxHot = false;
-    uint64_t lastChromaKey = UINT64_MAX;  // the same for the differences
-    bool lastChromaHot = false;
+    // The differences' answers by their box: a box goes to one slot of
+    // many, which keeps the last box put there (UINT64_MAX for none).
+    static constexpr int chromaSlotBits = 12;
+    std::vector<uint64_t> chromaKeys;
+    std::vector<uint8_t> chromaHot;
     // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.
     std::vector<cv::Vec2i> spans;
     std::vector<int> spanStart;

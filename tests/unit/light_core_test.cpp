@@ -124,6 +124,50 @@ TEST(ScreenColours, ALearntPatchNeverCompetesWithALight) {
         EXPECT_EQ(found[track::ScreenColours::screenFrames + i], cv::Point(40 + 4 * i, 120)) << "frame " << i;
 }
 
+// The fringe rule as the plain calls put it: three quarters of the blob's
+// lit pixels within six pixels of what was the screen's before this frame.
+bool plainFringe(const cv::Mat& stayed, const cv::Mat& lit, cv::Rect blob) {
+    const cv::Mat screen = (stayed >= track::ScreenColours::screenCount) & ~lit;
+    const cv::Rect grown = cv::Rect(blob.x - 6, blob.y - 6, blob.width + 12, blob.height + 12) &
+                           cv::Rect({0, 0}, lit.size());
+    if (cv::countNonZero(screen(grown)) == 0) return false;
+    cv::Mat near;
+    cv::dilate(screen, near, cv::getStructuringElement(cv::MORPH_RECT, {13, 13}));
+    return 4 * cv::countNonZero(lit(blob) & near(blob)) >= 3 * cv::countNonZero(lit(blob));
+}
+
+TEST(ScreenColours, AFringeIsTheBlobLyingMostlyNearTheScreensColours) {
+    // Blobs of every width around the sixteen pixels the test works at once,
+    // against the square's edges and away from them, among random screen
+    // pixels sparse and dense, and among counts just short of the screen's.
+    cv::RNG rng(29);
+    const cv::Size size(120, 90);
+    int fringes = 0, blobs = 0;
+    for (const double screenShare : {0.002, 0.02, 0.2}) {
+        for (int i = 0; i < 200; ++i) {
+            cv::Mat stayed(size, CV_8UC1), lit = cv::Mat::zeros(size, CV_8UC1), chance(size, CV_32F);
+            rng.fill(chance, cv::RNG::UNIFORM, 0, 1);
+            stayed.setTo(track::ScreenColours::screenCount - rng.uniform(1, 3));
+            stayed.setTo(track::ScreenColours::screenCount, chance < screenShare);
+            stayed.setTo(0, chance > 0.8);
+            const int w = rng.uniform(1, 40), h = rng.uniform(1, 20);
+            const cv::Rect blob(rng.uniform(0, size.width - w + 1), rng.uniform(0, size.height - h + 1), w, h);
+            rng.fill(chance, cv::RNG::UNIFORM, 0, 1);
+            lit(blob).setTo(255, chance(blob) < 0.7);
+            lit.at<uint8_t>(blob.tl()) = lit.at<uint8_t>(blob.br() - cv::Point(1, 1)) = 255;
+            track::ScreenColours screen;
+            screen.stayed = stayed;
+            const bool expected = plainFringe(stayed, lit, blob);
+            ASSERT_EQ(screen.fringe(lit, blob), expected) << "blob " << blob << " share " << screenShare;
+            fringes += expected;
+            ++blobs;
+        }
+    }
+    // Both answers were asked for often.
+    EXPECT_GT(fringes, blobs / 5);
+    EXPECT_LT(fringes, blobs * 4 / 5);
+}
+
 // The hold gesture switches on the positions the search gives.
 int switches(const std::vector<track::Light>& found) {
     track::Hold hold;
