@@ -3,6 +3,7 @@
 #include "support/calibration_run.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "calibrate/mask.h"
 #include "capture/frame_feed.h"
@@ -24,7 +25,7 @@ calibrate::CalibrationOutcome calibrateUntilEnd(const platform::CameraFactory& o
     bool over = false;
     QObject::connect(&calibrating, &calibrate::Calibrating::finished, [&over] { over = true; });
     calibrating.selectPoints();
-    QTest::qWaitFor([&over] { return over; }, hangAfterMs);
+    if (!QTest::qWaitFor([&over] { return over; }, hangAfterMs)) ADD_FAILURE() << "it never ended";
     return calibrating.outcome();
 }
 
@@ -41,7 +42,7 @@ std::optional<store::MaskParams> createMaskUntilEnd(platform::Camera& camera, co
                          over = true;
                      });
     creation.maskImage();
-    QTest::qWaitFor([&over] { return over; }, hangAfterMs);
+    if (!QTest::qWaitFor([&over] { return over; }, hangAfterMs)) ADD_FAILURE() << "it never ended";
     if (!result) {
         camera.release();
         platform::closeAllWindows();
