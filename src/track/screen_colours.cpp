@@ -15,6 +15,8 @@ namespace {
 constexpr auto screenCount = static_cast<uint8_t>(ScreenColours::screenCount);
 static_assert(ScreenColours::screenCount <= 255, "the count is kept in a byte");
 
+__m128i load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
 // One stretch of a row, sixteen pixels at a time: lit where in range and not
 // yet the screen's; the count goes up by `step` where in range and down by
 // one elsewhere.
@@ -24,8 +26,8 @@ void passStretch(const uint8_t* colour, uint8_t* stayed, uint8_t* lit, int n, ui
     const __m128i steps = _mm_set1_epi8(static_cast<char>(step)), one = _mm_set1_epi8(1);
     int x = 0;
     for (; x + 16 <= n; x += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colour + x));
-        const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stayed + x));
+        const __m128i c = load16(colour + x);
+        const __m128i k = load16(stayed + x);
         const __m128i fresh = _mm_cmpeq_epi8(_mm_min_epu8(k, belowMost), k);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lit + x), _mm_and_si128(c, fresh));
         const __m128i up = _mm_min_epu8(_mm_adds_epu8(k, steps), most), down = _mm_subs_epu8(k, one);
@@ -56,8 +58,6 @@ bool nonZeroSpan(const uint8_t* row, int x0, int x1, int& first, int& last) {
     while (!row[last]) --last;
     return true;
 }
-
-__m128i load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
 // The screen's pixels of a row, 0xFF each, where stayed has reached the
 // screen's count and lit is clear; whether there is any.
