@@ -114,6 +114,18 @@ __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int en
     innerPlain(row, x, end);
 }
 
+// The blended colours of [begin, end) as words of blue, green and red, and
+// where it stopped: a group of eight short of end is left.
+__attribute__((target("avx2"))) int coloursAvx2(const Row& row, int begin, int end, uint32_t* out) {
+    int x = begin;
+    for (; x + 8 <= end; x += 8) {
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row.offset + x));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + (x - begin)), gatherAndBlend(row, x, at));
+    }
+    leaveAvx();
+    return x;
+}
+
 #define CORVANA_VBMI __attribute__((target("avx2,avx512f,avx512bw,avx512vl,avx512vbmi")))
 
 // The zero-masking form with every byte kept: the plain form trips a false
@@ -156,11 +168,7 @@ CORVANA_VBMI void innerVbmi(const Row& row, int begin, int end, size_t frameByte
 // Pixels whose 2 x 2 reaches past the frame: the black border is blended in.
 void edgePixels(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, int y, int begin, int end,
                 uint8_t* mask) {
-    for (int x = begin; x < end; ++x) {
-        uint8_t bgr[3];
-        warpedPixel(frame, maps, x, y, bgr);
-        mask[x] = table.passes(bgr[0] | bgr[1] << 8 | bgr[2] << 16) ? 255 : 0;
-    }
+    for (int x = begin; x < end; ++x) mask[x] = table.passes(warpedColour(frame, maps, x, y)) ? 255 : 0;
 }
 
 }  // namespace
@@ -175,6 +183,19 @@ bool vbmiAvailable() {
 MaskKernel bestKernel() {
     if (vbmiAvailable()) return MaskKernel::vbmi;
     return avx2Available() ? MaskKernel::avx2 : MaskKernel::plain;
+}
+
+void warpedColours(const cv::Mat& frame, const WarpMaps& maps, int y, int x0, int x1, uint32_t* out,
+                   MaskKernel kernel) {
+    const int begin = std::clamp(maps.innerBegin[y], x0, x1), end = std::clamp(maps.innerEnd[y], begin, x1);
+    int x = x0;
+    if (kernel != MaskKernel::plain) {
+        for (; x < begin; ++x) out[x - x0] = warpedColour(frame, maps, x, y);
+        const Row row{frame.data, frame.step, maps.offsets.ptr<int32_t>(y), maps.fractions.ptr<uint16_t>(y), nullptr,
+                      nullptr};
+        x = coloursAvx2(row, begin, end, out + (begin - x0));
+    }
+    for (; x < x1; ++x) out[x - x0] = warpedColour(frame, maps, x, y);
 }
 
 namespace {

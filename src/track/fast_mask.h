@@ -30,4 +30,10 @@ MaskKernel bestKernel();
 cv::Rect fastMask(const cv::Mat& frame, const WarpMaps& maps, const RangeTable& table, cv::Mat& mask,
                   MaskKernel kernel, TileSkip* skip = nullptr);
 
+// The warped colours of pixels [x0, x1) of row y of the square, blended as
+// the mask blends them, as words of blue, green and red (a BGRA picture with
+// a zero fourth byte); with any kernel but plain, eight at a time.
+void warpedColours(const cv::Mat& frame, const WarpMaps& maps, int y, int x0, int x1, uint32_t* out,
+                   MaskKernel kernel);
+
 }  // namespace track

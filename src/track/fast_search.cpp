@@ -33,7 +33,7 @@ bool FastSearch::prepare(const cv::Mat& frame, const cv::Mat& mat, const store::
     maskedStore.create(square, CV_8UC3);
     greyStore.create(square, CV_8UC1);
     blurredStore.create(square, CV_8UC1);
-    blobStore.create(square, CV_8UC3);
+    blobStore.create(square, CV_8UC4);
     return true;
 }
 
@@ -43,11 +43,9 @@ cv::Rect FastSearch::maskOf(const cv::Mat& frame, cv::Mat& mask) {
 }
 
 cv::Mat warpedBox(FastSearch& fast, const cv::Mat& frame, cv::Rect box) {
-    cv::Mat pixels(box.size(), CV_8UC3, fast.blobStore.data);
-    for (int y = 0; y < box.height; ++y) {
-        uint8_t* out = pixels.ptr<uint8_t>(y);
-        for (int x = 0; x < box.width; ++x) warpedPixel(frame, fast.maps, box.x + x, box.y + y, out + 3 * x);
-    }
+    cv::Mat pixels(box.size(), CV_8UC4, fast.blobStore.data);
+    for (int y = 0; y < box.height; ++y)
+        warpedColours(frame, fast.maps, box.y + y, box.x, box.br().x, pixels.ptr<uint32_t>(y), fast.kernel);
     return pixels;
 }
 

@@ -43,7 +43,8 @@ struct FastSearch {
     void forgetMask() { skip.keptMask = nullptr; }
 };
 
-// The warped pixels of a box of the square, in a header over blobStore.
+// The warped pixels of a box of the square (BGRA, the fourth byte zero), in a
+// header over blobStore.
 cv::Mat warpedBox(FastSearch& fast, const cv::Mat& frame, cv::Rect box);
 
 // False when no pixel of the box, warped, can be a pixel of a light's white

@@ -94,7 +94,8 @@ Light coreSearch(LightFinder& f, cv::Rect region, PixelsOf pixelsOf, MayHoldCore
                             blob.height + 2 * joinMargin);
         for (const cv::Rect& r : f.blobs)
             if ((r & near).area() > 0) blob |= r;
-        const cv::Rect r = coreOf(pixelsOf(blob), blob.tl()).box;
+        // A blob that joined no other has the core already found in it.
+        const cv::Rect r = blob == f.blobs[cored] ? best.box : coreOf(pixelsOf(blob), blob.tl()).box;
         light = cv::Point((r.x + (r.x + r.width)) / 2, (r.y + (r.y + r.height)) / 2);
     } else if (severalCentres(f.contourpts)) {
         light = brightestIn(box);

@@ -37,4 +37,11 @@ inline int blend(int topLeft, int topRight, int bottomLeft, int bottomRight, int
 // The warped colour (B, G, R) of square pixel (x, y), border included.
 void warpedPixel(const cv::Mat& frame, const WarpMaps& maps, int x, int y, uint8_t bgr[3]);
 
+// The same as one word: blue, green << 8, red << 16.
+inline uint32_t warpedColour(const cv::Mat& frame, const WarpMaps& maps, int x, int y) {
+    uint8_t bgr[3];
+    warpedPixel(frame, maps, x, y, bgr);
+    return bgr[0] | bgr[1] << 8 | static_cast<uint32_t>(bgr[2]) << 16;
+}
+
 }  // namespace track

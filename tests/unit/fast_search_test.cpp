@@ -48,7 +48,7 @@ store::Corners randomCorners(cv::RNG& rng, cv::Size size) {
             {rng.uniform(w / 2, w * 5 / 4), rng.uniform(h / 2, h * 5 / 4)}};
 }
 
-TEST(WarpMaps, ReproduceWarpPerspectiveInEveryPixel) {
+TEST(WarpMaps, ReproduceWarpPerspectiveInEveryPixelAndStretch) {
     cv::RNG rng(11);
     for (const cv::Size size : {cv::Size(640, 480), cv::Size(1280, 720), cv::Size(37, 23)}) {
         for (int i = 0; i < 8; ++i) {
@@ -61,6 +61,26 @@ TEST(WarpMaps, ReproduceWarpPerspectiveInEveryPixel) {
             for (int y = 0; y < square.height; ++y)
                 for (int x = 0; x < square.width; ++x) track::warpedPixel(frame, maps, x, y, warped.ptr(y, x));
             ASSERT_EQ(differingPixels(warped, expected), 0) << size << " matrix " << i;
+            // Whole rows, and stretches that start and end anywhere, with
+            // each kernel: the blob boxes a core is looked for in.
+            for (const track::MaskKernel kernel : {track::MaskKernel::plain, track::bestKernel()}) {
+                cv::Mat words(square, CV_8UC4, cv::Scalar::all(7)), colours, within = expected.clone();
+                for (int y = 0; y < square.height; ++y) {
+                    const int x0 = y % 2 ? 0 : rng.uniform(0, square.width);
+                    const int x1 = y % 2 ? square.width : rng.uniform(x0, square.width + 1);
+                    track::warpedColours(frame, maps, y, x0, x1, words.ptr<uint32_t>(y, x0), kernel);
+                    words.row(y).colRange(0, x0).setTo(cv::Scalar::all(0));
+                    words.row(y).colRange(x1, square.width).setTo(cv::Scalar::all(0));
+                    within.row(y).colRange(0, x0).setTo(cv::Scalar::all(0));
+                    within.row(y).colRange(x1, square.width).setTo(cv::Scalar::all(0));
+                }
+                std::vector<cv::Mat> channels;
+                cv::split(words, channels);
+                ASSERT_EQ(cv::countNonZero(channels[3]), 0) << size << " matrix " << i;
+                cv::cvtColor(words, colours, cv::COLOR_BGRA2BGR);
+                ASSERT_EQ(differingPixels(colours, within), 0)
+                    << size << " matrix " << i << (kernel == track::MaskKernel::plain ? " plain" : " best");
+            }
         }
     }
 }
