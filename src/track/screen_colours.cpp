@@ -18,10 +18,9 @@ static_assert(ScreenColours::screenCount <= 255, "the count is kept in a byte");
 __m128i load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
 // One stretch of a row, sixteen pixels at a time: lit where in range and not
-// yet the screen's; the count goes up by `step` where in range and down by
-// one elsewhere.
+// yet the screen's; the count goes up by `step` where in range, to 255 at
+// most, and down by one elsewhere.
 void passStretch(const uint8_t* colour, uint8_t* stayed, uint8_t* lit, int n, uint8_t step) {
-    const __m128i most = _mm_set1_epi8(static_cast<char>(screenCount));
     const __m128i belowMost = _mm_set1_epi8(static_cast<char>(screenCount - 1));
     const __m128i steps = _mm_set1_epi8(static_cast<char>(step)), one = _mm_set1_epi8(1);
     int x = 0;
@@ -30,13 +29,13 @@ void passStretch(const uint8_t* colour, uint8_t* stayed, uint8_t* lit, int n, ui
         const __m128i k = load16(stayed + x);
         const __m128i fresh = _mm_cmpeq_epi8(_mm_min_epu8(k, belowMost), k);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lit + x), _mm_and_si128(c, fresh));
-        const __m128i up = _mm_min_epu8(_mm_adds_epu8(k, steps), most), down = _mm_subs_epu8(k, one);
+        const __m128i up = _mm_adds_epu8(k, steps), down = _mm_subs_epu8(k, one);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(stayed + x),
                          _mm_or_si128(_mm_and_si128(c, up), _mm_andnot_si128(c, down)));
     }
     for (; x < n; ++x) {
         lit[x] = stayed[x] < screenCount ? colour[x] : 0;
-        stayed[x] = colour[x] ? static_cast<uint8_t>(std::min(stayed[x] + step, +screenCount))
+        stayed[x] = colour[x] ? static_cast<uint8_t>(std::min(stayed[x] + step, 255))
                               : static_cast<uint8_t>(stayed[x] ? stayed[x] - 1 : 0);
     }
 }

@@ -20,9 +20,12 @@ namespace track {
 // frame in: a colour at the edge of the range, which noise and compression
 // put in and out of it from frame to frame, is learnt too, only later (in
 // 160 frames when it is in half of them), while a pixel a moving light
-// passed over is soon forgotten. The light the search follows, once it has
-// travelled on the square, is learnt only at one frame in heldLightPace: a
-// light held still after moving stays found for sixteen seconds.
+// passed over is soon forgotten. A learnt pixel counts on past the screen's
+// count, to 255: one that noise puts out of range for a frame stays the
+// screen's instead of lighting up as a speck in the next. The light the
+// search follows, once it has travelled on the square, is learnt only at one
+// frame in heldLightPace: a light held still after moving stays found for
+// sixteen seconds.
 struct ScreenColours {
     static constexpr int screenFrames = 60;
     static constexpr int stepIn = 4;  // a frame in range counts this; one out, 1
@@ -37,7 +40,7 @@ struct ScreenColours {
     // within this many pixels of the screen's colours is such a fringe.
     static constexpr int fringeReach = 6;
 
-    cv::Mat stayed;     // CV_8UC1 on the square: stepIn a frame in range less 1 a frame out, 0 to screenCount
+    cv::Mat stayed;     // CV_8UC1 on the square: stepIn a frame in range less 1 a frame out, 0 to 255
     cv::Rect counted;   // stayed is zero outside it
     long long frames = 0;
     cv::Rect heldLight;  // learnt slowly in the next frame

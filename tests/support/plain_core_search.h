@@ -18,7 +18,8 @@
 
 class PlainCoreSearch {
 public:
-    // A frame in range counts 4, one out takes 1 back; 240 is the screen's.
+    // A frame in range counts 4 (up to 255), one out takes 1 back; from 240
+    // on a pixel is the screen's.
     static constexpr int screenCount = 240, stepIn = 4, heldLightPace = 8;
 
     std::optional<cv::Point> find(const cv::Mat& frame, const cv::Mat& mat, const store::MaskParams& b) {
@@ -31,8 +32,7 @@ public:
         const cv::Mat lit = colour & (stayed_ < screenCount);
         cv::Mat step(square, CV_8UC1, cv::Scalar(stepIn));
         if (frames_++ % heldLightPace != 0) step(held_ & cv::Rect({0, 0}, square)).setTo(0);
-        const cv::Mat sum = stayed_ + step;
-        cv::Mat next = cv::min(sum, screenCount);
+        cv::Mat next = stayed_ + step;  // saturates at 255
         const cv::Mat less = stayed_ - 1;
         less.copyTo(next, colour == 0);
         stayed_ = next;

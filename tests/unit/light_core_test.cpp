@@ -109,6 +109,19 @@ TEST(ScreenColours, AColourThatStaysIsTheScreensAfterItsTime) {
         EXPECT_EQ(found[i].has_value(), i < track::ScreenColours::screenFrames) << "frame " << i;
 }
 
+// Noise or compression may put a learnt colour out of range for a frame; a
+// patch gone for a second is forgotten.
+TEST(ScreenColours, ALearntPatchMissingForAFrameStaysTheScreensAndOneGoneLongIsNot) {
+    cv::Mat patch = square();
+    cv::rectangle(patch, cv::Rect(30, 30, 60, 20), themeBlue, cv::FILLED);
+    for (const auto& [missing, foundAgain] : {std::pair{1, false}, std::pair{30, true}}) {
+        std::vector<cv::Mat> squares(track::ScreenColours::screenFrames + 10, patch);
+        squares.insert(squares.end(), missing, square());
+        squares.push_back(patch);
+        EXPECT_EQ(track(squares).back().has_value(), foundAgain) << "missing for " << missing << " frames";
+    }
+}
+
 TEST(ScreenColours, ALearntPatchNeverCompetesWithALight) {
     cv::Mat desk = square();
     cv::rectangle(desk, cv::Rect(10, 10, 180, 30), cv::Scalar(255, 160, 90), cv::FILLED);
