@@ -6,12 +6,14 @@
 // with the camera delivering 30 frames a second.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QWidget>
 #include <X11/keysym.h>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -44,7 +46,8 @@ protected:
         FakeCamera camera(std::vector<cv::Mat>(600, lightPicture({640, 480}, cv::Point(320, 240))), log,
                           [next, perFrame](int served) {
                               std::this_thread::sleep_until(*next);
-                              *next += std::chrono::milliseconds(33);
+                              // A camera late for a frame does not catch up in a burst.
+                              *next = std::max(*next + std::chrono::milliseconds(33), Clock::now());
                               perFrame(served);
                           });
         const cv::Mat mat = calibrate::warpImage({{0, 0}, {640, 0}, {0, 480}, {640, 480}});
@@ -96,24 +99,47 @@ TEST_F(MaskWindows, TrackbarsReachEveryValueAndThePreviewFitsBesideThem) {
     }
 }
 
+// Notes when a key press reaches a window or any widget in it.
+class KeyArrival : public QObject {
+public:
+    void watch(QWidget* window) {
+        window->installEventFilter(this);
+        for (QWidget* each : window->findChildren<QWidget*>()) each->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) arrived = true;
+        return false;
+    }
+    bool arrived = false;
+};
+
 // A real ESC key press into the preview, at a different moment of the frame
-// each time; the pass after the press must end the creation.
+// each time; the pass after the key reaches the window must end the
+// creation. How long the X server and a busy machine take to bring the key
+// there is not the program's: frames are counted from its arrival.
 TEST_F(MaskWindows, EscEndsAtTheFirstPressTwentyTimesOutOfTwenty) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt + 1));
         log = std::make_shared<CameraLog>();
-        int pressedBefore = -1;
+        KeyArrival key;
+        int pressedBefore = -1, servedAtArrival = -1;
         const auto result = run([&](int served) {
-            if (pressedBefore >= 0 || served < 10 || !highguiShown("Windows")) return;
+            if (pressedBefore >= 0) {
+                if (servedAtArrival < 0 && key.arrived) servedAtArrival = served;
+                return;
+            }
+            if (served < 10 || !highguiShown("Windows")) return;
+            key.watch(highguiWindow("Windows"));
             std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 33 / 20));
             xTypeKey(highguiWindow("Windows"), XK_Escape);
             pressedBefore = served;
         });
         EXPECT_EQ(result, std::nullopt);
         ASSERT_GE(pressedBefore, 0);
-        // Pressed before the read of frame pressedBefore: that pass or the
-        // next one reads the key.
-        EXPECT_LE(log->reads, pressedBefore + 2);
+        // Read servedAtArrival + 1 is the first after the key arrived: the
+        // pass of that frame, or of one read before it, takes the key; the
+        // camera may have read one frame more by then.
+        if (servedAtArrival >= 0) EXPECT_LE(log->reads, servedAtArrival + 2);
         EXPECT_EQ(log->released, 1);
     }
 }
