@@ -114,8 +114,8 @@ __attribute__((target("avx2"))) void innerAvx2(const Row& row, int begin, int en
     innerPlain(row, x, end);
 }
 
-// The blended colours of [begin, end) as words of blue, green and red, and
-// where it stopped: a group of eight short of end is left.
+// The blended colours of [begin, end) as words of blue, green and red, eight
+// at a time; where it stopped, fewer than eight short of end.
 __attribute__((target("avx2"))) int coloursAvx2(const Row& row, int begin, int end, uint32_t* out) {
     int x = begin;
     for (; x + 8 <= end; x += 8) {

@@ -21,13 +21,13 @@ __m128i load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<cons
 // yet the screen's; the count goes up by `step` where in range, to 255 at
 // most, and down by one elsewhere.
 void passStretch(const uint8_t* colour, uint8_t* stayed, uint8_t* lit, int n, uint8_t step) {
-    const __m128i belowMost = _mm_set1_epi8(static_cast<char>(screenCount - 1));
+    const __m128i belowScreen = _mm_set1_epi8(static_cast<char>(screenCount - 1));
     const __m128i steps = _mm_set1_epi8(static_cast<char>(step)), one = _mm_set1_epi8(1);
     int x = 0;
     for (; x + 16 <= n; x += 16) {
         const __m128i c = load16(colour + x);
         const __m128i k = load16(stayed + x);
-        const __m128i fresh = _mm_cmpeq_epi8(_mm_min_epu8(k, belowMost), k);
+        const __m128i fresh = _mm_cmpeq_epi8(_mm_min_epu8(k, belowScreen), k);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lit + x), _mm_and_si128(c, fresh));
         const __m128i up = _mm_adds_epu8(k, steps), down = _mm_subs_epu8(k, one);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(stayed + x),
