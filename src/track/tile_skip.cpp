@@ -259,27 +259,19 @@ inline void cellExtremes(const uint8_t* lowest, const uint8_t* highest, int x0, 
 bool cellHot(TileSkip& skip, int cell) {
     const int x0 = cell * TileSkip::cellSide, x1 = std::min(x0 + TileSkip::cellSide, skip.frameSize.width - 1);
     uint32_t lo = 0, hi = 0;
-    uint8_t l[4], h[4];
+    const auto anyIn = [&lo, &hi](const auto& question) {
+        uint8_t l[4], h[4];
+        std::memcpy(l, &lo, 4);
+        std::memcpy(h, &hi, 4);
+        return question.anyIn(l, h);
+    };
     cellExtremes(skip.chromaLowest.data(), skip.chromaHighest.data(), x0, x1, lo, hi);
     const uint64_t chromaKey = (lo & 0xFFFFFFu) | static_cast<uint64_t>(hi & 0xFFFFFFu) << 32;
-    const size_t slot = (chromaKey * 0x9E3779B97F4A7C15ull) >> (64 - TileSkip::chromaSlotBits);
-    if (skip.chromaKeys[slot] != chromaKey) {
-        std::memcpy(l, &lo, 4);
-        std::memcpy(h, &hi, 4);
-        skip.chromaKeys[slot] = chromaKey;
-        skip.chromaHot[slot] = skip.chroma.anyIn(l, h);
-    }
-    if (!skip.chromaHot[slot]) return false;
+    if (!skip.chromaAnswers.answer(chromaKey, [&] { return anyIn(skip.chroma); })) return false;
     cellExtremes(skip.columnLowest.data(), skip.columnHighest.data(), x0, x1, lo, hi);
     constexpr uint32_t cellBits = (0xFFu << ColourCells::colourShift & 0xFFu) * 0x010101u;
-    const uint64_t key = (lo & cellBits) | static_cast<uint64_t>(hi & cellBits) << 32;
-    if (key != skip.lastBoxKey) {
-        std::memcpy(l, &lo, 4);
-        std::memcpy(h, &hi, 4);
-        skip.lastBoxKey = key;
-        skip.lastBoxHot = skip.colours.anyIn(l, h);
-    }
-    return skip.lastBoxHot;
+    const uint64_t boxKey = (lo & cellBits) | static_cast<uint64_t>(hi & cellBits) << 32;
+    return skip.boxAnswers.answer(boxKey, [&] { return anyIn(skip.colours); });
 }
 
 // The live tiles of each tile row as runs of square columns.
@@ -394,8 +386,6 @@ TileSkip buildTileSkip(const WarpMaps& maps, const RangeTable& table) {
     for (auto* column : {&skip.columnLowest, &skip.columnHighest, &skip.chromaLowest, &skip.chromaHighest})
         column->assign(3 * skip.frameSize.width + 16, 0);
     skip.live.assign(tiles, 0);
-    skip.chromaKeys.assign(size_t{1} << TileSkip::chromaSlotBits, UINT64_MAX);
-    skip.chromaHot.assign(size_t{1} << TileSkip::chromaSlotBits, 0);
     skip.spans.reserve(tiles);
     skip.lastSpans.reserve(tiles);
     skip.spanStart.assign(skip.tilesHigh + 1, 0);

@@ -48,6 +48,25 @@ struct ChromaReds {
 };
 ChromaReds chromaRedsOf(const RangeTable& table);
 
+// Answers remembered by their question, a box of colours as one key: a key
+// goes to one of 2^bits slots, which keeps the last key put there.
+template <int bits>
+struct RememberedAnswers {
+    std::vector<uint64_t> keys = std::vector<uint64_t>(size_t{1} << bits, UINT64_MAX);  // UINT64_MAX for none
+    std::vector<uint8_t> answers = std::vector<uint8_t>(size_t{1} << bits, 0);
+
+    template <typename Ask>
+    bool answer(uint64_t key, Ask ask) {
+        size_t slot = 0;
+        if constexpr (bits > 0) slot = (key * 0x9E3779B97F4A7C15ull) >> (64 - bits);
+        if (keys[slot] != key) {
+            keys[slot] = key;
+            answers[slot] = ask();
+        }
+        return answers[slot];
+    }
+};
+
 // Which 8 x 8 tiles of the square can hold a colour of the range in one
 // frame. A warped pixel blends a 2 x 2 block of the frame, so each of its
 // channels lies between that block's smallest and largest value: a tile whose
@@ -77,13 +96,10 @@ struct TileSkip {
     // The same, down a column, of the pixels' blue less red and green less
     // red (as steps) and red, in the channels' places.
     std::vector<uint8_t> chromaLowest, chromaHighest;
-    uint64_t lastBoxKey = UINT64_MAX;  // the colour cells of the last box asked about, and the answer
-    bool lastBoxHot = false;
-    // The differences' answers by their box: a box goes to one slot of
-    // many, which keeps the last box put there (UINT64_MAX for none).
-    static constexpr int chromaSlotBits = 12;
-    std::vector<uint64_t> chromaKeys;
-    std::vector<uint8_t> chromaHot;
+    // The answers of the colour cells, for the last box asked about, and of
+    // the differences, for 4096 boxes.
+    RememberedAnswers<0> boxAnswers;
+    RememberedAnswers<12> chromaAnswers;
     // The runs [x0, x1) of tiles to work, tile row by tile row: spans[spanStart[ty]] on.
     std::vector<cv::Vec2i> spans;
     std::vector<int> spanStart;
